@@ -1,0 +1,1 @@
+# Sound recipes to audio files.
