@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/service.h"
+
+namespace platform {
+
+struct HttpRequest {
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+    /// Only http and https are followed, also in redirects.
+    std::string url;
+    Pairs headers;
+    /// With fields, the request is a URL-encoded POST; without, a GET.
+    Pairs form;
+    float timeoutSeconds = 300;
+    int64_t maxBytes = 64 << 20;
+    /// When set, takes the body piece by piece in place of the response. Answering false stops the transfer.
+    std::function<bool(std::string_view piece)> onData;
+    /// `total` is -1 until the server announces a length.
+    std::function<void(int64_t received, int64_t total)> onProgress;
+};
+
+struct HttpResponse {
+    /// 0 when no server answered.
+    int status = 0;
+    std::string body;
+    /// Empty exactly when the whole body arrived with a status of success.
+    std::string error;
+
+    bool Succeeded() const { return error.empty(); }
+};
+
+/// Web requests. A transfer whose owner dies is dropped.
+class Http : public Service<Http> {
+public:
+    using Done = std::function<void(const HttpResponse&)>;
+
+    virtual void Send(engine::Owner owner, HttpRequest request, Done done) = 0;
+
+    /// For the session.
+    virtual void Poll() {}
+    virtual bool IsBusy() const { return false; }
+};
+
+/// Whether the outside can be reached.
+class Reachability : public Service<Reachability> {
+public:
+    /// The device has a network of some kind. Costs nothing.
+    virtual bool IsReachable() const = 0;
+    /// Asks the other side for a sign of life.
+    virtual void Probe(engine::Owner owner, float timeoutSeconds, std::function<void(bool online)> done) = 0;
+};
+
+bool IsWebAddress(std::string_view url);
+
+}  // namespace platform
