@@ -1,0 +1,30 @@
+#include "app/content.h"
+
+#include "app/scenes/scenes.h"
+#include "engine/engine.h"
+
+namespace app {
+namespace {
+
+void RegisterTemplates() {}
+
+void FillHooks() {}
+
+void RegisterScenes() {
+    scenes::Register(SPLASH_SCENE, BuildSplashScene);
+    scenes::Register(SERVICES_SCENE, BuildServices);
+    scenes::Register(HOME_SCENE, BuildHomeScene);
+    scenes::Register(BLOCK_SCENE, BuildBlockScene);
+}
+
+}  // namespace
+
+void RegisterContent() {
+    render::SetSortingLayers({"Background", "Default", "Board", "Number", "Block", "Animation", "Win", "UI", "Gem",
+                              "Popup", "Overlay", "System"});
+    RegisterTemplates();
+    RegisterScenes();
+    FillHooks();
+}
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/base/math.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace app {
+
+/// A player's finger and patience: touches through the real input path, and time that passes only when told.
+/// Points are on the logical screen. Everything throws `engine::Error` as soon as the game reports a failure.
+class Hands {
+public:
+    explicit Hands(engine::Runtime& runtime) : _runtime(runtime) {}
+
+    void Frame();
+    void Wait(double seconds);
+    /// Lets frames pass until the condition holds; false if it still does not after this long.
+    bool WaitUntil(const std::function<bool()>& condition, double seconds = 30);
+
+    // Each takes a frame or a few.
+    void Down(Vec2 point);
+    void Move(Vec2 point);
+    void Up();
+    void Tap(Vec2 point);
+    void Drag(Vec2 from, Vec2 to);
+
+    bool IsDown() const { return _down; }
+
+private:
+    engine::Runtime& _runtime;
+    Vec2 _point{0};
+    bool _down = false;
+};
+
+}  // namespace app

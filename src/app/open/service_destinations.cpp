@@ -1,0 +1,10 @@
+#include "app/open/destinations.h"
+#include "app/scenes/scenes.h"
+
+namespace app {
+
+Destinations ServiceDestinations() {
+    return {};
+}
+
+}  // namespace app

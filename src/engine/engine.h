@@ -1,0 +1,25 @@
+#pragma once
+
+// The whole engine, for source files. A header includes only what it needs.
+
+#include "engine/assets/assets.h"
+#include "engine/assets/terms.h"
+#include "engine/audio/audio.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/input/collider.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/particles.h"
+#include "engine/render/screen.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/scenes.h"
+#include "engine/tween/animator.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
