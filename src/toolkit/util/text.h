@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Small operations on UTF-8 text.
+namespace toolkit {
+
+/// The pieces between the separators, empty ones included. They point into `text`.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+/// Without the white space at both ends.
+std::string_view Trim(std::string_view text);
+
+/// Lowers the letters A to Z and leaves all else.
+std::string ToLower(std::string_view text);
+
+/// At most this many characters, never cutting one in two.
+std::string_view FirstCharacters(std::string_view text, int count);
+
+}  // namespace toolkit
