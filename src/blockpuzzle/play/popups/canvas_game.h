@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "engine/tween/tween.h"
+
+/// The base of the block scene's popups. Whoever needs one instantiates its template; it plays itself in when it
+/// starts, and closing destroys it.
+class CanvasGame : public engine::Component {
+public:
+    explicit CanvasGame(engine::Ref<engine::Node> panelMain) : _panelMain(std::move(panelMain)) {}
+
+    /// Asks the popup to close. Only the first request counts.
+    void HidePanelMain();
+
+    /// A popup withholds play through the game's state; time goes on. Both do nothing outside the block scene.
+    static void PauseGame();
+    static void ResumeGame();
+
+    void Start() override { ShowPanelMain(); }
+
+protected:
+    /// The pop-in.
+    void ShowPanelMain();
+    virtual void DidShowPanelMain() {}
+    virtual void DidHidePanelMain() { DestroyObject(); }
+
+    bool IsClosed() const { return _isClosed; }
+    const engine::Ref<engine::Node>& PanelMain() const { return _panelMain; }
+
+private:
+    engine::Ref<engine::Node> _panelMain;
+    tween::Handle _seq;
+    bool _isClosed = false;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "blockpuzzle/play/popups/canvas_game_over.h"
+#include "engine/render/particles.h"
+#include "engine/ui/image.h"
+
+class CircularProgressBar;
+
+/// The revive offer: for six seconds the game can go on against a rewarded video. Any other way out ends the game.
+class CanvasGameOverContinue : public CanvasGameOver {
+public:
+    struct Refs {
+        engine::Ref<engine::Node> panelMain, panelBlockTouch, countDownObject, objLight;
+        engine::Ref<ui::Image> panelBgr;
+        /// Optional.
+        engine::Ref<ui::Label> numberCountDown;
+        engine::Ref<CircularProgressBar> circularProgressBar;
+        engine::Ref<ui::Button> btnWatchVideoObject;
+        engine::Ref<render::Particles> particleStar;
+    };
+
+    explicit CanvasGameOverContinue(Refs refs) : CanvasGameOver({.panelMain = refs.panelMain}), _offer(refs) {}
+
+    void ButtonWatchVideo();
+    void ButtonNo() { HidePanelMain(); }
+    void ButtonUseMagicHat();
+
+    void OnEnable() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void DidShowPanelMain() override;
+    void DidHidePanelMain() override;
+    void StartCountdown();
+    void Tick();
+    void HoldCountdown(bool held);
+    void OnCountdownEnded();
+    void OnVideoEnded(bool rewarded);
+
+    Refs _offer;
+    tween::Handle _sequenceBtnWatch, _countdownSequence;
+    int _timeRemain = 0;
+    bool _hasReward = false, _hasExpired = false;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "blockpuzzle/play/popups/canvas_game.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/controls.h"
+
+class TargetBarEndScreen;
+
+/// A lost journey level: what was still missing, and another try. It stays empty until `ShowPanel`.
+class CanvasGameOverJourney : public CanvasGame {
+public:
+    struct Refs {
+        engine::Ref<engine::Node> panelMain, collectionText;
+        engine::Ref<render::Tintable> titleLose;
+        engine::Ref<ui::Button> btnPlayAgain;
+        engine::Ref<TargetBarEndScreen> targetBar;
+    };
+
+    explicit CanvasGameOverJourney(Refs refs) : CanvasGame(refs.panelMain), _refs(refs) {}
+
+    void ShowPanel();
+    void RestartGame();
+    void BackToHome();
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    Refs _refs;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "blockpuzzle/play/popups/canvas_game.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+
+class TargetBarEndScreen;
+
+/// A passed journey level: on to the next one, or home when a badge or the journey's end is waiting on the map.
+class CanvasPassJourney : public CanvasGame {
+public:
+    struct Refs {
+        engine::Ref<engine::Node> panelMain, collectionText, winParticle;
+        engine::Ref<render::Tintable> titleComplete, circle;
+        engine::Ref<ui::Label> levelTitle, textBtn;
+        engine::Ref<ui::Button> btnNextLevel;
+        engine::Ref<ui::Image> imgNextLevel;
+        render::Sprite nextLevelSprite, gainBadgeSprite;
+        engine::Ref<TargetBarEndScreen> targetBar;
+    };
+
+    explicit CanvasPassJourney(Refs refs) : CanvasGame(refs.panelMain), _refs(std::move(refs)) {}
+
+    /// An interstitial came just before, so the fanfare waits for the button. Set before the popup starts.
+    bool isShowAds = false;
+
+    void JumpNextLevel();
+    void BackToHome();
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    void ShowPanel();
+    void SetUpActionButton();
+    void ShowTargets();
+    void ShowActionButton();
+
+    Refs _refs;
+};
