@@ -28,13 +28,23 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     return parts;
 }
 
-std::string ReadWithIncludes(const fs::path& file, int depth = 0) {
+std::string Filled(std::string text, const Row& row) {
+    for (const auto& [column, cell] : row) {
+        const std::string gap = "{{" + column + "}}";
+        for (std::size_t at = text.find(gap); at != std::string::npos; at = text.find(gap, at + cell.size())) {
+            text.replace(at, gap.size(), cell);
+        }
+    }
+    return text;
+}
+
+std::string ReadWithIncludes(const fs::path& file, const Row& atlas, int depth = 0) {
     static const std::regex INCLUDE(R"(<!--\s*include\s+(\S+)\s*-->)");
     if (depth > DEEPEST_INCLUDE) throw std::runtime_error(file.string() + " includes itself");
 
-    std::string result, rest = ReadFile(file);
+    std::string result, rest = Filled(ReadFile(file), atlas);
     for (std::smatch match; std::regex_search(rest, match, INCLUDE); rest = match.suffix()) {
-        result += match.prefix().str() + ReadWithIncludes(file.parent_path() / match.str(1), depth + 1);
+        result += match.prefix().str() + ReadWithIncludes(file.parent_path() / match.str(1), atlas, depth + 1);
     }
     return result + rest;
 }
@@ -94,32 +104,6 @@ Drawing MakeDrawing(std::string name, const std::string& svg) {
     return drawing;
 }
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
-
-std::vector<Drawing> MakeVariants(const std::string& name, const std::string& svg, const fs::path& table) {
-    const auto lines = Split(ReadFile(table), '\n');
-    const auto columns = Split(lines.front(), '\t');
-    std::vector<Drawing> drawings;
-    for (std::size_t line = 1; line < lines.size(); ++line) {
-        if (lines[line].empty()) continue;
-        const auto cells = Split(lines[line], '\t');
-        if (cells.size() != columns.size()) {
-            throw std::runtime_error(fmt::format("line {} of {} has {} cells for {} columns", line + 1,
-                                                 table.filename().string(), cells.size(), columns.size()));
-        }
-        std::string variant = svg;
-        for (std::size_t column = 0; column < columns.size(); ++column) {
-            ReplaceAll(variant, "{{" + columns[column] + "}}", cells[column]);
-        }
-        drawings.push_back(MakeDrawing(name + "_" + cells.front(), variant));
-    }
-    return drawings;
-}
-
 void Run(std::vector<std::string> command) {
     std::vector<char*> arguments;
     for (std::string& argument : command) arguments.push_back(argument.data());
@@ -139,12 +123,34 @@ std::string StoredPixels(double length, double density) {
 
 }  // namespace
 
-std::vector<Drawing> ReadDrawings(const fs::path& file) {
-    const std::string svg = ReadWithIncludes(file);
-    if (const auto table = RootAttribute(svg, "data-variants")) {
-        return MakeVariants(file.stem(), svg, file.parent_path() / *table);
+std::vector<Row> ReadTable(const fs::path& table) {
+    const auto lines = Split(ReadFile(table), '\n');
+    const auto columns = Split(lines.front(), '\t');
+    std::vector<Row> rows;
+    for (std::size_t line = 1; line < lines.size(); ++line) {
+        if (lines[line].empty()) continue;
+        const auto cells = Split(lines[line], '\t');
+        if (cells.size() != columns.size()) {
+            throw std::runtime_error(fmt::format("line {} of {} has {} cells for {} columns", line + 1,
+                                                 table.filename().string(), cells.size(), columns.size()));
+        }
+        Row& row = rows.emplace_back();
+        for (std::size_t column = 0; column < columns.size(); ++column)
+            row.emplace_back(columns[column], cells[column]);
     }
-    return {MakeDrawing(file.stem(), svg)};
+    return rows;
+}
+
+std::vector<Drawing> ReadDrawings(const fs::path& file, const Row& atlas) {
+    const std::string svg = ReadWithIncludes(file, atlas);
+    const auto table = RootAttribute(svg, "data-variants");
+    if (!table) return {MakeDrawing(file.stem(), svg)};
+
+    std::vector<Drawing> drawings;
+    for (const Row& row : ReadTable(file.parent_path() / *table)) {
+        drawings.push_back(MakeDrawing(file.stem().string() + "_" + row.front().second, Filled(svg, row)));
+    }
+    return drawings;
 }
 
 std::string CacheName(const Drawing& drawing) {

@@ -21,8 +21,14 @@ struct Drawing {
     std::vector<double> slice;
 };
 
-/// The drawing in a file, or one for each row of its table of variants.
-std::vector<Drawing> ReadDrawings(const std::filesystem::path& file);
+/// A line of a table: each column's name with its cell.
+using Row = std::vector<std::pair<std::string, std::string>>;
+
+/// The rows of a tab-separated table with a header.
+std::vector<Row> ReadTable(const std::filesystem::path& table);
+
+/// The drawing in a file, or one for each row of its table of variants. `atlas` fills its gaps first.
+std::vector<Drawing> ReadDrawings(const std::filesystem::path& file, const Row& atlas);
 
 /// The name under which a drawing's raster is cached: a hash of all that decides its pixels.
 std::string CacheName(const Drawing& drawing);

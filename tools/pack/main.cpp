@@ -24,8 +24,8 @@ struct Sprite {
 
 using Sprites = std::map<std::string, Sprite>;
 
-void AddSprites(const fs::path& file, const fs::path& cache, Sprites& sprites) try {
-    for (const Drawing& drawing : ReadDrawings(file)) {
+void AddSprites(const fs::path& file, const Row& atlas, const fs::path& cache, Sprites& sprites) try {
+    for (const Drawing& drawing : ReadDrawings(file, atlas)) {
         if (sprites.contains(drawing.name)) throw std::runtime_error("there already is a sprite " + drawing.name);
         Image image = Rasterise(drawing, cache);
         BleedColour(image);
@@ -75,13 +75,23 @@ void WriteAtlas(const Sprites& sprites, const fs::path& indexFile) {
     WriteFile(indexFile, index.dump());
 }
 
+/// The row of the folder's atlases.tsv that makes this atlas. Most folders have no such table.
+Row RowFor(const fs::path& folder, const std::string& atlas) {
+    if (!fs::exists(folder / "atlases.tsv")) return {};
+    for (const Row& row : ReadTable(folder / "atlases.tsv")) {
+        if (folder.filename().string() + "_" + row.front().second == atlas) return row;
+    }
+    throw std::runtime_error(fmt::format("no row of {}/atlases.tsv makes {}", folder.string(), atlas));
+}
+
 void Pack(const fs::path& folder, const fs::path& indexFile, const fs::path& cache) {
     fs::create_directories(indexFile.parent_path());
     fs::create_directories(cache);
 
+    const Row atlas = RowFor(folder, indexFile.stem());
     Sprites sprites;
     for (const fs::path& file : std::set<fs::path>(fs::directory_iterator(folder), {})) {
-        if (file.extension() == ".svg") AddSprites(file, cache, sprites);
+        if (file.extension() == ".svg") AddSprites(file, atlas, cache, sprites);
     }
     WriteAtlas(sprites, indexFile);
     ForgetUnusedRasters(cache, sprites);
