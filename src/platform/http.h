@@ -32,11 +32,14 @@ struct HttpResponse {
     std::string body;
     /// Empty exactly when the whole body arrived with a status of success.
     std::string error;
+    /// How long the server asked to be left alone.
+    int64_t retryAfterSeconds = 0;
 
     bool Succeeded() const { return error.empty(); }
 };
 
-/// Web requests. A transfer whose owner dies is dropped.
+/// Web requests. A transfer fails once nothing has arrived for the setting "httpStallSeconds", and is dropped when
+/// its owner dies.
 class Http : public Service<Http> {
 public:
     using Done = std::function<void(const HttpResponse&)>;
@@ -58,5 +61,7 @@ public:
 };
 
 bool IsWebAddress(std::string_view url);
+/// Makes a text safe as one value of a query or a form.
+std::string UrlEncode(std::string_view text);
 
 }  // namespace platform

@@ -10,6 +10,8 @@
 
 #include "engine/base/date_time.h"
 #include "engine/base/json.h"
+#include "engine/base/math.h"
+#include "engine/base/ordered_map.h"
 
 namespace engine {
 
@@ -121,11 +123,19 @@ struct JsonForm<std::string> {
 
 template <>
 struct JsonForm<DateTime> {
-    static Json Write(DateTime value) { return value.ToIso(); }
+    static Json Write(DateTime value) { return value.ToPreciseIso(); }
     static void Read(const Json& json, DateTime& value) {
         const std::optional<DateTime> parsed = DateTime::Parse(json.AsString());
         if (!parsed) throw JsonError("expected a date");
         value = *parsed;
+    }
+};
+
+template <>
+struct JsonForm<Vec3> {
+    static Json Write(Vec3 value) { return Json::Object{{"x", value.x}, {"y", value.y}, {"z", value.z}}; }
+    static void Read(const Json& json, Vec3& value) {
+        value = {json.At("x").AsFloat(), json.At("y").AsFloat(), json.At("z").AsFloat()};
     }
 };
 
@@ -170,24 +180,32 @@ struct JsonForm<std::array<T, N>> {
     }
 };
 
-/// An object whose keys are the texts, or the numbers written out.
-template <class Key, class T>
-struct JsonForm<std::map<Key, T>> {
-    static Json Write(const std::map<Key, T>& values) {
-        Json json = Json::Object();
+/// A table with texts for keys is an object; any other is an array of {"Key", "Value"} pairs.
+template <class Map>
+requires requires {
+    typename Map::mapped_type;
+}
+struct JsonForm<Map> {
+    using Key = typename Map::key_type;
+
+    static Json Write(const Map& values) {
+        Json json = std::is_same_v<Key, std::string> ? Json(Json::Object()) : Json(Json::Array());
         for (const auto& [key, value] : values) {
-            const Json name = ToJson(key);
-            json.Set(name.IsString() ? name.AsString() : name.Dump(), ToJson(value));
+            if constexpr (std::is_same_v<Key, std::string>) {
+                json.Set(key, ToJson(value));
+            } else {
+                json.Push(Json::Object{{"Key", ToJson(key)}, {"Value", ToJson(value)}});
+            }
         }
         return json;
     }
-    static void Read(const Json& json, std::map<Key, T>& values) {
-        constexpr bool NUMBERED = std::is_integral_v<Key> || std::is_enum_v<Key>;
-
+    static void Read(const Json& json, Map& values) {
         values.clear();
         if (json.IsNull()) return;
-        for (const auto& [name, member] : json.AsObject()) {
-            FromJson(member, values[FromJson<Key>(NUMBERED ? Json::Parse(name) : Json(name))]);
+        if constexpr (std::is_same_v<Key, std::string>) {
+            for (const auto& [key, member] : json.AsObject()) FromJson(member, values[key]);
+        } else {
+            for (const Json& pair : json.AsArray()) FromJson(pair.At("Value"), values[FromJson<Key>(pair.At("Key"))]);
         }
     }
 };

@@ -114,13 +114,15 @@ DateTime DateTime::AddMonths(int months) const {
 }
 
 std::string DateTime::ToIso() const {
-    std::string text =
-        fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(), Minute(), Second());
-    if (const int64_t fraction = _ticks % TimeSpan::SECOND) {
-        text += fmt::format(".{:07}", fraction);
-        text.erase(text.find_last_not_of('0') + 1);
-    }
+    std::string text = ToPreciseIso();
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with('.')) text.pop_back();
     return text;
+}
+
+std::string DateTime::ToPreciseIso() const {
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}", Year(), Month(), Day(), Hour(), Minute(), Second(),
+                       _ticks % TimeSpan::SECOND);
 }
 
 }  // namespace engine

@@ -74,6 +74,8 @@ public:
 
     /// "2026-05-10T12:00:00", with the fraction when there is one.
     std::string ToIso() const;
+    /// "2026-05-10T12:00:00.0000000": always to the tick.
+    std::string ToPreciseIso() const;
 
     DateTime operator+(TimeSpan span) const { return FromTicks(_ticks + span.ticks); }
     DateTime operator-(TimeSpan span) const { return FromTicks(_ticks - span.ticks); }

@@ -1,0 +1,211 @@
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <list>
+
+#include "platform/desktop/desktop.h"
+#include "platform/http.h"
+#include "platform/settings.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* PROTOCOLS = "http,https";
+constexpr long MAX_REDIRECTS = 5, CONNECT_SECONDS = 15;
+
+bool IsSuccess(long status) {
+    return status >= 200 && status < 300;
+}
+
+/// One request, from its sending to its answer.
+class Transfer {
+public:
+    Transfer(engine::Owner owner, HttpRequest request, Http::Done done)
+        : _owner(std::move(owner)), _request(std::move(request)), _done(std::move(done)) {}
+    Transfer(const Transfer&) = delete;
+    ~Transfer() {
+        if (_multi) curl_multi_remove_handle(_multi, _easy.get());
+    }
+
+    bool IsStarted() const { return _multi != nullptr; }
+    bool IsOver() const { return _finished || !_owner.IsAlive(); }
+    bool Uses(const CURL* easy) const { return _easy.get() == easy; }
+
+    void Start(CURLM* multi) {
+        _easy.reset(curl_easy_init());
+        SetLimits();
+        SetContent();
+        Set(CURLOPT_ERRORBUFFER, _errorText);
+        Set(CURLOPT_WRITEDATA, this);
+        Set(
+            CURLOPT_WRITEFUNCTION, +[](char* data, size_t, size_t size, void* self) -> size_t {
+                bool taken = false;
+                engine::Guard("a download", [&] { taken = static_cast<Transfer*>(self)->Receive({data, size}); });
+                return taken ? size : CURL_WRITEFUNC_ERROR;
+            });
+        if (curl_multi_add_handle(multi, _easy.get()) != CURLM_OK) return Finish(CURLE_FAILED_INIT);
+        _multi = multi;
+    }
+
+    void Finish(CURLcode result) {
+        _response.status = static_cast<int>(Info<long>(CURLINFO_RESPONSE_CODE));
+        _response.retryAfterSeconds = Info<curl_off_t>(CURLINFO_RETRY_AFTER);
+        if (_response.error.empty() && result != CURLE_OK) {
+            _response.error = *_errorText ? _errorText : curl_easy_strerror(result);
+        } else if (_response.error.empty() && !IsSuccess(_response.status)) {
+            _response.error = fmt::format("HTTP status {}", _response.status);
+        }
+        _finished = true;
+        if (_owner.IsAlive()) engine::Guard("a web request's answer", [&] { engine::Invoke(_done, _response); });
+    }
+
+private:
+    template <class T>
+    void Set(CURLoption option, T value) {
+        curl_easy_setopt(_easy.get(), option, value);
+    }
+
+    template <class T>
+    T Info(CURLINFO info) const {
+        T value{};
+        curl_easy_getinfo(_easy.get(), info, &value);
+        return value;
+    }
+
+    /// Certificates are checked, and credentials kept from other hosts, by the library's defaults.
+    void SetLimits() {
+        Set(CURLOPT_PROTOCOLS_STR, PROTOCOLS);
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
+        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        Set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+        Set(CURLOPT_FAILONERROR, 1L);
+        Set(CURLOPT_CONNECTTIMEOUT, CONNECT_SECONDS);
+        Set(CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(_request.timeoutSeconds * 1000)));
+        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::max(1, settings::Number("httpStallSeconds"))));
+        // Otherwise giving up on a name look-up waits for it, and the frame with it.
+        Set(CURLOPT_QUICK_EXIT, 1L);
+    }
+
+    void SetContent() {
+        Set(CURLOPT_URL, _request.url.c_str());
+        for (const auto& [name, value] : _request.headers) {
+            _headers.reset(curl_slist_append(_headers.release(), (name + ": " + value).c_str()));
+        }
+        Set(CURLOPT_HTTPHEADER, _headers.get());
+
+        std::string form;
+        for (const auto& [name, value] : _request.form) {
+            form += fmt::format("{}{}={}", form.empty() ? "" : "&", UrlEncode(name), UrlEncode(value));
+        }
+        if (!form.empty()) Set(CURLOPT_COPYPOSTFIELDS, form.c_str());
+    }
+
+    bool Receive(std::string_view piece) {
+        if (!_owner.IsAlive()) return false;
+
+        _received += std::ssize(piece);
+        const int64_t total = Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
+        if (std::max(_received, total) > _request.maxBytes) {
+            _response.error = fmt::format("The answer is larger than {} bytes", _request.maxBytes);
+            return false;
+        }
+        engine::Invoke(_request.onProgress, _received, total);
+        if (_request.onData) return piece.empty() || _request.onData(piece);
+        _response.body += piece;
+        return true;
+    }
+
+    engine::Owner _owner;
+    HttpRequest _request;
+    Http::Done _done;
+    HttpResponse _response;
+    int64_t _received = 0;
+    bool _finished = false;
+    char _errorText[CURL_ERROR_SIZE] = {};
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, &curl_slist_free_all};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _easy{nullptr, &curl_easy_cleanup};
+    CURLM* _multi = nullptr;
+};
+
+class CurlHttp : public Http {
+public:
+    void Send(engine::Owner owner, HttpRequest request, Done done) override {
+        const auto breaksLine = [](const auto& header) {
+            return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
+        };
+        if (!IsWebAddress(request.url)) {
+            Answer(owner, std::move(done), HttpResponse{.error = "Not an http(s) address"});
+        } else if (std::ranges::any_of(request.headers, breaksLine)) {
+            Answer(owner, std::move(done), HttpResponse{.error = "A header holds a line break"});
+        } else {
+            _transfers.emplace_back(std::move(owner), std::move(request), std::move(done));
+        }
+    }
+
+    void Poll() override {
+        if (_transfers.empty()) return;
+        // Setting the library up costs launch time, and most runs never send a request.
+        if (!_multi) _multi.reset(curl_multi_init());
+
+        for (Transfer& transfer : _transfers) {
+            if (!transfer.IsStarted() && !transfer.IsOver()) transfer.Start(_multi.get());
+        }
+        int count = 0;
+        curl_multi_perform(_multi.get(), &count);
+        while (const CURLMsg* message = curl_multi_info_read(_multi.get(), &count)) {
+            const auto ended = std::ranges::find_if(
+                _transfers, [&](const Transfer& transfer) { return transfer.Uses(message->easy_handle); });
+            if (ended != _transfers.end()) ended->Finish(message->data.result);
+        }
+        _transfers.remove_if(std::mem_fn(&Transfer::IsOver));
+    }
+
+    bool IsBusy() const override { return !_transfers.empty(); }
+
+private:
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi{nullptr, &curl_multi_cleanup};
+    std::list<Transfer> _transfers;
+};
+
+class OfflineHttp : public Http {
+public:
+    void Send(engine::Owner owner, HttpRequest, Done done) override {
+        Answer(owner, std::move(done), HttpResponse{.error = "The game is offline"});
+    }
+};
+
+/// Without a server to ask, the probe answers what the options say, and nothing leaves the machine.
+class ServerReachability : public Reachability {
+public:
+    explicit ServerReachability(desktop::Backing backing) : _backing(std::move(backing)) {}
+
+    bool IsReachable() const override { return !_backing.offline; }
+
+    void Probe(engine::Owner owner, float timeoutSeconds, std::function<void(bool)> done) override {
+        if (_backing.baseUrl.empty()) return Answer(owner, std::move(done), IsReachable());
+
+        Http::Get().Send(owner,
+                         {.url = _backing.baseUrl + "/",
+                          .timeoutSeconds = timeoutSeconds,
+                          .onData = [](std::string_view) { return true; }},
+                         [done](const HttpResponse& response) { engine::Invoke(done, response.Succeeded()); });
+    }
+
+private:
+    desktop::Backing _backing;
+};
+
+}  // namespace
+
+void desktop::InstallHttp(const Backing& backing) {
+    if (backing.offline) {
+        Http::Install<OfflineHttp>();
+    } else {
+        Http::Install<CurlHttp>();
+    }
+    Reachability::Install<ServerReachability>(backing);
+}
+
+}  // namespace platform

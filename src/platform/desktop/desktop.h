@@ -1,0 +1,54 @@
+// What the session is made of. Nothing outside the platform layer includes this.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/base/json.h"
+#include "platform/remote_values.h"
+
+namespace platform::desktop {
+
+/// What stands behind the services.
+struct Backing {
+    bool offline = false;
+    /// The server's address without a closing slash; empty when there is none.
+    std::string baseUrl;
+};
+
+/// Makes a folder the `DataFolder`, and holds it against other processes for as long as it lives.
+class DataFolderLock {
+public:
+    /// An empty path stands for the user's folder. Throws `engine::Error` when it is unwritable or in use.
+    explicit DataFolderLock(std::filesystem::path folder);
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
+    ~DataFolderLock();
+
+private:
+    int _descriptor = -1;
+};
+
+/// Throws `engine::Error` when the file does not hold a JSON object. The message never quotes the file's content.
+engine::Json ReadJsonObject(const std::filesystem::path& path);
+RemoteValues::Values ToRemoteValues(const engine::Json& object);
+
+void LoadSettings();
+void OpenPreferences();
+void ClosePreferences();
+
+void InstallDevice(const std::string& language);
+void InstallHttp(const Backing& backing);
+void InstallRemoteValues(const Backing& backing, RemoteValues::Values overrides);
+/// Analytics and attribution, into `analytics.jsonl`.
+void InstallJournal();
+void FlushJournal();
+/// The services of a phone that a desktop does not have.
+void InstallAbsentServices();
+
+void DeliverAnswers();
+bool HasDueAnswers();
+/// Also drops the answers that were not delivered.
+void RemoveServices();
+
+}  // namespace platform::desktop

@@ -1,0 +1,42 @@
+#include "platform/settings.h"
+
+#include "platform/desktop/desktop.h"
+#include "platform/files.h"
+
+namespace platform {
+namespace {
+
+engine::Json values;
+
+}  // namespace
+
+void desktop::LoadSettings() {
+    values = ReadJsonObject(PackagedFile("config/settings.json"));
+
+    const std::filesystem::path own = DataFolder() / "settings.json";
+    if (std::error_code error; !std::filesystem::exists(own, error)) return;
+    const engine::Json overrides = ReadJsonObject(own);
+    for (const auto& [key, value] : overrides.AsObject()) values.Set(key, value);
+}
+
+std::string settings::Text(std::string_view key) {
+    const engine::Json* value = values.Find(key);
+    return value && value->IsString() ? value->AsString() : "";
+}
+
+int settings::Number(std::string_view key) {
+    const engine::Json* value = values.Find(key);
+    return value && value->IsInteger() && std::in_range<int>(value->AsInt64()) ? value->AsInt() : 0;
+}
+
+std::vector<std::string> settings::List(std::string_view key) {
+    std::vector<std::string> texts;
+    if (const engine::Json* value = values.Find(key); value && value->IsArray()) {
+        for (const engine::Json& element : value->AsArray()) {
+            if (element.IsString()) texts.push_back(element.AsString());
+        }
+    }
+    return texts;
+}
+
+}  // namespace platform
