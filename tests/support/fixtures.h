@@ -55,6 +55,7 @@ protected:
     app::Options options;
 
 private:
+    std::filesystem::path _scratch;
     std::unique_ptr<app::Application> _application;
     std::unique_ptr<app::Driver> _driver;
 };

@@ -11,6 +11,9 @@ class Runtime;
 
 namespace app {
 
+/// Throws `engine::Error` if the game has reported a failure since the last look.
+void ThrowIfFailed();
+
 /// A player's finger and patience: touches through the real input path, and time that passes only when told.
 /// Points are on the logical screen. Everything throws `engine::Error` as soon as the game reports a failure.
 class Hands {

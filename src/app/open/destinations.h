@@ -19,6 +19,12 @@ struct Destination {
 using Destinations = std::vector<Destination>;
 
 Destinations AllDestinations();
+/// Throws for an unknown name.
+Destination FindDestination(const std::string& name);
+
+/// What `--open` and `--language` do to the player's profile.
+void SkipFirstTutorial();
+void ChooseLanguage(const std::string& language);
 
 // Each area lists its own, in the file of its name.
 Destinations ShellDestinations();

@@ -46,11 +46,13 @@ void SetScale(float value) {
     scale = std::max(value, 0.0f);
 }
 
-void BeginFrame(double elapsed) {
+void BeginFrame(double elapsed, bool clocksStopped) {
     realDelta = std::min(static_cast<float>(elapsed), MAX_DELTA);
     delta = realDelta * scale;
-    real += realDelta;
-    now += delta;
+    if (!clocksStopped) {
+        real += realDelta;
+        now += delta;
+    }
     sinceStartup += elapsed;
     ++frameCount;
 }

@@ -24,8 +24,9 @@ int64_t FrameCount();
 float Scale();
 void SetScale(float scale);
 
-/// For the frame loop: a new frame begins after this many seconds.
-void BeginFrame(double elapsed);
+/// For the frame loop: a new frame begins after this many seconds. With `clocksStopped` it has its deltas, but they
+/// add to neither `Now` nor `Real`.
+void BeginFrame(double elapsed, bool clocksStopped = false);
 /// For the frame loop: this many seconds passed with no frame.
 void PassWhilePaused(double elapsed);
 

@@ -66,7 +66,9 @@ public:
     void Stop();
     void Clear();
     /// So many more now, from this emitter alone.
-    void Emit(int count);
+    void Emit(int count) { Spawn(count, {0, 0}, recipe.area); }
+    /// The same around one point, in place of the recipe's area.
+    void EmitAt(Vec2 localPosition, int count) { Spawn(count, localPosition, {0, 0}); }
     /// Emitting, or with particles in flight.
     bool IsPlaying() const { return _emitting || !_particles.empty(); }
 
@@ -85,11 +87,12 @@ private:
     };
 
     void Begin();
+    void Spawn(int count, Vec2 center, Vec2 area);
     void EmitOverTime(float delta);
 
     std::vector<Particle> _particles;
     float _time = 0, _owed = 0;
-    bool _emitting = false;
+    bool _emitting = false, _burstDue = false;
 };
 
 }  // namespace render

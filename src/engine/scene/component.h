@@ -70,7 +70,8 @@ private:
 
     std::vector<std::pair<std::string, std::function<void(const std::any&)>>> _handlers;
     uint8_t _phases = 0, _listedPhases = 0;
-    bool _enabled = true, _awake = false, _running = false, _started = false, _dying = false, _hasRoutines = false;
+    bool _enabled = true, _waking = false, _awake = false, _running = false, _started = false, _dying = false;
+    bool _hasRoutines = false;
 };
 
 /// The per-frame hooks that `T` overrides; only those are called.

@@ -60,7 +60,8 @@ public:
     void OnEndDrag(const Pointer& pointer) override { dragEnded(pointer); }
 };
 
-/// The object that a press at this screen point would go to, or none.
-engine::Ref<engine::Object> TargetAt(Vec2 screenPoint);
+/// The object that a press at this screen point would go to, or none. `held` counts as hit wherever its
+/// rectangle is, unless something in front of it is hit too.
+engine::Ref<engine::Object> TargetAt(Vec2 screenPoint, const engine::Ref<engine::Object>& held = {});
 
 }  // namespace ui

@@ -1,0 +1,246 @@
+#include "app/drive/driver.h"
+
+#include <charconv>
+#include <istream>
+#include <map>
+#include <ostream>
+
+#include "app/drive/eyes.h"
+#include "app/drive/players.h"
+#include "engine/engine.h"
+#include "engine/runtime/window.h"
+
+namespace app {
+namespace {
+
+/// How long `tap TEXT` waits for something that is still sliding in to come within reach.
+constexpr double REACH_SECONDS = 3;
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view BLANKS = " \t\r";
+    text.remove_prefix(std::min(text.find_first_not_of(BLANKS), text.size()));
+    return text.substr(0, text.find_last_not_of(BLANKS) + 1);
+}
+
+std::string DescribeSighting(const Sighting& sighting) {
+    const engine::Box pixels = screen::ToPixels() * sighting.bounds;
+    const std::string place =
+        fmt::format("[{:.0f} {:.0f} {:.0f} {:.0f}]", pixels.min.x, pixels.min.y, pixels.Width(), pixels.Height());
+    if (sighting.kind == Sighting::Kind::Control) {
+        return fmt::format("button \"{}\" {}{}\n", sighting.object->Name(), place,
+                           IsWithinReach(sighting) ? "" : " (out of reach)");
+    }
+    const bool overflows = sighting.object->RequireComponent<ui::Label>()->Overflows();
+    return fmt::format("label \"{}\" {}{}\n", sighting.text, place, overflows ? " (overflows)" : "");
+}
+
+std::string See() {
+    std::string lines;
+    for (const Sighting& sighting : Look()) {
+        if (sighting.kind != Sighting::Kind::Other) lines += DescribeSighting(sighting);
+    }
+    return lines;
+}
+
+std::string State() {
+    std::string state = block_player::IsInPlay()    ? block_player::State()
+                        : number_player::IsInPlay() ? number_player::State()
+                                                    : "no game in play";
+    if (!state.ends_with('\n')) state += '\n';
+    return state;
+}
+
+void Expect(bool met, const char* otherwise) {
+    if (!met) throw engine::Error(otherwise);
+}
+
+}  // namespace
+
+/// The rest of a command's line, read from left to right.
+class Driver::Arguments {
+public:
+    explicit Arguments(std::string_view text) : _rest(Trimmed(text)) {}
+
+    std::string Word() {
+        const std::string_view word = _rest.substr(0, _rest.find(' '));
+        _rest = Trimmed(_rest.substr(word.size()));
+        return std::string(word);
+    }
+
+    std::string Text() {
+        Expect(!_rest.empty(), "a text is missing");
+        return std::string(std::exchange(_rest, {}));
+    }
+
+    std::optional<double> TryNumber() {
+        constexpr double LARGEST = 1e8;
+
+        const std::string word = Word();
+        const char* end = word.data() + word.size();
+        double number = 0;
+        const auto [stop, error] = std::from_chars(word.data() + word.starts_with('+'), end, number);
+        return stop == end && error == std::errc() && std::abs(number) <= LARGEST ? std::optional(number)
+                                                                                  : std::nullopt;
+    }
+
+    double Number() {
+        const std::optional<double> number = TryNumber();
+        Expect(number.has_value(), "a number is missing");
+        return *number;
+    }
+
+    int Count() { return static_cast<int>(Number()); }
+    Vec2i Cell() { return Vec2i{Count(), Count()}; }
+    Vec2 Point() { return screen::ToPixels().Inverse() * Vec2{Number(), Number()}; }
+
+    bool IsPoint() const {
+        Arguments rest = *this;
+        return rest.TryNumber() && rest.TryNumber() && rest.IsEmpty();
+    }
+    bool IsEmpty() const { return _rest.empty(); }
+
+private:
+    std::string_view _rest;
+};
+
+Driver::Driver(engine::Runtime& runtime, uint64_t monkeySeed)
+    : _runtime(runtime), _hands(runtime), _monkey(monkeySeed) {}
+
+Driver::~Driver() = default;
+
+void Driver::RunScript(std::istream& script, std::ostream& out) {
+    ThrowIfFailed();
+    int lineNumber = 0;
+    for (std::string line; std::getline(script, line);) {
+        ++lineNumber;
+        Arguments arguments(line);
+        const std::string command = arguments.Word();
+        if (command.empty() || command.starts_with('#')) continue;
+        try {
+            out << Run(command, arguments) << std::flush;
+            Expect(arguments.IsEmpty(), "there are too many arguments");
+            ThrowIfFailed();
+        } catch (const std::exception& error) {
+            throw engine::Error(fmt::format("line {} ({}): {}", lineNumber, Trimmed(line), error.what()));
+        }
+    }
+}
+
+std::string Driver::Run(const std::string& command, Arguments& arguments) {
+    if (command == "see") return See();
+    if (command == "state") return State();
+
+    const std::map<std::string_view, engine::Action> actions = {
+        {"wait", [&] { _hands.Wait(arguments.Number()); }},
+        {"until",
+         [&] {
+             Expect(_hands.WaitUntil([text = arguments.Text()] { return Spot(text).has_value(); }),
+                    "it did not appear in 30 s");
+         }},
+        {"absent", [&] { Expect(!Spot(arguments.Text()), "it is on the screen"); }},
+        {"tap", [&] { Tap(arguments); }},
+        {"down", [&] { _hands.Down(arguments.Point()); }},
+        {"move", [&] { _hands.Move(arguments.Point()); }},
+        {"up", [&] { _hands.Up(); }},
+        {"drag",
+         [&] {
+             const Vec2 from = arguments.Point();
+             _hands.Drag(from, arguments.Point());
+         }},
+        {"place",
+         [&] {
+             const int slot = arguments.Count();
+             block_player::Place(_hands, slot, arguments.Cell());
+         }},
+        {"pair",
+         [&] {
+             const Vec2i first = arguments.Cell();
+             number_player::Pair(_hands, first, arguments.Cell());
+         }},
+        {"autoplay", [&] { Autoplay(arguments.Count()); }},
+        {"monkey",
+         [&] {
+             for (int count = arguments.Count(); count > 0; --count) Monkey();
+             _hands.Up();
+         }},
+        {"background", [&] { SetInBackground(true); }},
+        {"foreground", [&] { SetInBackground(false); }},
+        {"clock", [&] { engine::wall::Shift(engine::TimeSpan::FromHours(arguments.Number())); }},
+        {"shot", [&] { Shoot(arguments.Text()); }},
+    };
+    Expect(actions.contains(command), "there is no such command");
+    actions.at(command)();
+    return {};
+}
+
+void Driver::Tap(Arguments& arguments) {
+    if (arguments.IsPoint()) return _hands.Tap(arguments.Point());
+
+    const std::string text = arguments.Text();
+    _hands.WaitUntil([&] { return Spot(text).has_value(); }, REACH_SECONDS);
+    const std::optional<Vec2> point = Spot(text);
+    Expect(point.has_value(), "it is not on the screen");
+    _hands.Tap(*point);
+}
+
+void Driver::Autoplay(int moves) {
+    for (; moves > 0; --moves) {
+        const auto inPlay = [] { return block_player::IsInPlay() || number_player::IsInPlay(); };
+        Expect(_hands.WaitUntil(inPlay), "no game is in play");
+        (block_player::IsInPlay() ? block_player::PlayOneMove : number_player::PlayOneMove)(_hands);
+    }
+}
+
+void Driver::Monkey() {
+    const auto anywhere = [&] { return Vec2{_monkey.Value(), _monkey.Value()} * screen::Size(); };
+    const auto pressControl = [&] {
+        std::vector<Sighting> controls = Look();
+        std::erase_if(controls, [](const Sighting& sighting) {
+            return sighting.kind != Sighting::Kind::Control || !IsWithinReach(sighting);
+        });
+        _hands.Tap(controls.empty() ? anywhere()
+                                    : controls[_monkey.Range(0, static_cast<int>(controls.size()))].bounds.Center());
+    };
+    // From where the tray is, and far enough up to land on the board.
+    const auto dragUpwards = [&] {
+        const Vec2 from = Vec2{_monkey.Range(0.1f, 0.9f), _monkey.Range(0.05f, 0.3f)} * screen::Size();
+        _hands.Drag(from, Vec2{_monkey.Range(0.1f, 0.9f), _monkey.Range(0.25f, 0.6f)} * screen::Size());
+    };
+    const auto leaveAndReturn = [&] {
+        SetInBackground(true);
+        _runtime.Step(_monkey.Range(0.0f, 90.0f));
+        SetInBackground(false);
+    };
+
+    const std::pair<int, engine::Action> deeds[] = {
+        {22, pressControl},
+        {25, [&] { _hands.Tap(anywhere()); }},
+        {25, dragUpwards},
+        {4, [&] { _hands.Down(anywhere()); }},
+        {5, [&] { _hands.Move(anywhere()); }},
+        {3, [&] { _hands.Up(); }},
+        {14, [&] { _hands.Wait(_monkey.Value() * _monkey.Value() * 2); }},
+        {2, leaveAndReturn},
+    };
+    int percent = _monkey.Range(0, 100);
+    for (const auto& [share, deed] : deeds) {
+        if ((percent -= share) < 0) return deed();
+    }
+}
+
+void Driver::SetInBackground(bool inBackground) {
+    if (inBackground) _runtime.SetFocused(false);
+    _runtime.SetInBackground(inBackground);
+    if (!inBackground) _runtime.SetFocused(true);
+    _hands.Frame();
+}
+
+void Driver::Shoot(const std::string& file) {
+    if (!_window)
+        _window = std::make_unique<engine::Window>("Lumbo", screen::PixelSize(), engine::Window::Kind::Offscreen);
+    render::DrawList picture;
+    picture.Record();
+    _window->SaveScreenshot(picture, file);
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#include "app/open/destinations.h"
+
+#include "data/user_profile_data.h"
+
+namespace app {
+
+Destinations AllDestinations() {
+    Destinations all;
+    for (const auto list :
+         {ShellDestinations, BlockDestinations, BlockPopupDestinations, JourneyDestinations, DailyDestinations,
+          NumberDestinations, PlayableDestinations, ServiceDestinations, DeveloperDestinations}) {
+        std::ranges::move(list(), std::back_inserter(all));
+    }
+    return all;
+}
+
+Destination FindDestination(const std::string& name) {
+    for (const Destination& destination : AllDestinations()) {
+        if (destination.name == name) return destination;
+    }
+    throw engine::Error("there is nothing to open called \"" + name + "\"; --open list prints the names");
+}
+
+void SkipFirstTutorial() {
+    UserProfileData::Ins().firstTutorial = false;
+}
+
+void ChooseLanguage(const std::string& language) {
+    UserProfileData::Ins().Language = language;
+}
+
+}  // namespace app

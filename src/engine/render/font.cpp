@@ -1,0 +1,183 @@
+#include "engine/render/font.h"
+
+#include <SDL_ttf.h>
+
+#include <unordered_map>
+
+#include "engine/assets/assets.h"
+#include "engine/render/texture.h"
+
+namespace render::font {
+namespace {
+
+constexpr int MEASURING_SIZE = 1000;
+constexpr int PAGE_SIDE = 1024;
+constexpr size_t PAGES_KEPT = 2;
+/// Characters are drawn at a few sizes only, a little larger than shown, so that a growing label costs little.
+constexpr int RASTER_SIZES[] = {20, 28, 40, 56, 80, 112, 160, 224};
+
+/// One weight of the typeface.
+class Face {
+public:
+    explicit Face(const char* file) {
+        TTF_Init();
+        _font = TTF_OpenFont((assets::Root() / file).c_str(), MEASURING_SIZE);
+        if (!_font) throw engine::Error(std::string("the font cannot be read: ") + TTF_GetError());
+        TTF_SetFontHinting(_font, TTF_HINTING_NONE);
+    }
+    Face(const Face&) = delete;
+    ~Face() {
+        TTF_CloseFont(_font);
+        TTF_Quit();
+    }
+
+    bool Has(char32_t character) const { return TTF_GlyphIsProvided32(_font, character); }
+
+    float Advance(char32_t character) {
+        const auto [entry, isNew] = _advances.try_emplace(character);
+        if (isNew) {
+            int advance = 0;
+            TTF_GlyphMetrics32(At(MEASURING_SIZE, 0), character, nullptr, nullptr, nullptr, nullptr, &advance);
+            entry->second = static_cast<float>(advance) / MEASURING_SIZE;
+        }
+        return entry->second;
+    }
+
+    /// The character in white inside a clear border, and how far its top left corner lies right of and above the pen.
+    std::pair<Bitmap, Vec2> Rasterise(char32_t character, int size, int outline) {
+        int left = 0, top = 0;
+        TTF_GlyphMetrics32(At(size, outline), character, &left, nullptr, nullptr, &top, nullptr);
+        SDL_Surface* surface = TTF_RenderGlyph32_Blended(_font, character, {255, 255, 255, 255});
+        if (!surface) return {};
+
+        const auto alphaAt = [&](Vec2i at) -> uint8_t {
+            if (at.x < 0 || at.y < 0 || at.x >= surface->w || at.y >= surface->h) return 0;
+            return static_cast<const uint32_t*>(surface->pixels)[at.y * surface->pitch / 4 + at.x] >> 24;
+        };
+        Vec2i first(surface->w, surface->h), last(-1);
+        for (Vec2i at(0); at.y < surface->h; ++at.y) {
+            for (at.x = 0; at.x < surface->w; ++at.x) {
+                if (!alphaAt(at)) continue;
+                first = glm::min(first, at - 1);
+                last = glm::max(last, at + 1);
+            }
+        }
+
+        Bitmap bitmap{glm::max(last - first + 1, Vec2i(0))};
+        for (int y = first.y; y <= last.y; ++y) {
+            for (int x = first.x; x <= last.x; ++x) bitmap.pixels.push_back({255, 255, 255, alphaAt({x, y})});
+        }
+        SDL_FreeSurface(surface);
+        return {std::move(bitmap), Vec2(first.x + std::min(left, 0), std::max(TTF_FontAscent(_font), top) - first.y)};
+    }
+
+private:
+    TTF_Font* At(int size, int outline) {
+        if (std::exchange(_size, size) != size) TTF_SetFontSize(_font, size);
+        if (TTF_GetFontOutline(_font) != outline) TTF_SetFontOutline(_font, outline);
+        return _font;
+    }
+
+    TTF_Font* _font;
+    int _size = MEASURING_SIZE;
+    std::unordered_map<char32_t, float> _advances;
+};
+
+Face& FaceOf(FontWeight weight) {
+    if (weight == FontWeight::Black) {
+        static Face black("fonts/Black.otf");
+        return black;
+    }
+    static Face bold("fonts/Bold.otf");
+    return bold;
+}
+
+/// The pages that characters are drawn into, filled shelf by shelf.
+class GlyphAtlas {
+public:
+    std::unordered_map<uint64_t, Glyph> glyphs;
+
+    Glyph Store(Bitmap bitmap, engine::Box box) {
+        Shelf& shelf = ShelfFor(bitmap.size);
+        const Vec2i at(shelf.used, shelf.top);
+        shelf.used += bitmap.size.x;
+
+        const engine::Box uv{Vec2(at.x, at.y + bitmap.size.y) / float{PAGE_SIDE},
+                             Vec2(at.x + bitmap.size.x, at.y) / float{PAGE_SIDE}};
+        shelf.page->patches.push_back({at, std::move(bitmap)});
+        return {shelf.page, box, uv};
+    }
+
+    size_t PageCount() const { return _pages.size(); }
+
+private:
+    struct Shelf {
+        Texture* page;
+        int top, height, used = 0;
+    };
+
+    Shelf& ShelfFor(Vec2i size) {
+        constexpr int STEP = 12;
+
+        const int height = (size.y + STEP - 1) / STEP * STEP;
+        for (Shelf& shelf : _shelves) {
+            if (shelf.height == height && shelf.used + size.x <= PAGE_SIDE) return shelf;
+        }
+        int top = _shelves.empty() ? PAGE_SIDE : _shelves.back().top + _shelves.back().height;
+        if (top + height > PAGE_SIDE) {
+            _pages.push_back(std::make_unique<Texture>(Vec2i(PAGE_SIDE), nullptr));
+            top = 0;
+        }
+        return _shelves.emplace_back(Shelf{_pages.back().get(), top, height});
+    }
+
+    std::vector<std::unique_ptr<Texture>> _pages;
+    std::vector<Shelf> _shelves;
+};
+
+GlyphAtlas atlas;
+
+int RasterSize(float pixels) {
+    const float wanted = pixels < 48 ? pixels * 1.15f : pixels * 0.95f;
+    for (int size : RASTER_SIZES) {
+        if (static_cast<float>(size) >= wanted) return size;
+    }
+    return *std::rbegin(RASTER_SIZES);
+}
+
+const Glyph& GlyphAt(FontWeight weight, char32_t character, int size, int outline) {
+    const uint64_t key = uint64_t{character} << 32 | size << 16 | outline << 1 | (weight == FontWeight::Black);
+    if (const auto found = atlas.glyphs.find(key); found != atlas.glyphs.end()) return found->second;
+
+    Glyph glyph;
+    if (auto [bitmap, corner] = FaceOf(weight).Rasterise(character, size, outline); !bitmap.pixels.empty()) {
+        const Vec2 extent = Vec2(bitmap.size) / static_cast<float>(size);
+        // A rim grows alike on all sides, so it shares its character's centre.
+        const Vec2 center = outline > 0 ? GlyphAt(weight, character, size, 0).box.Center()
+                                        : corner / static_cast<float>(size) + extent * Vec2(0.5f, -0.5f);
+        glyph = atlas.Store(std::move(bitmap), engine::Box::Around(center, extent));
+    }
+    return atlas.glyphs[key] = glyph;
+}
+
+}  // namespace
+
+bool Has(char32_t character) {
+    return FaceOf(FontWeight::Bold).Has(character);
+}
+
+float Advance(FontWeight weight, char32_t character) {
+    return FaceOf(weight).Advance(character);
+}
+
+const Glyph& Draw(FontWeight weight, char32_t character, float pixels, float outline) {
+    const int size = RasterSize(pixels);
+    const int rim = outline > 0 ? std::clamp(engine::RoundToInt(outline * static_cast<float>(size)), 1, size / 2) : 0;
+    return GlyphAt(weight, character, size, rim);
+}
+
+void TrimAtlas() {
+    if (atlas.PageCount() > PAGES_KEPT) atlas = {};
+}
+
+}  // namespace render::font

@@ -1,0 +1,190 @@
+#include "engine/runtime/window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/render/screen.h"
+
+namespace engine {
+namespace {
+
+constexpr Color BAR_COLOR = Color::Hex(0x0c0b1d);
+constexpr int64_t TEXTURE_BUDGET_BYTES = 32 << 20;
+
+static_assert(sizeof(render::Vertex) == sizeof(SDL_Vertex));
+
+void StartVideo(Window::Kind kind) {
+    if (kind == Window::Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+
+    // With no display SDL quietly falls back on a driver that shows nothing.
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
+    const bool blind = (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!started || blind) {
+        throw Error("there is no display to open a window on; start the game from a desktop, or use lumbo-drive");
+    }
+}
+
+Vec2i PhoneSizeForDesktop() {
+    SDL_Rect desktop{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const int units = std::clamp(desktop.h * 9 / 10 / 16, 30, 120);
+    return {units * 9, units * 16};
+}
+
+void SetDrawColor(SDL_Renderer* renderer, Color color) {
+    const auto byte = [](float value) { return static_cast<Uint8>(RoundToInt(Clamp01(value) * 255)); };
+    SDL_SetRenderDrawColor(renderer, byte(color.r), byte(color.g), byte(color.b), 255);
+}
+
+void Write(SDL_Texture* texture, Vec2i at, const render::Bitmap& bitmap) {
+    const SDL_Rect area{at.x, at.y, bitmap.size.x, bitmap.size.y};
+    if (!bitmap.pixels.empty()) SDL_UpdateTexture(texture, &area, bitmap.pixels.data(), bitmap.size.x * 4);
+}
+
+}  // namespace
+
+void Window::Destroy::operator()(SDL_Window* window) const {
+    SDL_DestroyWindow(window);
+}
+
+void Window::Destroy::operator()(SDL_Renderer* renderer) const {
+    SDL_DestroyRenderer(renderer);
+}
+
+void Window::Destroy::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
+Window::Window(const std::string& title, std::optional<Vec2i> size, Kind kind) {
+    StartVideo(kind);
+    const Vec2i points = size ? *size : PhoneSizeForDesktop();
+    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x, points.y,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (_window) _renderer.reset(SDL_CreateRenderer(_window.get(), -1, 0));
+    if (!_renderer) throw Error(fmt::format("the window cannot be opened: {}", SDL_GetError()));
+    SDL_SetWindowMinimumSize(_window.get(), std::min(points.x, 180), std::min(points.y, 320));
+}
+
+Window::~Window() {
+    _residents.clear();
+    _renderer.reset();
+    _window.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2i Window::PixelSize() const {
+    Vec2i size(1);
+    SDL_GetRendererOutputSize(_renderer.get(), &size.x, &size.y);
+    return size;
+}
+
+Vec2i Window::PointSize() const {
+    Vec2i size(1);
+    SDL_GetWindowSize(_window.get(), &size.x, &size.y);
+    return size;
+}
+
+void Window::SetIcon(const render::Bitmap& icon) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<render::Rgba*>(icon.pixels.data()), icon.size.x, icon.size.y, 32,
+                                           icon.size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface) SDL_SetWindowIcon(_window.get(), surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::SetVerticalSync(bool on) {
+    SDL_RenderSetVSync(_renderer.get(), on);
+}
+
+void Window::Show(const render::DrawList& picture) {
+    Rasterise(picture);
+    SDL_RenderPresent(_renderer.get());
+}
+
+void Window::SaveScreenshot(const render::DrawList& picture, const std::filesystem::path& file) {
+    Rasterise(picture);
+    const Vec2i size = PixelSize();
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
+    if (!surface ||
+        SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) != 0 ||
+        IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        throw Error(fmt::format("{} cannot be written: {}", file.string(), SDL_GetError()));
+    }
+}
+
+void Window::Rasterise(const render::DrawList& picture) {
+    SDL_Renderer* renderer = _renderer.get();
+    ++_pictureCount;
+
+    const Box viewport = screen::PixelViewport();
+    SetDrawColor(renderer, picture.Background());
+    SDL_RenderClear(renderer);
+    if (viewport.min.x > 0) {
+        const SDL_FRect bars[] = {{0, 0, viewport.min.x, viewport.max.y},
+                                  {viewport.max.x, 0, viewport.min.x, viewport.max.y}};
+        SetDrawColor(renderer, BAR_COLOR);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRectsF(renderer, bars, 2);
+    }
+
+    for (const render::DrawList::Batch& batch : picture.Batches()) {
+        if (batch.texture.Id() != 0 && !batch.texture) continue;  // its picture went with the scene, at the frame's end
+
+        SDL_Texture* texture = batch.texture ? Upload(*batch.texture) : nullptr;
+        const SDL_BlendMode blend = batch.blend == render::Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer, blend);
+        SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
+                           static_cast<int>(batch.vertices.size()), nullptr, 0);
+    }
+    DropUnusedTextures();
+}
+
+SDL_Texture* Window::Upload(render::Texture& texture) {
+    Resident& resident = _residents[texture.InstanceId()];
+    if (!resident.source) {
+        resident.source = &texture;
+        resident.texture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                 texture.size.x, texture.size.y));
+        SDL_SetTextureScaleMode(resident.texture.get(), SDL_ScaleModeLinear);
+        const size_t pixelCount = static_cast<size_t>(texture.size.x) * texture.size.y;
+        Write(resident.texture.get(), {0, 0},
+              texture.load ? texture.load()
+                           : render::Bitmap{texture.size, std::vector(pixelCount, render::Rgba{255, 255, 255, 0})});
+    }
+    for (const auto& patch : std::exchange(texture.patches, {})) Write(resident.texture.get(), patch.at, patch.bitmap);
+    resident.lastDrawn = _pictureCount;
+    return resident.texture.get();
+}
+
+void Window::DropUnusedTextures() {
+    std::erase_if(_residents, [](const auto& entry) { return !entry.second.source; });
+
+    const auto bytesOf = [](const Resident& resident) {
+        return int64_t{4} * resident.source->size.x * resident.source->size.y;
+    };
+    int64_t bytes = 0;
+    for (const auto& [id, resident] : _residents) bytes += bytesOf(resident);
+    while (bytes > TEXTURE_BUDGET_BYTES) {
+        const auto age = [&](const auto& entry) {
+            return entry.second.source->load ? _pictureCount - entry.second.lastDrawn : 0;
+        };
+        const auto stalest = std::ranges::max_element(_residents, {}, age);
+        if (age(*stalest) == 0) return;
+        bytes -= bytesOf(stalest->second);
+        _residents.erase(stalest);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/draw_list.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+/// Where pictures are rasterised: a window on the desktop, or one that needs no display.
+class Window {
+public:
+    enum class Kind { Desktop, Offscreen };
+
+    /// With no size, as large a phone as suits the desktop. Throws `Error` when there is no display to open it on.
+    Window(const std::string& title, std::optional<Vec2i> size, Kind kind);
+    Window(const Window&) = delete;
+    ~Window();
+
+    /// On a dense display, more than the size in the desktop's points.
+    Vec2i PixelSize() const;
+    Vec2i PointSize() const;
+    void SetIcon(const render::Bitmap& icon);
+    void SetVerticalSync(bool on);
+
+    void Show(const render::DrawList& picture);
+    /// Writes a PNG file, or throws `Error`.
+    void SaveScreenshot(const render::DrawList& picture, const std::filesystem::path& file);
+
+private:
+    struct Destroy {
+        void operator()(SDL_Window* window) const;
+        void operator()(SDL_Renderer* renderer) const;
+        void operator()(SDL_Texture* texture) const;
+    };
+
+    struct Resident {
+        Ref<render::Texture> source;
+        std::unique_ptr<SDL_Texture, Destroy> texture;
+        int64_t lastDrawn = 0;
+    };
+
+    void Rasterise(const render::DrawList& picture);
+    SDL_Texture* Upload(render::Texture& texture);
+    void DropUnusedTextures();
+
+    std::unique_ptr<SDL_Window, Destroy> _window;
+    std::unique_ptr<SDL_Renderer, Destroy> _renderer;
+    std::map<uint64_t, Resident> _residents;
+    int64_t _pictureCount = 0;
+};
+
+}  // namespace engine
