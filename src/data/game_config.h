@@ -4,10 +4,11 @@
 #include <string>
 
 #include "data/config/remote_records.h"
+#include "toolkit/singleton/component_singleton.h"
 
 /// The game's view of the remote configuration: a getter for each value, which falls back to the defaults table when
-/// the value makes no sense.
-class GameConfig {
+/// the value makes no sense. The component itself applies the values that are needed once, when they have been fetched.
+class GameConfig : public SingletonPersistentAutoCreate<GameConfig> {
 public:
     // The block puzzle
     static int GetModeDeadBlock();
@@ -47,4 +48,8 @@ public:
     static bool IsShowAppOpenAd();
     /// The banner is at the top, not the bottom.
     static bool IsBannerPlacement();
+
+private:
+    void SetUp() override;
+    void Init();
 };

@@ -107,7 +107,7 @@ public:
     void RemoveDailyTargetForceDefault();
     /// `dailyTargetScore`, drawn from the pool when none is set.
     int GetDailyTargetScore();
-    /// The calendar's selected day was won. Writes.
+    /// The challenge in play was won. Writes.
     void WinDaily();
 
     // The fields, in the order they are stored

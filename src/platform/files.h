@@ -10,9 +10,6 @@ namespace platform {
 /// Where the player's files live: canonical, writable, and used by this process alone.
 const std::filesystem::path& DataFolder();
 
-/// A file that ships with the game, such as "config/settings.json".
-std::filesystem::path PackagedFile(std::string_view name);
-
 /// The whole file, or none when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 

@@ -19,9 +19,9 @@ namespace fs = std::filesystem;
 
 fs::path dataFolder;
 
-fs::path TakePath(char* allocated) {
-    const std::unique_ptr<char, decltype(&SDL_free)> owned(allocated, &SDL_free);
-    return owned ? owned.get() : "";
+fs::path UsersFolder() {
+    const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", "lumbo"), &SDL_free);
+    return path ? path.get() : "";
 }
 
 bool CanCreateFileIn(const fs::path& folder) {
@@ -49,7 +49,7 @@ bool Fail(const fs::path& path) {
 }  // namespace
 
 desktop::DataFolderLock::DataFolderLock(fs::path folder) {
-    if (folder.empty()) folder = TakePath(SDL_GetPrefPath("", "lumbo"));
+    if (folder.empty()) folder = UsersFolder();
     if (folder.empty()) throw engine::Error("this user has no data folder; name one with --data-dir");
 
     const auto unwritable = [&](const std::string& reason) {
@@ -88,11 +88,6 @@ engine::Json desktop::ReadJsonObject(const fs::path& path) {
 const fs::path& DataFolder() {
     if (dataFolder.empty()) detail::ThrowNoSession();
     return dataFolder;
-}
-
-fs::path PackagedFile(std::string_view name) {
-    static const fs::path folder = (TakePath(SDL_GetBasePath()) / "../share/lumbo").lexically_normal();
-    return folder / name;
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {

@@ -1,5 +1,6 @@
 #include "platform/settings.h"
 
+#include "engine/assets/assets.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files.h"
 
@@ -11,7 +12,7 @@ engine::Json values;
 }  // namespace
 
 void desktop::LoadSettings() {
-    values = ReadJsonObject(PackagedFile("config/settings.json"));
+    values = ReadJsonObject(assets::Root() / "config/settings.json");
 
     const std::filesystem::path own = DataFolder() / "settings.json";
     if (std::error_code error; !std::filesystem::exists(own, error)) return;

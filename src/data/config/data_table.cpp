@@ -1,0 +1,153 @@
+#include "data/config/data_table.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+#include "engine/assets/assets.h"
+#include "toolkit/log/engine_log.h"
+
+namespace {
+
+using ValueType = TableEntry::ValueType;
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view BLANKS = " \t\r\n";
+    text.remove_prefix(std::min(text.find_first_not_of(BLANKS), text.size()));
+    return text.substr(0, text.find_last_not_of(BLANKS) + 1);
+}
+
+std::string ReadPackaged(std::string_view path) {
+    std::optional<std::string> text = assets::Read(path);
+    if (!text) throw engine::Error(fmt::format("the packaged file {} is missing", path));
+    return std::move(*text);
+}
+
+template <class Asset>
+std::shared_ptr<const DataCustom> ReadAsset(const engine::Json& record) {
+    return std::make_shared<Asset>(engine::FromJson<decltype(Asset::Data)>(record));
+}
+
+std::shared_ptr<const DataCustom> ReadAssetOfType(std::string_view type, const engine::Json& record) {
+    constexpr std::pair<std::string_view, std::shared_ptr<const DataCustom> (*)(const engine::Json&)> READERS[] = {
+        {"JourneyManualRemote", &ReadAsset<JourneyManualRemote>},
+        {"JourneyMasterBundleRemote", &ReadAsset<JourneyMasterBundleRemote>},
+        {"LevelManualRemote", &ReadAsset<LevelManualRemote>},
+        {"MatchingPairsHighestStageSO", &ReadAsset<MatchingPairsHighestStageSO>},
+        {"MatchingPairsPerStageSO", &ReadAsset<MatchingPairsPerStageSO>},
+        {"SupportStageClassicSO", &ReadAsset<SupportStageClassicSO>},
+    };
+    for (const auto& [name, read] : READERS) {
+        if (name == type) return read(record);
+    }
+    throw engine::JsonError(fmt::format("there is no asset type {}", type));
+}
+
+TableEntry ReadEntry(const std::string& key, const engine::Json& value) {
+    if (value.IsBool()) return {key, ValueType::Bool, value.Dump()};
+    if (value.IsInteger()) return {key, ValueType::Int, value.Dump()};
+    if (value.IsString()) return {key, ValueType::String, value.AsString()};
+    if (const engine::Json* path = value.Find("path")) return {key, ValueType::Path, path->AsString()};
+    return {key, ValueType::Data, "", ReadAssetOfType(value.At("asset").AsString(), value.At("data"))};
+}
+
+const TableEntry* FindEntry(const TableEntryList& entries, std::string_view key) {
+    const auto entry = std::ranges::find(entries, key, &TableEntry::key);
+    if (entry != entries.end()) return &*entry;
+    EngineLog::LogE("Mirel: Your key is not inited");
+    return nullptr;
+}
+
+/// The default as the service would give it.
+std::string TextOf(const TableEntry& entry) {
+    switch (entry.type) {
+        case ValueType::Bool: return std::string(data::BoolText(entry.GetBoolValue()));
+        case ValueType::Int: return std::to_string(entry.GetIntValue());
+        default: return entry.GetStringValue();
+    }
+}
+
+}  // namespace
+
+std::optional<int64_t> data::ParseInteger(std::string_view text) {
+    text = Trimmed(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<bool> data::ParseBool(std::string_view text) {
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    for (const bool value : {true, false}) {
+        if (std::ranges::equal(Trimmed(text), BoolText(value), {}, lower, lower)) return value;
+    }
+    return std::nullopt;
+}
+
+std::string TableEntry::GetStringValue() const {
+    if (type == ValueType::Path) return ReadPackaged(value);
+    if (type != ValueType::Data) return value;
+    if (CustomData) return CustomData->GetData().Dump();
+    EngineLog::LogE("SOS: Custom data is null");
+    return "";
+}
+
+bool TableEntry::GetBoolValue() const {
+    const std::optional<bool> parsed = data::ParseBool(value);
+    if (!parsed) EngineLog::LogE("Mirel: Your key is not bool");
+    return parsed.value_or(false);
+}
+
+int TableEntry::GetIntValue() const {
+    const std::optional<int64_t> parsed = data::ParseInteger(value);
+    if (parsed && std::in_range<int>(*parsed)) return static_cast<int>(*parsed);
+    EngineLog::LogE("Mirel: Your key is not integer");
+    return 0;
+}
+
+void TableEntry::ShowLog() const {
+    if (type != ValueType::Data) EngineLog::LogC("Remote:{}", TextOf(*this));
+}
+
+DataTable DataTable::Parse(std::string_view text) {
+    DataTable table;
+    const engine::Json json = engine::Json::Parse(text);
+    for (const auto& [key, value] : json.AsObject()) table.entries.push_back(ReadEntry(key, value));
+    return table;
+}
+
+int DataTable::GetInt(std::string_view key) const {
+    const TableEntry* entry = FindEntry(entries, key);
+    return entry ? entry->GetIntValue() : -1;
+}
+
+std::string DataTable::GetString(std::string_view key) const {
+    const TableEntry* entry = FindEntry(entries, key);
+    return entry ? entry->GetStringValue() : "";
+}
+
+bool DataTable::GetBool(std::string_view key) const {
+    const TableEntry* entry = FindEntry(entries, key);
+    return entry && entry->GetBoolValue();
+}
+
+platform::RemoteValues::Values DataTable::GetAllValue() const {
+    platform::RemoteValues::Values values;
+    for (const TableEntry& entry : entries) {
+        try {
+            values.insert_or_assign(entry.key, TextOf(entry));
+        } catch (const engine::Error& error) {
+            EngineLog::LogE("Load data entry path id: {} value:{} with~ exception: {}", entry.key, entry.value,
+                            error.what());
+        }
+    }
+    return values;
+}
+
+const DataTable& RemoteDefaultData() {
+    static const DataTable table = DataTable::Parse(ReadPackaged("config/remote_defaults.json"));
+    return table;
+}

@@ -1,0 +1,129 @@
+#include "data/config/firebase_remote_config_manager.h"
+
+#include "services/internet_connection_watcher.h"
+#include "toolkit/log/engine_log.h"
+
+namespace {
+
+using platform::RemoteValues;
+using RemoteConfig::detail::RecordReader;
+
+/// Empty for an empty text and for "null". Throws `engine::JsonError` for a text that is not the record.
+std::any ParseRecord(const std::string& text, RecordReader read) {
+    const engine::Json json = text.empty() ? engine::Json() : engine::Json::Parse(text);
+    return json.IsNull() ? std::any() : read(json);
+}
+
+}  // namespace
+
+void FirebaseRemoteConfigManager::FirebaseInitialised() {
+    InternetConnectionWatcher::Instance()->CheckInternet(this, [this](bool online) {
+        if (!online) return;
+        platform::Later(this, [this] {
+            IsCheckFireBaseCompleted = true;
+            InitializeRemoteConfig();
+            FetchDataAsync();
+        });
+    });
+}
+
+void FirebaseRemoteConfigManager::InitializeRemoteConfig() {
+    RemoteValues::Get().SetDefaults(this, _remoteDataDefault.GetAllValue(), [](RemoteValues::Outcome, std::string) {
+        EngineLog::LogC("MIREL: Set Default Value Success......");
+        EngineLog::LogC("MIREL: Firebase is Initialized");
+    });
+}
+
+void FirebaseRemoteConfigManager::FetchDataAsync() {
+    if (_isFetchedNewData || !IsCheckFireBaseCompleted) return;
+    EngineLog::LogC("MIREL: Get RemoteConfig Data......");
+    RemoteValues::Get().Fetch(this, [this](RemoteValues::Outcome outcome, std::string) { FetchComplete(outcome); });
+}
+
+void FirebaseRemoteConfigManager::FetchComplete(RemoteValues::Outcome outcome) {
+    using Info = RemoteValues::FetchInfo;
+
+    switch (outcome) {
+        case RemoteValues::Outcome::Cancelled: EngineLog::LogC("MIREL: Fetch canceled."); break;
+        case RemoteValues::Outcome::Failed: EngineLog::LogC("MIREL: Fetch encountered an error."); break;
+        case RemoteValues::Outcome::Completed:
+            _isFetchedNewData = true;
+            EngineLog::LogC("MIREL: Fetch completed successfully!");
+            break;
+    }
+
+    const Info info = RemoteValues::Get().LastFetch();
+    if (info.status == Info::Status::Success) {
+        RemoteValues::Get().Activate(this, [info](RemoteValues::Outcome, std::string) {
+            EngineLog::LogW("MIREL: Remote data loaded and ready (last fetch time {}).", info.fetchTime.ToIso());
+            OnRemoteFetchSuccess();
+        });
+    } else if (info.status == Info::Status::Pending) {
+        EngineLog::LogW("MIREL: Latest Fetch call still pending.");
+    } else if (info.reason == Info::Reason::Throttled) {
+        EngineLog::LogE("MIREL: Fetch throttled until {}", info.throttledUntil.ToIso());
+    } else if (info.reason == Info::Reason::Error) {
+        EngineLog::LogE("MIREL: Fetch failed for unknown reason");
+    }
+}
+
+std::optional<std::string> FirebaseRemoteConfigManager::ServiceValue(std::string_view key) const {
+    if (IsReadingService()) return RemoteValues::Get().Find(key);
+    EngineLog::LogC("Mirel: Get default value");
+    return std::nullopt;
+}
+
+int FirebaseRemoteConfigManager::GetInt(std::string_view key) const {
+    const std::optional<int64_t> value = data::ParseInteger(ServiceValue(key).value_or(""));
+    return value ? static_cast<int>(*value) : GetIntDefault(key);
+}
+
+int FirebaseRemoteConfigManager::GetUnsignedInt(std::string_view key) const {
+    const int value = GetInt(key);
+    return value < 0 ? GetIntDefault(key) : value;
+}
+
+std::string FirebaseRemoteConfigManager::GetString(std::string_view key) const {
+    const std::optional<std::string> value = ServiceValue(key);
+    return value ? *value : _remoteDataDefault.GetString(key);
+}
+
+bool FirebaseRemoteConfigManager::GetBool(std::string_view key) const {
+    const std::optional<bool> value = data::ParseBool(ServiceValue(key).value_or(""));
+    return value ? *value : _remoteDataDefault.GetBool(key);
+}
+
+const std::any& FirebaseRemoteConfigManager::GetValue(std::string_view key, RecordReader read) {
+    const Records& cache = IsReadingService() ? _dataCache : _dataDefaultCache;
+    if (const auto cached = cache.find(key); cached != cache.end()) return cached->second;
+
+    const std::string text = IsReadingService() ? GetString(key) : _remoteDataDefault.GetString(key);
+    EngineLog::LogI("[remote] dataJson:{}", text);
+    if (!IsReadingService()) return GetValueDefault(key, read);
+
+    try {
+        std::any record = ParseRecord(text, read);
+        if (record.has_value()) return _dataCache.emplace(key, std::move(record)).first->second;
+        EngineLog::LogE("[remote] data from key={} is null!!! Using default", key);
+    } catch (const engine::JsonError& error) {
+        engine::log::Warning("[remote] {} cannot be read ({}). Using default", key, error.what());
+    }
+    return GetValueDefault(key, read);
+}
+
+const std::any& FirebaseRemoteConfigManager::GetValueDefault(std::string_view key, RecordReader read) {
+    if (const auto cached = _dataDefaultCache.find(key); cached != _dataDefaultCache.end()) return cached->second;
+    return _dataDefaultCache.emplace(key, ParseRecord(_remoteDataDefault.GetString(key), read)).first->second;
+}
+
+void FirebaseRemoteConfigManager::ShowLogs() const {
+    for (const TableEntry& entry : _remoteDataDefault.entries) {
+        switch (entry.type) {
+            case TableEntry::ValueType::Bool: EngineLog::LogC("Remote:{}", data::BoolText(GetBool(entry.key))); break;
+            case TableEntry::ValueType::Int: EngineLog::LogC("Remote:{}", GetInt(entry.key)); break;
+            case TableEntry::ValueType::String:
+            case TableEntry::ValueType::Path: EngineLog::LogC("Remote:{}", GetString(entry.key)); break;
+            case TableEntry::ValueType::Data: break;
+        }
+    }
+}

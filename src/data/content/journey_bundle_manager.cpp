@@ -1,0 +1,62 @@
+#include "data/content/journey_bundle_manager.h"
+
+#include "data/content/asset_bundle_manager.h"
+#include "data/content/bundle_content.h"
+#include "platform/preferences.h"
+#include "toolkit/log/engine_log.h"
+
+namespace {
+
+using AssetBundleManager::BundlePtr;
+
+constexpr std::string_view URL_KEY = "level_bundle_url", VERSION_KEY = "level_bundle_version";
+
+}  // namespace
+
+void JourneyBundleManager::CheckDataBackup(engine::Action onComplete) {
+    if (DataUrlBackup().empty()) return engine::Invoke(onComplete);
+
+    const auto onSuccess = [this, onComplete](const BundlePtr& bundle) {
+        if (_isUsingBackedupJourney) {
+            _journeyManualBackupDatabase = std::make_shared<Journey>(data::ReadCollection(*bundle));
+            EngineLog::LogE("[LevelCollection] Backup Download Success! _levelManualDatabase:{}",
+                            _journeyManualBackupDatabase->journeyLevelData.size());
+        }
+        engine::Invoke(onComplete);
+    };
+    const auto onFail = [onComplete] {
+        EngineLog::LogE("[LevelCollection] Fail to download bundle backup");
+        engine::Invoke(onComplete);
+    };
+    AssetBundleManager::DownloadBundle(DataUrlBackup(), DataBundleVersion(), onSuccess, onFail, &data::ReadCollection);
+}
+
+void JourneyBundleManager::CheckDownloadDataBundle(const std::string& url, int version) {
+    if (url.empty()) {
+        EngineLog::LogW("[LevelCollection] LevelBundle Url is empty");
+        _journeyManualBackupDatabase = nullptr;
+        _isUsingBackedupJourney = false;
+        return;
+    }
+    if (url == DataUrlBackup() && version == DataBundleVersion()) {
+        return EngineLog::LogW("[LevelCollection] No news bundle");
+    }
+
+    const auto onSuccess = [=, this](const BundlePtr& bundle) {
+        _journeyManualDatabase = std::make_shared<Journey>(data::ReadCollection(*bundle));
+        platform::prefs::SetString(URL_KEY, url);
+        platform::prefs::SetInt(VERSION_KEY, version);
+        EngineLog::LogE("[LevelCollection] Download Success! _journeyManualDatabase:{}",
+                        _journeyManualDatabase->journeyLevelData.size());
+    };
+    const auto onFail = [] { EngineLog::LogE("[LevelCollection] Fail to download bundle"); };
+    AssetBundleManager::DownloadBundle(url, version, onSuccess, onFail, &data::ReadCollection);
+}
+
+std::string JourneyBundleManager::DataUrlBackup() {
+    return platform::prefs::GetString(URL_KEY);
+}
+
+int JourneyBundleManager::DataBundleVersion() {
+    return platform::prefs::GetInt(VERSION_KEY);
+}

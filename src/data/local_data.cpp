@@ -1,0 +1,87 @@
+#include "data/local_data.h"
+
+#include <vector>
+
+#include "engine/base/archive.h"
+#include "platform/files.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+#include "toolkit/log/engine_log.h"
+
+namespace {
+
+/// In the order they were loaded. They outlive the store, since objects still read them while the game quits.
+std::vector<std::unique_ptr<UserData>> userDatas;
+
+void KeepDamaged(const std::string& key, const std::string& text, std::string_view reason) {
+    std::string copyKey;
+    for (int number = 1; copyKey.empty() || platform::prefs::HasKey(copyKey); ++number) {
+        copyKey = fmt::format("{}.damaged-{}", key, number);
+    }
+    platform::prefs::SetString(copyKey, text);
+    EngineLog::LogE("The saved record cannot be read ({}). Starting afresh; it is kept as {}", reason, copyKey);
+}
+
+/// False, with the record half filled, when there is no text or no sense in it.
+bool ReadStored(UserData& record) {
+    const std::string key = LocalData::KeyOf(record.TypeName());
+    const std::string text = platform::prefs::GetString(key);
+    if (text.empty()) return false;
+    try {
+        engine::FromJson(engine::Json::Parse(text), record);
+        return true;
+    } catch (const engine::Error& error) {
+        KeepDamaged(key, text, error.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+std::string LocalData::password() {
+    return platform::settings::Text("recordPassword");
+}
+
+std::string LocalData::KeyOf(std::string_view typeName) {
+    return fmt::format("{}/{}", platform::DataFolder().string(), typeName);
+}
+
+UserData& LocalData::Load(std::string_view typeName, std::unique_ptr<UserData> (*make)()) {
+    for (const std::unique_ptr<UserData>& record : userDatas) {
+        if (record->TypeName() == typeName) return *record;
+    }
+
+    Ins();  // from the first record on, someone must be there to save on focus and quit
+    std::unique_ptr<UserData> record = make();
+    if (!ReadStored(*record)) {
+        record = make();
+        record->OnInit();
+        Save(*record);
+    }
+    record->OnLoad();
+    return *userDatas.emplace_back(std::move(record));
+}
+
+void LocalData::Save(UserData& data) {
+    platform::prefs::SetString(KeyOf(data.TypeName()), engine::ToJson(data).Set("$type", data.TypeName()).Dump());
+    data.dirty = false;
+}
+
+void LocalData::SaveAll(bool forced) {
+    for (const std::unique_ptr<UserData>& record : userDatas) {
+        if (forced || record->dirty) Save(*record);
+    }
+}
+
+void LocalData::LateUpdate() {
+    if ((engine::wall::UtcNow() - _lastSaveDataTime).TotalMinutes() > FrequencySaveDataTime) SaveAndRestartClock(false);
+}
+
+void LocalData::OnApplicationPause(bool paused) {
+    if (paused) SaveAndRestartClock(false);
+}
+
+void LocalData::SaveAndRestartClock(bool forced) {
+    SaveAll(forced);
+    _lastSaveDataTime = engine::wall::UtcNow();
+}

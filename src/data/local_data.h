@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "data/user_data.h"
+#include "engine/base/clock.h"
+#include "toolkit/singleton/component_singleton.h"
+
+/// The record store. It keeps one instance of each kind of record for the run, as JSON text in the preferences, and
+/// writes them all when the focus changes and when the game quits.
+class LocalData : public SingletonMono<LocalData> {
+public:
+    /// Minutes between two looks for dirty records.
+    static constexpr double FrequencySaveDataTime = 5;
+    /// Records are stored as plain text, so the password plays no part in them.
+    static constexpr bool useEncode = false;
+    static std::string password();
+
+    /// Loaded on first use, or made and written when none is stored. It stays valid until the process ends.
+    template <std::derived_from<UserData> T>
+    static T& Get() {
+        return static_cast<T&>(Load(T::TYPE_NAME, []() -> std::unique_ptr<UserData> { return std::make_unique<T>(); }));
+    }
+
+    static void Save(UserData& data);
+    /// The dirty records, or when forced all that are loaded.
+    static void SaveAll(bool forced);
+    void ForceSave() { SaveAndRestartClock(true); }
+
+    /// The preference that holds the record of this type name.
+    static std::string KeyOf(std::string_view typeName);
+
+    void LateUpdate() override;
+    void OnApplicationFocus(bool) override { ForceSave(); }
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override { SaveAll(true); }
+
+private:
+    static UserData& Load(std::string_view typeName, std::unique_ptr<UserData> (*make)());
+
+    void SaveAndRestartClock(bool forced);
+
+    engine::DateTime _lastSaveDataTime = engine::wall::UtcNow();
+};

@@ -1,0 +1,73 @@
+// lumbo-bundle: packs and checks the content bundles that the game downloads.
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+
+#include "data/content/bundle_content.h"
+#include "engine/base/signal.h"
+#include "platform/files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& path) {
+    std::optional<std::string> content = platform::ReadFile(path);
+    if (!content) throw engine::Error("cannot be read");
+    return std::move(*content);
+}
+
+/// Reads the bundle as the game would, and says what it holds.
+std::string Describe(const platform::Bundle& bundle) {
+    if (engine::Json::Parse(data::FirstAsset(bundle)).Find("journeyLevelData")) {
+        return fmt::format("a level collection for {} journeys", data::ReadCollection(bundle).journeyLevelData.size());
+    }
+    return fmt::format("a journey of {} levels", data::ReadJourney(bundle).LevelCount());
+}
+
+void Check(const fs::path& path) {
+    fmt::print("{}: {}\n", path.string(), Describe(platform::Bundle::Unpack(path.filename(), Read(path))));
+}
+
+void Pack(const fs::path& source, const fs::path& output) {
+    const platform::Bundle bundle(output.filename(), {{source.filename(), Read(source)}});
+    const std::string archive = bundle.Pack();
+    const std::string description = Describe(platform::Bundle::Unpack(bundle.Name(), archive));
+    if (!platform::WriteFile(output, archive)) throw engine::Error("was not packed");
+    fmt::print("{}: {}\n", output.string(), description);
+}
+
+/// Runs a step on a file, and answers whether it went well.
+bool Succeeds(const fs::path& path, const engine::Action& step) {
+    try {
+        step();
+        return true;
+    } catch (const engine::Error& error) {
+        fmt::print(stderr, "{}: {}\n", path.string(), error.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App program("Packs and checks the content bundles that the game downloads.", "lumbo-bundle");
+    program.require_subcommand(1);
+
+    std::string source, output;
+    CLI::App* pack = program.add_subcommand("pack", "Check a journey or a level collection, and pack it");
+    pack->add_option("source", source, "The JSON file")->required();
+    pack->add_option("-o,--output", output, "The bundle to write")->required();
+
+    std::vector<std::string> bundles;
+    CLI::App* check = program.add_subcommand("check", "Say what each bundle holds, or what is wrong with it");
+    check->add_option("bundles", bundles, "The bundles")->required();
+
+    CLI11_PARSE(program, argc, argv);
+
+    bool succeeded = true;
+    if (*pack) succeeded = Succeeds(source, [&] { Pack(source, output); });
+    for (const std::string& bundle : bundles) succeeded &= Succeeds(bundle, [&] { Check(bundle); });
+    return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
+}
