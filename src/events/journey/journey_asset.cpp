@@ -4,8 +4,9 @@
 
 namespace {
 
-// What each place's atlas holds.
-constexpr int GEMS = 4, ROCKS = 2, PICTURES = 3, BADGES = 5;
+// The places of art/place/atlases.tsv, and what each one's atlas holds.
+constexpr std::array<std::string_view, 6> PLACES = {"harbour", "grove", "dunes", "snow", "fair", "peaks"};
+constexpr int GEMS = 4, ROCKS = 2, PICTURES = 3, PROPS = 2, BADGES = 5;
 
 constexpr Color INK = Color::Hex(0x2b2560);
 
@@ -52,6 +53,7 @@ JourneyAsset JourneyAsset::Of(const journey::Theme& theme) {
         .TitleSprite = theme.Sprite("banner"),
         .BannerSprite = theme.Sprite("banner"),
         .themeImages = theme.Sprites("picture", PICTURES),
+        .props = theme.Sprites("prop", PROPS),
         .gemSet = GemSetOf(theme, "gem"),
         .gemSetOnBoard = GemSetOf(theme, "gem_tile"),
         .sprBadgeEmpty = theme.Sprites("badge", std::min(theme.badges, BADGES)),
@@ -62,6 +64,10 @@ JourneyAsset JourneyAsset::Of(const journey::Theme& theme) {
 }
 
 namespace journey {
+
+bool Theme::IsPackaged() const {
+    return std::ranges::find(PLACES, place) != PLACES.end();
+}
 
 std::string Theme::Sprite(std::string_view name) const {
     return fmt::format("place_{}/{}", place, name);

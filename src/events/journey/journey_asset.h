@@ -51,6 +51,7 @@ struct Theme {
     int badges = 0;
     std::vector<std::string> gemColors;  // "#RRGGBB", one for each gem
 
+    bool IsPackaged() const;
     std::string Sprite(std::string_view name) const;
     /// The sprites "name_0" to "name_<count - 1>".
     std::vector<std::string> Sprites(std::string_view name, int count) const;
@@ -69,6 +70,7 @@ struct JourneyAsset {
     std::string TitleSprite;
     std::string BannerSprite;
     std::vector<std::string> themeImages;
+    std::vector<std::string> props;  // small things by the wayside
     GemCollector gemSet;
     GemCollector gemSetOnBoard;
     std::vector<std::string> sprBadgeEmpty;  // the badges themselves, in the order they are won

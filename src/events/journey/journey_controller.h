@@ -55,6 +55,8 @@ public:
     static int GetCountJourney();
     /// The journey that the player is on.
     static engine::Ref<JourneyLevelData> CurrentJourney();
+    /// Its gems, or the first journey's while it is not loaded.
+    static const GemCollector& CurrentGemSet();
     /// The levels of the current journey.
     static std::vector<JourneyLevel>& JourneyLevels();
     /// By its number from 1, clamped to the journey. None without a journey.
@@ -123,15 +125,24 @@ public:
     void OnDisable() override;
 
 private:
+    static bool HasNextJourney();
+    /// Takes in the downloaded level collection, and brings the level handles up to date.
+    static void RefreshLevels();
+    static void SetTabsTouchable(bool touchable);
+
     void AnnounceJourney(bool isReminder);
     void OnAnnouncementHidden(float scrollSeconds);
+
+    engine::Ref<ui::Rect> Content() const;
+    int NodeCount() const { return static_cast<int>(_nodes.size()); }
+    engine::Ref<JourneyNode> PassedNode() const;
     void ShowMap(bool isAvailable);
     void RebuildMap();
     void ShowBeingDeveloped();
+    void LabelPlayButton();
     void ScrollTo(float x, float seconds, engine::Action done);
+
     void ShowTabJourney();
-    void PlayPendingEffects();
-    void FillPathToNextLevel();
     void LaunchBadge();
     void LandBadge();
     void EndBadgeFlight();
@@ -140,10 +151,10 @@ private:
     std::vector<engine::Ref<JourneyNode>> _nodes;
     engine::Ref<JourneyEndRibbon> _journeyEndRibbon;
     engine::Ref<JourneyNode> _secondDecorJourney;
-    engine::Ref<engine::Object> _badge;
+    engine::Ref<ui::Image> _badge;
     engine::RoutineHandle _levelUp;
-    tween::Handle _scroll;
     int _currrentJourneyEvent = -1;  // the journey that the map was built for
-    bool _isLoadingMap = true, _isSetup = false, _switchCompleted = false;
-    bool _isMovingBadge = true;  // so that a level-up waits for a badge that is yet to be collected
+    bool _isLoadingMap = true, _isSetup = false;
+    bool _switchCompleted = false;  // the last journey is over: the map gives way when it is next chosen
+    bool _isMovingBadge = true;     // so that a level-up waits for a badge that is yet to be collected
 };

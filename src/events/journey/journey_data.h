@@ -54,6 +54,8 @@ struct JourneyLevelData : engine::Tracked {
 
     /// A term, or the title itself in the current language.
     std::string GetTitle() const;
+    /// The title as the player reads it.
+    std::string ShownTitle() const;
     std::string GetTitleForTracking() const;
     int LevelCount() const { return static_cast<int>(levelDatas.size()); }
     /// Whether a level number, from 1, lies past the last level.
@@ -86,6 +88,9 @@ struct Journey {
 };
 
 namespace journey {
+
+/// A downloaded journey may bring its titles and quotes as plain text.
+std::string InPlayersLanguage(const std::string& termOrText);
 
 /// Reads a journey that can be played to its end, or throws `engine::Error` with what is wrong.
 JourneyLevelData ParseJourney(std::string_view text);

@@ -42,6 +42,7 @@ public:
 
     /// An item has reached the target bar: its type, its kind (−1 for a vase), how many, and its place in the flight.
     void UpdateJourneyTarget(TileType type, int key, int amount, int index);
+    engine::Ref<TopbarGemMode> TargetJourney() const { return _refs.targetJourney; }
     void CheatPassJourney();
     void BackToJourney();
 

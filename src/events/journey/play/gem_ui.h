@@ -2,6 +2,7 @@
 
 #include "blockpuzzle/rules/tile_type.h"
 #include "engine/render/particles.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -62,7 +63,7 @@ public:
     void ReceivedGem(int gemRemain, int index);
     void ShowGemWin();
 
-    void OnEnable() override;
+    void Awake() override;
 
 private:
     void ShowPicture(const std::string& sprite);
@@ -74,4 +75,5 @@ private:
     int _typeSuffix = -1;
     TileType _targetType = TileType::Empty;
     int _gemAmount = 0;
+    tween::Sequence _pulse, _flash;
 };

@@ -35,8 +35,6 @@ public:
     void CheatPassLevel();
 
     void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
 
 private:
     void Collect(const engine::Ref<Tile>& tile, int i, int j);

@@ -44,7 +44,8 @@ public:
 
 private:
     void ClearSlots();
-    engine::Ref<GemUI> AddSlot(const engine::Ref<engine::Node>& parent);
+    engine::Ref<GemUI> AddSlot(const engine::Ref<engine::Node>& parent, const journey::Goal& goal);
+    void ShowGemModeCounts();
 
     Refs _refs;
     std::vector<engine::Ref<GemUI>> _gemUIList;

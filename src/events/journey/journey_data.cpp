@@ -1,0 +1,172 @@
+#include "events/journey/journey_data.h"
+
+#include <fmt/ranges.h>
+
+#include "data/user_profile_data.h"
+#include "engine/assets/terms.h"
+#include "events/journey/level_rules.h"
+#include "toolkit/log/engine_log.h"
+#include "toolkit/util/game_utils.h"
+
+namespace {
+
+constexpr int LONGEST_DAYS = 3650;
+
+std::string_view NameOf(GameMode mode) {
+    switch (mode) {
+        case GameMode::Classic: return "Classic";
+        case GameMode::Gem: return "Gem";
+        case GameMode::Block: return "Block";
+        case GameMode::Score: return "Score";
+        default: return "None";
+    }
+}
+
+bool HasLiteralTitles(const JourneyLevelData& journey) {
+    return journey.TitlesForLanguage.size() >= 2;
+}
+
+/// Gives the journey its theme's pictures, and each badge level the next of its badges.
+void Dress(JourneyLevelData& data) {
+    const JourneyAsset& art = data.journeyAsset = JourneyAsset::Of(data.theme);
+    data.obstacleSet = {art.gemSet.RockBackground};
+    data.ribbonSet = {"journey/ribbon", "kit/crown"};
+
+    for (int badge = 0; LevelData & level : data.levelDatas) {
+        if (!level.hasBadge) continue;
+        level.BadgeEmpty = journey::PictureAt(art.sprBadgeEmpty, badge);
+        level.BadgeSlot = art.sprBadgeSlot[badge % art.sprBadgeSlot.size()];
+        level.BadgeFill = art.sprBadgeFill[badge % art.sprBadgeFill.size()];
+        ++badge;
+    }
+}
+
+void CheckDuration(const JourneyLevelData& data) {
+    if (data.durationInDays < 0 || data.durationInDays > LONGEST_DAYS || data.durationInHours < 0 ||
+        data.durationInHours > LONGEST_DAYS * 24) {
+        throw engine::Error("a journey's duration is out of range");
+    }
+}
+
+}  // namespace
+
+void LevelData::CopyOnlyData(const LevelData& levelData) {
+    if (Mode != levelData.Mode || gemAmount != levelData.gemAmount || targetBlockScore != levelData.targetBlockScore ||
+        targetScore != levelData.targetScore) {
+        EngineLog::LogI(
+            "[LevelCollection] Copy new data from cloud lastMode={} curMode={} lastScore={} newScore={} gem={}",
+            NameOf(Mode), NameOf(levelData.Mode), targetScore, levelData.targetScore, gemAmount);
+    }
+    Mode = levelData.Mode;
+    gemAmount = levelData.gemAmount;
+    targetBlockScore = levelData.targetBlockScore;
+    targetScore = levelData.targetScore;
+    Target = levelData.Target;
+    MapMatrix = levelData.MapMatrix;
+    ColorMatrix = levelData.ColorMatrix;
+    FirstBlockSpawn = levelData.FirstBlockSpawn;
+}
+
+void LevelData::CopyData(const LevelData& levelData) {
+    CopyOnlyData(levelData);
+    hasBadge = levelData.hasBadge;
+}
+
+std::string LevelData::ToString() const {
+    return fmt::format("Mode: {} - Gem: {} - Score(B): {} - Score: {}", NameOf(Mode), gemAmount.size(),
+                       targetBlockScore, targetScore);
+}
+
+void LevelData::Fields(engine::Archive& field) {
+    field("Mode", Mode);
+    field("gemAmount", gemAmount);
+    field("targetBlockScore", targetBlockScore);
+    field("targetScore", targetScore);
+    field("Target", Target);
+    field("FirstBlockSpawn", FirstBlockSpawn);
+    field("hasBadge", hasBadge);
+    field("MapMatrix", MapMatrix);
+    field("ColorMatrix", ColorMatrix);
+}
+
+std::string JourneyLevelData::GetTitle() const {
+    if (!title.empty()) return title;
+    return HasLiteralTitles(*this) ? TitlesForLanguage[terms::LanguageCode() == "vi" ? 1 : 0] : "";
+}
+
+std::string JourneyLevelData::ShownTitle() const {
+    return journey::InPlayersLanguage(GetTitle());
+}
+
+std::string JourneyLevelData::GetTitleForTracking() const {
+    std::string name;
+    if (terms::Has(title)) name = terms::TranslateTo(terms::Languages().front(), title);
+    if (title.empty() && HasLiteralTitles(*this)) name = TitlesForLanguage[0];
+    return GameUtils::ToLowerAndNoSpace(GameUtils::RemoveSpecialCharacters(name));
+}
+
+const LevelData* JourneyLevelData::GetJourneyLevel(int index) const {
+    return index >= 0 && index < LevelCount() ? &levelDatas[index] : nullptr;
+}
+
+const LevelData* JourneyLevelData::GetCurJourneyPlayed() const {
+    const LevelData* level = GetJourneyLevel(UserProfileData::Ins().journeyLevelToPlay - 1);
+    if (!level) EngineLog::LogE("Level played out of range");
+    return level;
+}
+
+const LevelData* JourneyLevelData::GetLastJourneyPlayed() const {
+    const LevelData* level = GetJourneyLevel(UserProfileData::Ins().journeyLevelToPlay - 2);
+    if (!level) EngineLog::LogE("Level played out of range");
+    return level;
+}
+
+void JourneyLevelData::Fields(engine::Archive& field) {
+    field("title", title);
+    field("TitlesForLanguage", TitlesForLanguage);
+    field("durationInDays", durationInDays);
+    field("durationInHours", durationInHours);
+    field("theme", theme);
+    field("ListQuote", ListQuote);
+    field("levelDatas", levelDatas);
+    if (field.IsReading()) Dress(*this);
+}
+
+engine::Ref<JourneyLevelData> Journey::GetJourneyData(int index) const {
+    return index >= 0 && index < std::ssize(journeyLevelData) ? journeyLevelData[index].get() : nullptr;
+}
+
+namespace journey {
+
+std::string InPlayersLanguage(const std::string& termOrText) {
+    return terms::Has(termOrText) ? terms::Translate(termOrText) : termOrText;
+}
+
+JourneyLevelData ParseJourney(std::string_view text) {
+    JourneyLevelData data = engine::FromJson<JourneyLevelData>(engine::Json::Parse(text));
+    CheckDuration(data);
+    if (!data.theme.IsPackaged()) throw engine::Error(fmt::format("the game has no place \"{}\"", data.theme.place));
+    if (data.levelDatas.empty()) throw engine::Error("the journey has no levels");
+
+    for (int number = 1; const LevelData& level : data.levelDatas) {
+        if (const auto fault = FindFault(level, data.journeyAsset.gemSet)) {
+            throw engine::Error(fmt::format("level {}: {}", number, *fault));
+        }
+        if (level.hasBadge && level.BadgeEmpty.empty()) {
+            throw engine::Error(fmt::format("level {}: the theme has no badge left for it", number));
+        }
+        ++number;
+    }
+    return data;
+}
+
+Journey ParseCollection(std::string_view text) {
+    Journey collection = engine::FromJson<Journey>(engine::Json::Parse(text));
+    if (collection.journeyLevelData.empty()) throw engine::Error("the level collection has no journeys");
+    for (const auto& data : collection.journeyLevelData) {
+        if (data) CheckDuration(*data);
+    }
+    return collection;
+}
+
+}  // namespace journey

@@ -1,0 +1,129 @@
+#include "events/journey/level_rules.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "events/journey/journey_convert_data.h"
+
+namespace journey {
+namespace {
+
+using Counts = std::vector<KeyValueClass>;
+using Fault = std::optional<std::string>;
+
+/// The lists pair up by position. A position whose kinds differ is passed over.
+bool AreMet(const Counts& wanted, const Counts& collected) {
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        if (i >= collected.size()) return false;
+        if (collected[i].key == wanted[i].key && collected[i].value < wanted[i].value) return false;
+    }
+    return true;
+}
+
+int64_t Total(const JourneyLevelTarget& record) {
+    int64_t total = 0;
+    for (const Goal& goal : GoalsOf(record)) total += goal.amount;
+    return total;
+}
+
+Goal MakeGoal(TileType type, int key, int amount, int collected) {
+    const int wanted = std::max(amount, 0);
+    return {type, key, wanted, wanted - std::clamp(collected, 0, wanted)};
+}
+
+/// Whether the journey has a picture for this kind of tile.
+bool IsKnown(TileType type, int kind, const GemCollector& gemSet) {
+    switch (type) {
+        case TileType::Normal: return kind >= 0;
+        case TileType::Vase: return true;
+        case TileType::Gem: return kind >= 0 && kind < gemSet.GemCount();
+        case TileType::Rock: return kind >= 0 && kind < gemSet.RockCount();
+        default: return false;
+    }
+}
+
+int CountOnBoard(const blockpuzzle::BoardContent& board, const Goal& goal) {
+    return static_cast<int>(std::ranges::count_if(board, [&](const std::optional<TileData>& cell) {
+        return cell && cell->tileType == goal.type && HitOn(cell->tileType, cell->VaseStatus) != Hit::Cleared &&
+               (goal.type == TileType::Vase || cell->shapeColorName == goal.key);
+    }));
+}
+
+Fault FindLayoutFault(const blockpuzzle::BoardContent& board, const GemCollector& gemSet) {
+    for (const Vec2i at : board.Places()) {
+        if (board[at] && !IsKnown(board[at]->tileType, board[at]->shapeColorName, gemSet)) {
+            return fmt::format("the cell in column {} and row {} is of no known kind", at.x + 1, at.y + 1);
+        }
+    }
+    return {};
+}
+
+Fault FindTargetFault(const std::vector<Goal>& goals, const blockpuzzle::BoardContent& board,
+                      const GemCollector& gemSet) {
+    if (goals.empty()) return "it has no target";
+    for (const Goal& goal : goals) {
+        const auto isSame = [&](const Goal& other) { return other.type == goal.type && other.key == goal.key; };
+        if (!IsKnown(goal.type, goal.key, gemSet)) return fmt::format("its target has the unknown kind {}", goal.key);
+        if (goal.amount == 0) return fmt::format("its target asks for none of kind {}", goal.key);
+        if (std::ranges::count_if(goals, isSame) > 1) return fmt::format("its target lists kind {} twice", goal.key);
+        // Only gems also come with the pieces.
+        if (goal.type != TileType::Gem && CountOnBoard(board, goal) < goal.amount) {
+            return "its layout holds fewer vases or rocks than its target asks for";
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+Hit HitOn(TileType type, int breakState) {
+    if (type == TileType::Gem) return Hit::Collected;
+    if (type != TileType::Vase && type != TileType::Rock) return Hit::Cleared;
+    if (breakState == blockpuzzle::INTACT) return Hit::Cracked;
+    return breakState == blockpuzzle::CRACKED ? Hit::Collected : Hit::Cleared;
+}
+
+void Count(const JourneyLevelTarget& target, JourneyLevelTarget& progress, TileType type, int key, int amount) {
+    if (type == TileType::Gem) progress.CollectGem(key, amount);
+    if (type == TileType::Rock) progress.CollectRock(key, amount);
+    if (type == TileType::Vase && target.VaseTarget > 0) progress.VaseTarget += amount;
+}
+
+bool IsMet(const JourneyLevelTarget& target, const JourneyLevelTarget& progress) {
+    return AreMet(target.GemTargetList, progress.GemTargetList) && progress.VaseTarget >= target.VaseTarget &&
+           AreMet(target.RockTargetList, progress.RockTargetList);
+}
+
+bool IsHalfMet(const JourneyLevelTarget& target, const JourneyLevelTarget& progress) {
+    return Total(progress) >= (Total(target) + 1) / 2;
+}
+
+std::vector<Goal> GoalsOf(const JourneyLevelTarget& target, const JourneyLevelTarget& progress) {
+    std::vector<Goal> goals;
+    for (const auto& [key, amount] : target.GemTargetList) {
+        goals.push_back(MakeGoal(TileType::Gem, key, amount, progress.GetNumberOfGem(key)));
+    }
+    if (target.VaseTarget > 0)
+        goals.push_back(MakeGoal(TileType::Vase, NO_KIND, target.VaseTarget, progress.VaseTarget));
+    for (const auto& [key, amount] : target.RockTargetList) {
+        goals.push_back(MakeGoal(TileType::Rock, key, amount, progress.GetNumberOfRock(key)));
+    }
+    return goals;
+}
+
+Fault FindFault(const LevelData& level, const GemCollector& gemSet) {
+    if (std::ssize(level.FirstBlockSpawn) < OPENING_PIECES) return "it has fewer than three opening pieces";
+    if (level.Mode < GameMode::Classic || level.Mode > GameMode::Score) return "its number-pair mode is unknown";
+
+    blockpuzzle::BoardContent board;
+    try {
+        board = JourneyConvertData::GenerateBoardJourney(level);
+    } catch (const engine::Error& error) {
+        return error.what();
+    }
+    if (Fault fault = FindLayoutFault(board, gemSet)) return fault;
+    return FindTargetFault(GoalsOf(level.Target), board, gemSet);
+}
+
+}  // namespace journey
