@@ -1,14 +1,19 @@
 #include "app/content.h"
 
 #include "app/scenes/scenes.h"
+#include "app/toolkit_wiring.h"
 #include "engine/engine.h"
 
 namespace app {
 namespace {
 
-void RegisterTemplates() {}
+void RegisterTemplates() {
+    RegisterToolkitAssets();
+}
 
-void FillHooks() {}
+void FillHooks() {
+    FillToolkitHooks();
+}
 
 void RegisterScenes() {
     scenes::Register(SPLASH_SCENE, BuildSplashScene);

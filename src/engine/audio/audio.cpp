@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <map>
+#include <span>
 
 #include "engine/assets/assets.h"
 #include "engine/base/clock.h"
@@ -67,14 +68,18 @@ public:
         channelTaken[_channel] = false;
     }
 
-    void Sound(float loudness) {
+    void Sound(float loudness, float fromSeconds) {
+        const float skipped = loops ? 0 : std::clamp(fromSeconds / _pitch, 0.0f, remaining);
+        remaining -= skipped;
+
         bool* free = std::ranges::find(channelTaken, false);
         if (!deviceIsOpen || free == std::end(channelTaken)) return;
 
         if (_clip.samples.empty()) _clip.samples = ReadSamples(_clip.file);
         if (_pitch != 1) _repitched = Repitched(_clip.samples, _pitch);
-        Samples& samples = _pitch != 1 ? _repitched : _clip.samples;
-        _chunk = {0, reinterpret_cast<Uint8*>(samples.data()), static_cast<Uint32>(samples.size() * sizeof(int16_t)),
+        std::span<int16_t> samples = _pitch != 1 ? _repitched : _clip.samples;
+        samples = samples.subspan(std::min(static_cast<size_t>(skipped * SAMPLE_RATE), samples.size()));
+        _chunk = {0, reinterpret_cast<Uint8*>(samples.data()), static_cast<Uint32>(samples.size_bytes()),
                   MIX_MAX_VOLUME};
 
         *free = true;
@@ -149,23 +154,23 @@ Source::Source() = default;
 
 Source::~Source() = default;
 
-void Source::Play() {
+void Source::Play(float fromSeconds) {
     std::erase_if(_voices, [](const auto& voice) { return voice->isMain; });
     Resume();
-    Begin(clip, 1, true);
+    Begin(clip, 1, true, fromSeconds);
 }
 
 void Source::PlayOneShot(const Clip& shot, float volumeScale) {
     Begin(shot, volumeScale, false);
 }
 
-void Source::Begin(const Clip& sound, float volumeScale, bool isMain) {
+void Source::Begin(const Clip& sound, float volumeScale, bool isMain, float fromSeconds) {
     constexpr float LOWEST_PITCH = 0.1f;
 
     if (!sound || !IsActiveInHierarchy()) return;
     _voices.push_back(
         std::make_unique<Voice>(sound.Details(), volumeScale, std::max(pitch, LOWEST_PITCH), isMain && loop, isMain));
-    _voices.back()->Sound(Loudness());
+    _voices.back()->Sound(Loudness(), fromSeconds);
     Played()(sound.Name());
 }
 

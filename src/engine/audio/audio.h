@@ -62,8 +62,8 @@ public:
     bool loop = false;
     bool mute = false;
 
-    /// Starts `clip` from its beginning.
-    void Play();
+    /// Starts `clip` this far in. A loop always starts from its beginning.
+    void Play(float fromSeconds = 0);
     void PlayOneShot(const Clip& shot, float volumeScale = 1);
     /// These take in the one-shots.
     void Stop();
@@ -78,7 +78,7 @@ public:
 private:
     class Voice;
 
-    void Begin(const Clip& sound, float volumeScale, bool isMain);
+    void Begin(const Clip& sound, float volumeScale, bool isMain, float fromSeconds = 0);
     float Loudness() const;
 
     std::vector<std::unique_ptr<Voice>> _voices;

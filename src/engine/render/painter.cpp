@@ -60,10 +60,11 @@ float Unburnt(Vec2 share, float dissolve) {
     return (Noise(share * BLOTCHES) + EDGE - dissolve * (1 + EDGE)) / EDGE;
 }
 
-float ShineAt(Vec2 share, float shine) {
-    constexpr float HALF_WIDTH = 0.14f, BRIGHTNESS = 0.7f;
+float ShineAt(Vec2 share, const SpriteEffects& effects) {
+    constexpr float BRIGHTNESS = 0.7f;
+    const float reach = effects.shineWidth / 2;
     const float along = share.x * 0.7f + (1 - share.y) * 0.3f;
-    return BRIGHTNESS * Clamp01(1 - std::abs(along - Mix(-HALF_WIDTH, 1 + HALF_WIDTH, shine)) / HALF_WIDTH);
+    return BRIGHTNESS * Clamp01(1 - std::abs(along - Mix(-reach, 1 + reach, effects.shine)) / reach);
 }
 
 }  // namespace
@@ -123,10 +124,9 @@ void Painter::DrawSprite(const Sprite& sprite, const Box& box, Color color, cons
         Quad(texture, box, data.uv, color);
     }
 
-    if (effects.shine > 0 && effects.shine < 1) {
+    if (effects.shine > 0 && effects.shine < 1 && effects.shineWidth > 0) {
         const Blend blend = std::exchange(_blend, Blend::Additive);
-        DrawShaded(texture, box, data.uv,
-                   [&](Vec2 share) { return Color{.a = color.a * ShineAt(share, effects.shine)}; });
+        DrawShaded(texture, box, data.uv, [&](Vec2 share) { return Color{.a = color.a * ShineAt(share, effects)}; });
         _blend = blend;
     }
 }

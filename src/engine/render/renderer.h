@@ -87,6 +87,8 @@ struct SpriteEffects {
     Color burnColor = Color::Hex(0xffc651);
     /// Where a slanted band of light stands: out of sight at 0 and at 1.
     float shine = 0;
+    /// The band's width, as a share of the sprite.
+    float shineWidth = 0.28f;
 };
 
 /// What shows one sprite: the base of `SpriteRenderer` and `ui::Image`.

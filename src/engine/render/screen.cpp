@@ -13,6 +13,8 @@ struct Shape {
 };
 
 Shape shape;
+float displayDpi = 96;
+int displayRefreshRate = 60;
 
 }  // namespace
 
@@ -29,6 +31,19 @@ engine::Box SafeArea() {
 engine::Signal<>& Resized() {
     static engine::Signal<> resized;
     return resized;
+}
+
+float Dpi() {
+    return displayDpi;
+}
+
+int RefreshRate() {
+    return displayRefreshRate;
+}
+
+void SetDisplay(float dpi, int refreshRate) {
+    if (dpi > 0) displayDpi = dpi;
+    if (refreshRate > 0) displayRefreshRate = refreshRate;
 }
 
 void SetPixelSize(Vec2i size, engine::Insets unsafe) {

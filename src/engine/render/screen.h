@@ -27,6 +27,12 @@ engine::Signal<>& Resized();
 
 // The window's side: real pixels, y down.
 
+/// Of the display that shows the window; 96 and 60 when it does not tell.
+float Dpi();
+int RefreshRate();
+/// A value that is not positive is unknown.
+void SetDisplay(float dpi, int refreshRate);
+
 void SetPixelSize(Vec2i size, engine::Insets unsafe = {});
 Vec2i PixelSize();
 /// Where the logical screen lies in the window; bars fill the rest.

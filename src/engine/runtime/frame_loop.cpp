@@ -68,6 +68,7 @@ void FrameLoop::Sleep() {
 void FrameLoop::FollowSettings() {
     const LoopSettings before = std::exchange(_followed, Loop());
     if (before.verticalSync != _followed.verticalSync) _window.SetVerticalSync(_followed.verticalSync);
+    if (before.renderSize != _followed.renderSize) _window.SetRenderSize(_followed.renderSize);
     if (before.keepScreenAwake != _followed.keepScreenAwake) {
         _followed.keepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     }

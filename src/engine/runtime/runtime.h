@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/object.h"
 
 namespace render {
@@ -48,6 +50,8 @@ struct LoopSettings {
     int targetFrameRate = 60;
     bool verticalSync = false;
     bool keepScreenAwake = false;
+    /// Draws at this size, if it is below the window's, and stretches the picture.
+    std::optional<Vec2i> renderSize;
     bool quitRequested = false;
 };
 

@@ -42,6 +42,15 @@ Vec2i PhoneSizeForDesktop() {
     return {units * 9, units * 16};
 }
 
+void AnnounceDisplay(SDL_Window* window) {
+    const int display = SDL_GetWindowDisplayIndex(window);
+    float dpi = 0;
+    SDL_DisplayMode mode{};
+    SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr);
+    SDL_GetCurrentDisplayMode(display, &mode);
+    screen::SetDisplay(dpi, mode.refresh_rate);
+}
+
 void SetDrawColor(SDL_Renderer* renderer, Color color) {
     const auto byte = [](float value) { return static_cast<Uint8>(RoundToInt(Clamp01(value) * 255)); };
     SDL_SetRenderDrawColor(renderer, byte(color.r), byte(color.g), byte(color.b), 255);
@@ -74,10 +83,12 @@ Window::Window(const std::string& title, std::optional<Vec2i> size, Kind kind) {
     if (_window) _renderer.reset(SDL_CreateRenderer(_window.get(), -1, 0));
     if (!_renderer) throw Error(fmt::format("the window cannot be opened: {}", SDL_GetError()));
     SDL_SetWindowMinimumSize(_window.get(), std::min(points.x, 180), std::min(points.y, 320));
+    if (kind == Kind::Desktop) AnnounceDisplay(_window.get());
 }
 
 Window::~Window() {
     _residents.clear();
+    _smallTarget.reset();
     _renderer.reset();
     _window.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -107,8 +118,27 @@ void Window::SetVerticalSync(bool on) {
     SDL_RenderSetVSync(_renderer.get(), on);
 }
 
-void Window::Show(const render::DrawList& picture) {
+void Window::SetRenderSize(std::optional<Vec2i> size) {
+    _smallTarget.reset();
+    if (!size || size->y >= PixelSize().y) return;
+    _smallTarget.reset(
+        SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size->x, size->y));
+    SDL_SetTextureScaleMode(_smallTarget.get(), SDL_ScaleModeLinear);
+}
+
+void Window::RasteriseSmall(const render::DrawList& picture) {
+    SDL_Renderer* renderer = _renderer.get();
+    const Vec2 fullSize = PixelSize();
+    SDL_SetRenderTarget(renderer, _smallTarget.get());
+    const Vec2 share = Vec2(PixelSize()) / fullSize;
+    SDL_RenderSetScale(renderer, share.x, share.y);
     Rasterise(picture);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderCopy(renderer, _smallTarget.get(), nullptr, nullptr);
+}
+
+void Window::Show(const render::DrawList& picture) {
+    _smallTarget ? RasteriseSmall(picture) : Rasterise(picture);
     SDL_RenderPresent(_renderer.get());
 }
 

@@ -28,6 +28,8 @@ public:
     Vec2i PointSize() const;
     void SetIcon(const render::Bitmap& icon);
     void SetVerticalSync(bool on);
+    /// `Show` draws at this size and stretches the result. None, or a size that saves nothing, draws in full.
+    void SetRenderSize(std::optional<Vec2i> size);
 
     void Show(const render::DrawList& picture);
     /// Writes a PNG file, or throws `Error`.
@@ -47,11 +49,13 @@ private:
     };
 
     void Rasterise(const render::DrawList& picture);
+    void RasteriseSmall(const render::DrawList& picture);
     SDL_Texture* Upload(render::Texture& texture);
     void DropUnusedTextures();
 
     std::unique_ptr<SDL_Window, Destroy> _window;
     std::unique_ptr<SDL_Renderer, Destroy> _renderer;
+    std::unique_ptr<SDL_Texture, Destroy> _smallTarget;
     std::map<uint64_t, Resident> _residents;
     int64_t _pictureCount = 0;
 };

@@ -82,6 +82,7 @@ void ScrollView::OnDrag(const Pointer& pointer) {
     if (!_dragging) return;
     const Range limits = Limits();
     const float wanted = _grab + Viewport()->ScreenToLocal(pointer.position)[Index()];
+    if (_unrestricted) return SetOffset(wanted);
     SetOffset(engine::Mix(std::clamp(wanted, limits.min, limits.max), wanted, _elastic ? OVERSHOOT_GIVE : 0));
 }
 

@@ -16,6 +16,8 @@ public:
     Axis GetAxis() const { return _axis; }
     /// Off, the content stops dead at its ends.
     void SetElastic(bool elastic) { _elastic = elastic; }
+    /// On, a drag past an end meets no resistance.
+    void SetUnrestricted(bool unrestricted) { _unrestricted = unrestricted; }
 
     /// 0 shows the content's left or bottom end, 1 its right or top end.
     float NormalizedPosition() const;
@@ -49,7 +51,7 @@ private:
     engine::Ref<Rect> _content;
     Axis _axis;
     float _velocity = 0, _grab = 0, _lastOffset = 0;
-    bool _dragging = false, _elastic = true;
+    bool _dragging = false, _elastic = true, _unrestricted = false;
 };
 
 /// A masked scroll view whose content keeps to its top or left edge. Size the content, or give it a layout group

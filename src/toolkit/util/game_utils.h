@@ -20,7 +20,7 @@ inline bool isIPad = false;
 /// The ad manager, as far as `ShowInters` needs it.
 struct Interstitials {
     std::function<bool()> canShow;
-    std::function<void(std::function<void(bool)> onComplete, const std::string& reason)> show;
+    std::function<void(engine::Owner owner, std::function<void(bool)> onComplete, const std::string& reason)> show;
 };
 
 void SetInterstitials(Interstitials interstitials);

@@ -1,0 +1,44 @@
+#include "app/toolkit_wiring.h"
+
+#include "blockpuzzle/play/game_data.h"
+#include "data/config/firebase_manager.h"
+#include "engine/assets/assets.h"
+#include "platform/analytics.h"
+#include "services/ads/ads_manager.h"
+#include "toolkit/audio/mirel_audio_manager.h"
+#include "toolkit/audio/sound_manager.h"
+#include "toolkit/events/notification_center.h"
+#include "toolkit/util/game_utils.h"
+
+namespace app {
+
+void RegisterToolkitAssets() {
+    assets::Register<AudioMixer>(AudioMixer::ASSET_PATH, [] {
+        return AudioMixer{
+            {{"musicVolume", audio::Group::Named("Music")}, {"soundVolume", audio::Group::Named("Sound")}}};
+    });
+    assets::Register<Mirel::AudioSettings>(Mirel::AudioSettings::AssetPath(), [] {
+        return Mirel::AudioSettings(toolkit::PackagedSounds(), {{"Music", audio::Clip("Music")}});
+    });
+}
+
+void FillToolkitHooks() {
+    SoundManager::SetSoundSwitch([] { return GameData::GetSharedGamedata().isSoundOff; });
+    EngineLog::SetBreadcrumbSink([](std::string_view line) {
+        if (FirebaseManager::isInitialised) platform::Analytics::Get().LogBreadcrumb(line);
+    });
+    GameUtils::SetInterstitials({
+        .canShow = [] { return AdsManager::IsCanShowInterstitial(); },
+        .show = [](engine::Owner owner, auto onComplete,
+                   const std::string& reason) { AdsManager::ShowInterstitial(owner, std::move(onComplete), reason); },
+    });
+}
+
+void AddToolkitServices(const engine::Ref<engine::Object>& scene) {
+    scene->AddChild("Sound Manager")->AddComponent<SoundManager>(toolkit::PackagedSounds());
+    if (!NotificationCenter::DefaultCenter()) {
+        scene->AddChild(NotificationCenter::DEFAULT_CENTER_NAME)->AddComponent<NotificationCenter>();
+    }
+}
+
+}  // namespace app
