@@ -9,7 +9,6 @@
 class Block;
 class BlockList;
 class Board;
-class CanvasGameOver;
 class CanvasPause;
 class JourneyLogicController;
 class TopComponent;
@@ -33,6 +32,9 @@ public:
     };
 
     explicit GameController(Refs refs);
+
+    /// A dragged piece runs ahead of the finger, so that a thumb reaches the whole board and never hides the piece.
+    static constexpr Vec2 DRAG_TRAVEL{1 + GameDefine::OFFSET_TOUCH_BLOCK_X, 1 + GameDefine::OFFSET_TOUCH_MOVE_BLOCK_Y};
 
     static engine::Ref<GameController> instance;
     static inline GameMode gameMode = GameMode::Classic;
@@ -70,6 +72,8 @@ public:
     void RestartGame(bool isNextLevelJourney = false);
     /// Empties the board, the tray and the score. With `isLose` the cells stay in sight.
     void ClearDataGame(bool isLose);
+    /// Not paused, over, restarting or turning a piece.
+    bool CanPlay() const;
     /// Whether a touch on a piece would lift it now.
     bool TakesTouches() const { return enableTouch && CanPlay(); }
 
@@ -108,17 +112,17 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override { HandleTouch(); }
-    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
 
 private:
     /// Everything about the drag in progress, so that ending it forgets all of it.
     struct Drag {
+        int64_t finger = 0;
         Vec2 touchBeganWorldPos{0};
         Vec2 dragObjectOriginal{0};
         bool isTouchMove = false;
-        Vec2i currentTopLeftIndex{-1};
+        std::optional<Vec2i> currentTopLeftIndex;
         bool canFill = false;
         blockpuzzle::Clears wouldClear;
     };
@@ -130,9 +134,8 @@ private:
     void BeginScene();
     void ResumeSavedGame(const GameProgressRavo& saved);
     void StartNewGame();
+    void SetUpTopBar();
     void ShowJourneyTargetSoon();
-    void FinishRestart();
-    void OfferRating();
 
     // Ads.
     void RequestAds();
@@ -143,7 +146,6 @@ private:
     engine::Routine ResetParameterInterruptToShowAds();
 
     // Touch.
-    bool CanPlay() const;
     void HandleTouch();
     void TouchBegan(Vec2 point);
     void TouchMoved(Vec2 point);
@@ -157,8 +159,13 @@ private:
     void CancelDrag();
     void EndDrag();
 
+    // From a drop to the next game.
     void SelectDragBlock(const engine::Ref<Block>& selectedBlock);
+    void OnNewBest() { isShowEffectHightScore = true; }
+    void EndAfterInterstitial();
     void EndClassicGame();
+    void FinishRestart();
+    void OfferRating();
 
     const engine::Ref<TutorialController> _tutorial;
     const engine::Ref<engine::Node> blockCenter;

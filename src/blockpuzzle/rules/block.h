@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 
 #include "blockpuzzle/rules/block_records.h"
 #include "engine/render/sprite.h"
@@ -86,9 +85,8 @@ public:
     void SetChildNormalStateEndTouch();
     void SetChildNormalStateEndTouchNotFix();
 
-    /// Marks the cells on these vertical and horizontal lines of the piece's own matrix.
-    void ShowHighLight(std::span<const int> rows, std::span<const int> cols);
-    void ShowHighLightWinSquare(std::span<const Vec2i> places);
+    /// Marks its cells that are held over these cells of the board: the lines and rings that a drop would clear.
+    void ShowHighLight(blockpuzzle::Cells boardCells);
     void HideHighLight();
 
     void RunAnimationBlockTutorial();

@@ -75,16 +75,21 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
+    /// Which pieces of a set may get a journey gem.
+    enum class GemRoll { None, AllButSingleCells, All };
+
     std::vector<BlockData> GenerateSet() const;
-    void Deal(std::vector<BlockData> set, bool rollsGems, const std::vector<int>& slots);
+    /// With no slots, the pieces take them in order.
+    void Deal(std::vector<BlockData> set, GemRoll gemRoll, const std::vector<int>& slots = {});
+    void RollGemFor(BlockData& data);
     engine::Ref<Block> CreatePiece(const BlockData& data);
     void PutInSlot(const engine::Ref<Block>& block, int slot, float duration, float delay);
     void AppearBlock(const engine::Ref<Block>& block, Vec2 goal, float duration, float delay);
     void BindRotateButton(const engine::Ref<Block>& block);
     void UnbindRotateButton(const engine::Ref<Block>& block);
+    void DiscardAll();
     void Discard(const engine::Ref<Block>& block);
     void PlaceRotateButtons();
     /// In the tray's own units.

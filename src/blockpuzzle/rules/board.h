@@ -45,8 +45,6 @@ public:
 
     /// A cell's size in world units, and the scale at which a cell's view fills it.
     static inline float tileWidth = 0, tileHeight = 0, tileScale = 1;
-    /// How long the lines of the last drop take to clear.
-    static inline float waitTime = 0;
     float boardWidth = 0, boardHeight = 0;
 
     /// The background cells, and the cell that stands on each, if any.
@@ -128,9 +126,8 @@ public:
 
     void HighlightForSelectedBlock(const Block& block);
     void ClearHighlightedTiles();
-    /// Shows the cells that would clear in the piece's colour.
+    /// Shows the lines and rings that would clear in the piece's colour.
     void ShowHLRowsAndCols(const blockpuzzle::Clears& clears, const Block& block);
-    void ShowHLRowsSquare(SQUARE_TYPE type, const Block& block);
     void ClearHighLightBlock();
     void ChangeBlockToSpBlockHit(const render::Sprite& sp);
     /// A plainer preview: a band of light on each line.
@@ -162,21 +159,20 @@ private:
     void AddGemFromProgress();
 
     int CheckFillRowsAndColumns(const Block& block);
-    void ClearLine(blockpuzzle::Cells line, const Block& block);
+    void ClearLines(const blockpuzzle::Clears& clears, const Block& block);
     void RemoveBlockSquare(SQUARE_TYPE type, const Block& block);
     void ClearCell(Vec2i cell, const Block& block);
     Vec2 GetPositionCenterEffect(const blockpuzzle::Clears& clears, Vec2 posBlock) const;
     int CheckScore(Vec2 positionWorld, int numRowsAndCols, int indexShapeColor);
     void CheckHeart(int lines);
 
-    void Highlight(blockpuzzle::Cells cells, const Block& block);
+    std::vector<engine::Ref<Tile>> TilesOn(blockpuzzle::Cells cells) const;
     void UpdateLineFlag(engine::Ref<render::SpriteRenderer>& flag, bool isVertical, int line, bool isWanted);
     void FadeInBoardJourney(const engine::Action& fadeInDone);
 
     Refs _refs;
     blockpuzzle::BoardContent _boardMatrix;
     bool _hasDeadCentre = true;
-    bool isTutorial = false;
     blockpuzzle::Combo _combo;
 
     blockpuzzle::Cells highlightedTiles, _wouldClear;

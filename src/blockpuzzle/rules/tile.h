@@ -4,7 +4,7 @@
 
 #include "blockpuzzle/rules/block_records.h"
 #include "engine/render/sprite.h"
-#include "engine/scene/component.h"
+#include "engine/scene/object.h"
 #include "engine/tween/tween.h"
 
 namespace render {
@@ -27,8 +27,8 @@ public:
         Renderer _spriteItem;      ///< a gem, vase or rock
         Renderer _spriteItemBlur;  ///< the gem inside a rock, or a flying gem's glow
         Renderer _spBorder;
-        /// Outlines a face that is only hinted at.
-        Renderer ghostRim;
+        /// Lends some light to a face that is only hinted at, which the dark board would swallow.
+        Renderer ghostLight;
         /// Made when first needed: few cells are vases or rocks.
         engine::Template _vasePar, _rockParticle;
         std::vector<render::Sprite> _arrBorder;  ///< by colour index
@@ -54,7 +54,7 @@ public:
     void SetTileBg(bool flag);
     /// Shows where a dragged cell with this face would land.
     void SetTileHint(const Renderer& source);
-    /// Makes the face a faint, outlined ghost of itself.
+    /// Makes the face a faint ghost of itself.
     void Ghost();
     void UpdateSpBlock(const render::Sprite& sprite);
     void setShadow(bool isShow);

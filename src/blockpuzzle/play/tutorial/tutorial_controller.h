@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <optional>
 #include <vector>
 
 #include "blockpuzzle/play/tutorial/tutorial_script.h"
@@ -60,12 +58,11 @@ public:
     std::string_view GetTextStepTutorial(int index) const;
     const blockpuzzle::Lesson& CurrentLesson() const;
 
-    /// Starts the hand's loop again on its last path.
+    /// Starts the hand's loop along the step's path.
     void ShowTutorialHand();
     void HideTutorialHand();
     /// Hides the hand and the lights around the piece, which the player has picked up.
     void StepAside();
-    void PlaceCaption();
 
     void Awake() override;
 
@@ -74,12 +71,13 @@ private:
     void TeachDrop(const blockpuzzle::Lesson& lesson);
     void TeachRotate(const blockpuzzle::Lesson& lesson);
     void ShowEndStep();
-    void ShowTutorialHand(Vec2 from, Vec2 to);
+    void PlaceLabels();
     tween::Sequence TapLoop();
     tween::Sequence CarryLoop();
-    tween::Handle RunCircleTutorialEffect(const Renderer& circle);
+    void RunCircleTutorialEffect(const Renderer& circle);
     void ClearBlockInHand();
     void ShowDecorations(bool show);
+    void HideEverything();
 
     Refs _refs;
     blockpuzzle::TutorialScript _script = blockpuzzle::ScriptFor(GameDefine::MODE_DEAD_BLOCK::DEFAULT);
