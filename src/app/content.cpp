@@ -3,12 +3,14 @@
 #include "app/scenes/scenes.h"
 #include "app/toolkit_wiring.h"
 #include "engine/engine.h"
+#include "numberpair/board/templates/board_templates.h"
 
 namespace app {
 namespace {
 
 void RegisterTemplates() {
     RegisterToolkitAssets();
+    numberpair::RegisterBoardTemplates();
 }
 
 void FillHooks() {

@@ -9,6 +9,10 @@
 class CustomInput;
 class ZqGameBoardUI;
 
+namespace render {
+class SpriteMask;
+}
+
 /// The board's lines as a column behind a window, which scrolls by drag and by command. A few extra lines of empty
 /// cells always follow the last one. Lines far from the window are switched off, so a long board costs no more to
 /// draw than a short one. Heights are in the content's units; scrolling down raises the content.
@@ -109,7 +113,7 @@ public:
     /// Tells whether the content stands at either end.
     bool ClampContentPosition();
 
-    /// Whether the player can see the whole line.
+    /// Whether the player can read the line.
     bool IsLineViewPort(int lineIndex) const;
     /// Whether any of the line could show, now or after rising by `rise`.
     bool IsLineNearWindow(int lineIndex, float rise = 0) const;
@@ -131,6 +135,7 @@ private:
     void UpdateScroll();
     bool CanScroll() const;
     bool FitsInWindow() const;
+    bool IsOnBoard(Vec2 point) const;
     void Coast();
     void CheckSetupFade();
     void RecordRestHeight();
@@ -141,8 +146,10 @@ private:
     tween::Handle ScrollTo(float offset);
     /// The part of the content that the mask shows.
     engine::Box Window() const;
+    bool IsNear(const engine::Box& window, int lineIndex, float rise) const;
 
     Refs _refs;
+    engine::Ref<render::SpriteMask> _mask;
     GameMode _mode = GameMode::Classic;
     engine::Ref<ZqGameBoardUI> _boardUI;
     engine::Ref<CustomInput> _input;

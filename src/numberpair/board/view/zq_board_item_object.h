@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/renderer.h"
+#include "engine/scene/object.h"
 #include "engine/tween/tween.h"
 #include "numberpair/board/model/zq_board_item_data.h"
 #include "toolkit/pool/pooling.h"

@@ -162,6 +162,7 @@ private:
     engine::Ref<ZqBoardItemObject> CreateBoardItemObject() override;
     TileRef CreateZqBoardItem(const ZqBoardItemData& data);
     void PutOnLine(const TileRef& tile, const ZqBoardItemData& data, const WorldListView::Line& line);
+    void Dress(const TileRef& tile, const ZqBoardItemData& data);
     void SetupBoardItemEvents(const TileRef& it, bool interactable);
     void ResetBoard();
     void ShowDailyGoal();
@@ -188,14 +189,14 @@ private:
     engine::Routine CollectGem(int type, std::function<bool()> anim);
     void SpawnNumber(const numberpair::Cells& data, bool withTransition);
 
-    void ShowRemovalScore(const std::vector<int>& lineIndexes, const std::vector<int>& scores);
+    void ShowRemovalScore(const std::vector<int>& lineIndexes);
     void SlideLines(const std::map<int, LineAnimationData>& lines, numberpair::Grid boardData);
     void EndLineRemoval();
     ZqGameAnimation::PooledSprite CreateAnimationNumber(int number);
     ZqGameAnimation::PooledSprite CreateAnimationWood(int number, numberpair::TileType type);
 
     tween::Handle DropBoard(const numberpair::Grid& currentBoard);
-    void PointHand(TileRef first, TileRef second);
+    void PointHand(Vec2 first, Vec2 second);
 
     Refs _refs;
     engine::Ref<::InGameHUD> _inGameHUD;
