@@ -4,6 +4,7 @@
 #include "app/toolkit_wiring.h"
 #include "engine/engine.h"
 #include "numberpair/board/templates/board_templates.h"
+#include "services/templates/service_templates.h"
 
 namespace app {
 namespace {
@@ -15,6 +16,7 @@ void RegisterTemplates() {
 
 void FillHooks() {
     FillToolkitHooks();
+    platform::AdNetwork::Install<HouseAds>(services::HouseAdTemplates());
 }
 
 void RegisterScenes() {

@@ -11,9 +11,9 @@ class ATTController : public engine::Component {
 public:
     struct Refs {
         engine::Ref<engine::Node> PopupAskingShowNative;
-        /// The buttons for a player whom the system can still ask, and for one who must go to its settings.
+        /// The buttons for a player whom the system can still ask, and for one whom it has asked already.
         engine::Ref<engine::Node> AskingShowNativePart, NotAskingShowNativePart;
-        engine::Ref<ui::Button> Background, allow, askNotToTrack, notNow, goToSetting;
+        engine::Ref<ui::Button> Background, allow, askNotToTrack, notNow;
     };
 
     static constexpr const char* ClickedATTSettingKey = "ClickedATTSettingKey";

@@ -1,0 +1,51 @@
+#include "services/ads/dummy_handler.h"
+
+#include "engine/ui/controls.h"
+
+void AdsDummyController::Init(const AdsData& settings) {
+    const Vec2 edge = settings.dummyContainer.bannerPosition == BannerPosition::Top ? ui::TOP : ui::BOTTOM;
+    _refs.bannerObject->SetPlace(ui::Band(edge, 0, _refs.bannerObject->SizeDelta().y).Pivot(edge));
+
+    for (const auto& [format, panel] : _refs.panels) {
+        panel.close->clicked.Connect(
+            this, [this, format = format] { Close(format, format != platform::AdFormat::Rewarded); });
+    }
+    _refs.reward->clicked.Connect(this, [this] { Close(platform::AdFormat::Rewarded, true); });
+    KeepAcrossScenes();
+}
+
+void AdsDummyController::SetBannerShown(bool shown) {
+    _refs.bannerObject->SetActive(shown);
+}
+
+void AdsDummyController::Close(platform::AdFormat format, bool result) {
+    _refs.panels.at(format).root->SetActive(false);
+    closed(format, result);
+}
+
+void DummyHandler::SetDummyController(engine::Ref<AdsDummyController> controller) {
+    _dummyController = std::move(controller);
+    _dummyController->closed.Connect(this, [](Format format, bool result) {
+        ChannelOf(format).finish(result);
+        ChannelOf(format).hidden();
+    });
+}
+
+void DummyHandler::ShowBanner() {
+    if (_dummyController) _dummyController->SetBannerShown(true);
+}
+
+void DummyHandler::HideBanner() {
+    if (_dummyController) _dummyController->SetBannerShown(false);
+}
+
+void DummyHandler::Request(Format format) {
+    _loaded.insert(format);
+    ChannelOf(format).loaded();
+}
+
+void DummyHandler::Show(Format format) {
+    if (!_dummyController) return ChannelOf(format).finish(false);
+    _dummyController->ShowPanel(format);
+    ChannelOf(format).displayed();
+}

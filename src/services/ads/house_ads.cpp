@@ -1,0 +1,105 @@
+#include "services/ads/house_ads.h"
+
+#include "engine/engine.h"
+#include "platform/http.h"
+
+namespace {
+
+using platform::AdFormat;
+using platform::AdUnit;
+using Kind = platform::AdEvent::Kind;
+
+}  // namespace
+
+void HouseAd::Awake() {
+    _refs.close->clicked.Connect(this, &HouseAd::Close);
+}
+
+void HouseAd::Update() {
+    if (!_refs.progress || IsRewardEarned()) return;
+    _watched += engine::time::RealDelta();
+    _refs.progress->SetValue(_watched / REWARD_SECONDS);
+    _refs.countdown->SetText(IsRewardEarned()
+                                 ? terms::Translate("TXT_ADS_REWARD_EARNED")
+                                 : terms::Format("TXT_ADS_REWARD_IN", std::ceil(REWARD_SECONDS - _watched)));
+}
+
+void HouseAd::Close() {
+    DestroyObjectNow();
+    engine::EndInterruption();
+    closed(IsRewardEarned());
+}
+
+void HouseAds::Load(const AdUnit& unit) {
+    if (!platform::Reachability::Get().IsReachable()) {
+        return Report({.kind = Kind::LoadFailed, .unit = unit, .error = "there is no network"});
+    }
+    _loaded.insert(unit.format);
+    Report({.kind = Kind::Loaded, .unit = unit});
+    if (unit.format == AdFormat::Banner) RefreshBanner(unit);
+}
+
+void HouseAds::Show(const AdUnit& unit) {
+    if (unit.format == AdFormat::Banner) {
+        _bannerWanted = true;
+        RefreshBanner(unit);
+    } else if (!IsReady(unit) || _showing) {
+        Report({.kind = Kind::DisplayFailed, .unit = unit, .error = "no ad is ready"});
+    } else {
+        _loaded.erase(unit.format);
+        // Like a phone's, it covers the game only after the step that asked for it has run to its end.
+        platform::Later(engine::TheRun(), [this, unit] { ShowFullScreen(unit); });
+    }
+}
+
+void HouseAds::ShowFullScreen(const AdUnit& unit) {
+    if (_showing) return Report({.kind = Kind::DisplayFailed, .unit = unit, .error = "another ad is showing"});
+
+    const auto& choices = unit.format == AdFormat::Rewarded ? _templates.rewarded : _templates.interstitials;
+    _showing = engine::Instantiate<HouseAd>(choices.at(_shownCount++ % choices.size()));
+    _showing->KeepAcrossScenes();
+    _showing->closed.Connect(engine::TheRun(), [this, unit](bool earned) {
+        if (earned) Report({.kind = Kind::RewardReceived, .unit = unit, .rewardLabel = "reward", .rewardAmount = 1});
+        Report({.kind = Kind::Hidden, .unit = unit});
+    });
+    engine::BeginInterruption(_showing);
+    Report({.kind = Kind::Displayed, .unit = unit});
+    ReportImpression(unit);
+}
+
+void HouseAds::MoveBanner(const AdUnit& unit, BannerEdge edge) {
+    _bannerEdge = edge;
+    RefreshBanner(unit);
+}
+
+void HouseAds::HideBanner(const AdUnit& unit) {
+    _bannerWanted = false;
+    RefreshBanner(unit);
+}
+
+void HouseAds::RefreshBanner(const AdUnit& unit) {
+    if (!_bannerWanted || !IsReady(unit)) {
+        if (_banner) std::exchange(_banner, {})->DestroyObject();
+        return;
+    }
+    if (!_banner) {
+        _banner = engine::Instantiate(_templates.banner);
+        _banner->KeepAcrossScenes();
+        ReportImpression(unit);
+    }
+    const auto strip = ui::RectOf(_banner->Child(0));
+    const Vec2 edge = _bannerEdge == BannerEdge::Top ? ui::TOP : ui::BOTTOM;
+    strip->SetPlace(ui::Band(edge, 0, strip->SizeDelta().y).Pivot(edge));
+}
+
+void HouseAds::ReportImpression(const AdUnit& unit) {
+    constexpr std::array FORMAT_NAMES = {"BANNER", "INTER", "REWARDED", "APPOPEN"};
+
+    Report({.kind = Kind::RevenuePaid,
+            .unit = unit,
+            .impression = {.revenue = 0,
+                           .networkName = "House",
+                           .adUnitId = unit.id,
+                           .adFormat = FORMAT_NAMES.at(static_cast<size_t>(unit.format)),
+                           .revenuePrecision = "exact"}});
+}

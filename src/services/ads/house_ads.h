@@ -1,0 +1,79 @@
+#pragma once
+
+#include <set>
+
+#include "engine/scene/object.h"
+#include "platform/ad_network.h"
+
+namespace ui {
+class Button;
+class Label;
+class Rect;
+class Slider;
+}  // namespace ui
+
+/// One full-screen house ad. While it stands, the game behind it is paused, as it would be on a phone.
+class HouseAd : public engine::Component {
+public:
+    static constexpr float REWARD_SECONDS = 5;
+
+    struct Refs {
+        engine::Ref<ui::Button> close;
+        /// Only on a rewarded ad.
+        engine::Ref<ui::Slider> progress;
+        engine::Ref<ui::Label> countdown;
+    };
+
+    explicit HouseAd(Refs refs) : _refs(std::move(refs)) {}
+
+    /// After the game has resumed; with whether the reward was earned.
+    engine::Signal<bool> closed;
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    bool IsRewardEarned() const { return _refs.progress && _watched >= REWARD_SECONDS; }
+    void Close();
+
+    Refs _refs;
+    float _watched = 0;
+};
+
+/// The ad network of a game that has none: ads for the game's own modes, which earn nothing. They load whenever the
+/// device has a network.
+class HouseAds : public platform::AdNetwork {
+public:
+    struct Templates {
+        engine::Template banner;
+        /// Shown in turn.
+        std::vector<engine::Template> interstitials, rewarded;
+    };
+
+    explicit HouseAds(Templates templates) : _templates(std::move(templates)) {}
+
+    void Start(std::string_view, std::string_view) override { ReportStarted(); }
+    void SetVerboseLogging(bool) override {}
+
+    void Load(const platform::AdUnit& unit) override;
+    bool IsReady(const platform::AdUnit& unit) const override { return _loaded.contains(unit.format); }
+    void Show(const platform::AdUnit& unit) override;
+
+    void CreateBanner(const platform::AdUnit& unit, BannerEdge edge) override { MoveBanner(unit, edge); }
+    void MoveBanner(const platform::AdUnit& unit, BannerEdge edge) override;
+    void SetBannerParameter(const platform::AdUnit&, std::string_view, std::string_view) override {}
+    void HideBanner(const platform::AdUnit& unit) override;
+
+private:
+    void ShowFullScreen(const platform::AdUnit& unit);
+    void RefreshBanner(const platform::AdUnit& unit);
+    void ReportImpression(const platform::AdUnit& unit);
+
+    Templates _templates;
+    std::set<platform::AdFormat> _loaded;
+    engine::Ref<HouseAd> _showing;
+    engine::Ref<engine::Object> _banner;
+    BannerEdge _bannerEdge = BannerEdge::Bottom;
+    bool _bannerWanted = false;
+    size_t _shownCount = 0;
+};
