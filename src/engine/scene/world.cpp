@@ -183,7 +183,8 @@ void World::DestroyNow(Component& component) {
 void World::MarkDying(Object& object, std::vector<Ref<Component>>& components) {
     object._dying = true;
     for (const auto& component : object._components) {
-        if (!std::exchange(component->_dying, true)) components.emplace_back(component.get());
+        component->_dying = true;
+        components.emplace_back(component.get());
     }
     for (const auto& child : object._children) MarkDying(*child, components);
 }
@@ -194,7 +195,9 @@ void World::Retire(const std::vector<Ref<Component>>& components) {
     }
     for (const Ref<Component>& handle : components) {
         Component* component = handle.Get();
-        if (component && component->_awake) GuardHook(*component, "OnDestroy", [&] { component->OnDestroy(); });
+        // A hook may destroy an ancestor, which comes here again: each is told once.
+        if (!component || !std::exchange(component->_awake, false)) continue;
+        GuardHook(*component, "OnDestroy", [&] { component->OnDestroy(); });
     }
 }
 

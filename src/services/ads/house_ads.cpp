@@ -25,9 +25,10 @@ void HouseAd::Update() {
 }
 
 void HouseAd::Close() {
+    const bool earned = IsRewardEarned();
     DestroyObjectNow();
     engine::EndInterruption();
-    closed(IsRewardEarned());
+    closed(earned);
 }
 
 void HouseAds::Load(const AdUnit& unit) {
