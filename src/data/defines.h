@@ -6,7 +6,7 @@
 /// Values that the whole game shares for one run. None is stored.
 namespace Defines {
 
-/// The journeys that ship with the game.
+/// The most journeys that come before the downloaded ones, a seasonal one included.
 inline constexpr int NUM_JOURNEY_DEFAULT = 4;
 inline const std::vector<int> DailyTargetScoresCalendar = {300, 350, 400, 450, 500, 550, 600};
 

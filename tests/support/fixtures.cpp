@@ -92,6 +92,11 @@ void GameTest::Quit() {
     _application.reset();
 }
 
+engine::Runtime& GameTest::Runtime() {
+    Boot();
+    return _application->Runtime();
+}
+
 app::Hands& GameTest::Hands() {
     Boot();
     return _driver->GetHands();

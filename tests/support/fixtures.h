@@ -48,6 +48,7 @@ protected:
     std::string DriveAnotherLaunch(const std::string& arguments, const std::string& script);
     void Quit();
 
+    engine::Runtime& Runtime();
     app::Hands& Hands();
     void Wait(double seconds) { Hands().Wait(seconds); }
 

@@ -39,7 +39,7 @@ BundlePtr Checked(BundlePtr bundle, const AssetBundleManager::Check& check) {
     try {
         if (bundle && check) check(*bundle);
         return bundle;
-    } catch (const engine::Error& error) {
+    } catch (const std::exception& error) {
         engine::log::Warning("The bundle {} is of no use: {}", bundle->Name(), error.what());
         return nullptr;
     }

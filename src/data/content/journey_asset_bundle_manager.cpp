@@ -55,8 +55,7 @@ bool IsWanted(int index) {
 
     engine::log::Info("[Journey Asset] cur journey:{}", profile.currentJourneyEvent);
     engine::log::Info("[Journey Asset] _curIdxDown:{}", index);
-    const auto builtIn = JourneyController::Ins() ? std::ssize(JourneyController::journeyCollection().journeyLevelData)
-                                                  : Defines::NUM_JOURNEY_DEFAULT;
+    const auto builtIn = std::ssize(JourneyController::journeyCollection().journeyLevelData);
     return builtIn + index - 1 <= profile.currentJourneyEvent;
 }
 
@@ -87,7 +86,7 @@ bool JourneyAssetBundleManager::Reload(int index) {
     try {
         engine::log::Info("asset length {}", bundle->Assets().size());
         Keep(index, data::ReadJourney(*bundle));
-    } catch (const engine::Error& error) {
+    } catch (const std::exception& error) {
         engine::log::Warning("{}: {}", bundle->Assets().empty() ? "asset zero" : "journey null", error.what());
     }
     return true;
@@ -201,7 +200,7 @@ int JourneyAssetBundleManager::GetNumJourneyBundle() {
 }
 
 std::string JourneyAssetBundleManager::GetBundleFileName(int index) {
-    // Not the live count of built-in journeys: a seasonal one changes that, and the splash does not know it.
+    // Not the live count of built-in journeys: a seasonal one changes that between a download and the next start.
     return fmt::format("journey{}", index + Defines::NUM_JOURNEY_DEFAULT);
 }
 

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <list>
 
 #include "platform/desktop/desktop.h"
@@ -11,8 +12,10 @@
 namespace platform {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr const char* PROTOCOLS = "http,https";
-constexpr long MAX_REDIRECTS = 5, CONNECT_SECONDS = 15;
+constexpr long MAX_REDIRECTS = 5;
 
 bool IsSuccess(long status) {
     return status >= 200 && status < 300;
@@ -46,6 +49,14 @@ public:
             });
         if (curl_multi_add_handle(multi, _easy.get()) != CURLM_OK) return Finish(CURLE_FAILED_INIT);
         _multi = multi;
+        _lastProgress = Clock::now();
+    }
+
+    void FailIfStalled() {
+        const std::chrono::seconds patience(std::max(1, settings::Number("httpStallSeconds")));
+        if (!IsStarted() || IsOver() || Clock::now() - _lastProgress < patience) return;
+        _response.error = fmt::format("Nothing has arrived for {} s", patience.count());
+        Finish(CURLE_OPERATION_TIMEDOUT);
     }
 
     void Finish(CURLcode result) {
@@ -80,10 +91,7 @@ private:
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         Set(CURLOPT_FAILONERROR, 1L);
-        Set(CURLOPT_CONNECTTIMEOUT, CONNECT_SECONDS);
         Set(CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(_request.timeoutSeconds * 1000)));
-        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-        Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::max(1, settings::Number("httpStallSeconds"))));
         // Otherwise giving up on a name look-up waits for it, and the frame with it.
         Set(CURLOPT_QUICK_EXIT, 1L);
     }
@@ -105,6 +113,7 @@ private:
     bool Receive(std::string_view piece) {
         if (!_owner.IsAlive()) return false;
 
+        _lastProgress = Clock::now();
         _received += std::ssize(piece);
         const int64_t total = Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
         if (std::max(_received, total) > _request.maxBytes) {
@@ -122,6 +131,7 @@ private:
     Http::Done _done;
     HttpResponse _response;
     int64_t _received = 0;
+    Clock::time_point _lastProgress;
     bool _finished = false;
     char _errorText[CURL_ERROR_SIZE] = {};
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, &curl_slist_free_all};
@@ -159,6 +169,7 @@ public:
                 _transfers, [&](const Transfer& transfer) { return transfer.Uses(message->easy_handle); });
             if (ended != _transfers.end()) ended->Finish(message->data.result);
         }
+        for (Transfer& transfer : _transfers) transfer.FailIfStalled();
         _transfers.remove_if(std::mem_fn(&Transfer::IsOver));
     }
 

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "app/scenes/scenes.h"
+#include "data/local_data.h"
+#include "platform/http.h"
+#include "platform/preferences.h"
+#include "support/fixtures.h"
+
+/// The game's services without its screens, over one or more launches.
+class DataTest : public GameTest {
+protected:
+    /// Lets the services start and fetch their values.
+    void StartServices() {
+        Boot();
+        scenes::Load(app::SERVICES_SCENE);
+        Wait(1.1);
+        Settle();
+    }
+
+    /// Until no transfer or answer is pending.
+    void Settle() {
+        do {
+            Wait(0.1);
+        } while (platform::Http::Get().IsBusy());
+        Wait(0.1);
+    }
+
+    /// Runs a launch in a process of its own, before this one boots. It may end by `Kill`.
+    void InEarlierLaunch(const engine::Action& launch) {
+        std::fflush(nullptr);
+        if (const pid_t child = fork()) {
+            int status = 0;
+            waitpid(child, &status, 0);
+            ASSERT_TRUE(status == 0 || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) << "status " << status;
+            return;
+        }
+        engine::Guard("an earlier launch", launch);
+        Quit();
+        ExitOnFailure();
+        _exit(0);
+    }
+
+    static void Kill() {
+        ExitOnFailure();
+        raise(SIGKILL);
+    }
+
+    template <class Record>
+    static std::string Stored() {
+        return platform::prefs::GetString(LocalData::KeyOf(Record::TYPE_NAME));
+    }
+
+private:
+    static void ExitOnFailure() {
+        EXPECT_THAT(engine::TakeFailures(), testing::IsEmpty());
+        std::fflush(nullptr);
+        if (HasFailure()) _exit(1);
+    }
+};

@@ -1,0 +1,136 @@
+#include "data/data_test.h"
+#include "data/journey_profile_data.h"
+#include "data/user_profile_data.h"
+#include "toolkit/console_capture.h"
+
+namespace {
+
+using engine::Json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class RecordsTest : public DataTest {
+protected:
+    static Json StoredProfile(std::string_view member) { return Json::Parse(Stored<UserProfileData>()).At(member); }
+};
+
+TEST_F(RecordsTest, UnsavedChangesSurviveFocusLossFollowedByAKill) {
+    const engine::DateTime precise = engine::DateTime(2026, 3, 1, 8, 30) + engine::TimeSpan{1234567};
+    InEarlierLaunch([&] {
+        Boot();
+        UserProfileData& profile = UserProfileData::Ins();
+        profile.lastLoginDate = precise;
+        profile.gemModeInfo = GemLevelData::GetLevelData({4, 0, 2});
+        profile.gemRemain.GemData.emplace();
+        profile.ForceGemAmount.emplace();
+        profile.FirstUserBooster[1] = false;
+        profile._contentPosition = {0, 0.1f, 0};
+        JourneyProfileData::Ins().CurGameMode = GameMode::Block;
+        Runtime().SetFocused(false);
+        Kill();
+    });
+
+    Boot();
+    const UserProfileData& profile = UserProfileData::Ins();
+    EXPECT_EQ(profile.lastLoginDate, precise);
+    EXPECT_EQ(profile.gemModeInfo.GemData, (std::map<int, int>{{0, 4}, {2, 2}}));
+    EXPECT_EQ(profile.gemRemain.GemData, (std::map<int, int>()));
+    EXPECT_EQ(profile.gemCollected.GemData, std::nullopt);
+    EXPECT_EQ(profile.ForceGemAmount, std::vector<int>());
+    EXPECT_THAT(profile.FirstUserBooster, ElementsAre(true, false, true, true, true, true));
+    EXPECT_EQ(profile._contentPosition.y, 0.1f);
+    EXPECT_EQ(JourneyProfileData::Ins().CurGameMode, GameMode::Block);
+}
+
+TEST_F(RecordsTest, PauseAndThePeriodicCheckWriteOnlyDirtyRecords) {
+    Boot();
+    UserProfileData& profile = UserProfileData::Ins();
+    profile.totalWinDaily = 1;
+    LocalData::Ins()->OnApplicationPause(true);
+    EXPECT_EQ(StoredProfile("totalWinDaily"), 0);
+
+    profile.dirty = true;
+    engine::wall::Shift(engine::TimeSpan::FromSeconds(299));
+    Wait(0.5);
+    EXPECT_EQ(StoredProfile("totalWinDaily"), 0);
+    Wait(1);
+    EXPECT_EQ(StoredProfile("totalWinDaily"), 1);
+}
+
+TEST_F(RecordsTest, AnUnreadableRecordIsKeptAndNothingOfItIsUsed) {
+    const std::string damages[] = {R"({"soundOn":false,"Score":"many"})", R"({"soundOn":fal)"};
+    for (const std::string& damage : damages) {
+        InEarlierLaunch([&] {
+            Boot();
+            platform::prefs::SetString(LocalData::KeyOf("UserProfileData"), damage);
+            const ConsoleCapture console;
+            EXPECT_TRUE(UserProfileData::Ins().soundOn);
+            EXPECT_THAT(console.lines, testing::Contains(HasSubstr("cannot be read")));
+        });
+    }
+
+    Boot();
+    EXPECT_EQ(platform::prefs::GetString(LocalData::KeyOf("UserProfileData.damaged-1")), damages[0]);
+    EXPECT_EQ(platform::prefs::GetString(LocalData::KeyOf("UserProfileData.damaged-2")), damages[1]);
+}
+
+TEST_F(RecordsTest, ARecordOfAnotherVersionKeepsWhatItHas) {
+    Boot();
+    platform::prefs::SetString(LocalData::KeyOf("UserProfileData"), R"({"soundOn":false,"fromTheFuture":1})");
+    EXPECT_FALSE(UserProfileData::Ins().soundOn);
+    EXPECT_EQ(UserProfileData::Ins().GetStage(GameMode::Score), 1);
+}
+
+TEST_F(RecordsTest, ObserversHearTheirScopesAndTheEmptyScopeHearsAll) {
+    struct Counter : IObserver {
+        void OnNotify(IObservable&, const Scopes&) override { ++calls; }
+        int calls = 0;
+    };
+    Boot();
+    UserProfileData& profile = UserProfileData::Ins();
+    Counter ofSound, ofAll;
+    profile.Subcribe(ofSound, {"UpdateSound"});
+    profile.Subcribe(ofAll, {});
+    profile.Subcribe(*std::make_unique<Counter>(), {});
+
+    profile.SwitchSound();
+    profile.SwitchVibrateOn();
+    profile.Unsubcribe(ofAll);
+    profile.SwitchSound();
+    EXPECT_EQ(ofSound.calls, 1 + 2);
+    EXPECT_EQ(ofAll.calls, 1 + 2);
+    EXPECT_EQ(StoredProfile("vibrateOn"), false);
+}
+
+TEST_F(RecordsTest, SavedGameSlots) {
+    Boot();
+    SaveUtils::Slots& slots = UserProfileData::Ins().SaveGameBoard;
+    EXPECT_EQ(SaveUtils::GetNumAdd(GamePlay::Journey), -1);
+
+    SaveUtils::SaveGame(slots, "GameData_Journey", R"({"board":[],"NumAdd":2})");
+    const std::string written = Stored<UserProfileData>();
+    EXPECT_THAT(written, HasSubstr("GameData_Journey"));
+    EXPECT_EQ(SaveUtils::GetNumAdd(GamePlay::Journey), 2);
+    EXPECT_FALSE(SaveUtils::IsSaved(slots, GameMode::Block)) << "a mode is not the kind of play of the same number";
+
+    for (const char* unusable : {R"({"board":[]})", R"({"NumAdd":"two"})", "{broken"}) {
+        SaveUtils::SaveGame(slots, "GameData_Journey", unusable);
+        EXPECT_EQ(SaveUtils::GetNumAdd(GamePlay::Journey), -1) << unusable;
+    }
+    EXPECT_EQ(Stored<UserProfileData>(), written);
+    EXPECT_TRUE(SaveUtils::IsSaved(slots, GamePlay::Journey));
+
+    SaveUtils::DeleteSave(slots, GamePlay::Journey);
+    EXPECT_FALSE(SaveUtils::IsSaved(slots, GamePlay::Journey));
+    EXPECT_EQ(StoredProfile("SaveGameBoard").Dump(), R"([{"mode":"GameData_Journey","save":""}])");
+}
+
+TEST_F(RecordsTest, OnlyALanguageThatTheGameHasIsTaken) {
+    Boot();
+    UserProfileData::Ins().SetLanguageOnStart("Vietnamese (Vietnam)");
+    UserProfileData::Ins().SetLanguageOnStart("French");
+    EXPECT_EQ(terms::Language(), "Vietnamese");
+    EXPECT_EQ(StoredProfile("Language"), "Vietnamese");
+}
+
+}  // namespace

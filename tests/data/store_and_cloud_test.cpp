@@ -1,0 +1,76 @@
+#include "data/data_test.h"
+#include "data/game_server.h"
+#include "data/review_game.h"
+#include "platform/files.h"
+#include "services/ads/ads_manager.h"
+#include "support/platform_doubles.h"
+#include "support/web_server.h"
+#include "toolkit/console_capture.h"
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+using CloudSaveTest = DataTest;
+using ReviewTest = DataTest;
+
+TEST_F(CloudSaveTest, ThePostCarriesItsFourFieldsAndTheTokenWhichIsNeverLogged) {
+    WebServer server;
+    platform::WriteFile(options.dataDir / "settings.json",
+                        fmt::format(R"({{"cloudSaveUrl": "{}", "cloudSaveToken": "t0ken"}})", server.Url()));
+    Boot();
+    platform::Device::Install<FakeDevice>();
+    const ConsoleCapture console;
+
+    GameServer::SendSave("", "", "");
+    Settle();
+    EXPECT_THAT(console.lines, Contains(HasSubstr("Request fail:")));
+    server.Serve("/user", {});
+    GameServer::SendSave(R"({"a":1})", "", "lost & found");
+    Settle();
+
+    const WebServer::Request post = server.Requests("/user").at(1);
+    EXPECT_EQ(post.method, "POST");
+    EXPECT_EQ(post.headers.at("Authorization"), "Bearer t0ken");
+    EXPECT_EQ(post.headers.at("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(post.body,
+              "dailyChallengeSave=&userProfileSave=%7B%22a%22%3A1%7D&userID=device%7C&reason=lost%20%26%20found");
+    EXPECT_EQ(console.Count("Send save success! = "), 1);
+    EXPECT_THAT(console.lines, Not(Contains(HasSubstr("t0ken"))));
+}
+
+TEST_F(CloudSaveTest, ADeviceWithoutAnIdGetsOneForGood) {
+    Boot();
+    auto& device = platform::Device::Install<FakeDevice>();
+    device.uniqueId = " ";
+    const std::string id = GameServer::GetUDID();
+    EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    device.uniqueId = "found later";
+    EXPECT_EQ(GameServer::GetUDID(), id);
+}
+
+TEST_F(ReviewTest, AdsAreHeldBackUntilFiveSecondsAfterAnyOutcome) {
+    const struct {
+        const char *requestError, *launchError;
+        int launches, failures;
+    } cases[] = {{"", "", 1, 0}, {"Refused", "", 0, 1}, {"", "Broke", 1, 1}};
+
+    Boot();
+    for (const auto& outcome : cases) {
+        auto& review = platform::Review::Install<FakeReview>();
+        review.requestError = outcome.requestError;
+        review.launchError = outcome.launchError;
+        int failures = 0;
+
+        ReviewGame::RequestReviewInfo([&] { ++failures; });
+        Wait(4.9);
+        EXPECT_TRUE(AdsManager::IsInterruptToShowAds);
+        Wait(0.3);
+        EXPECT_FALSE(AdsManager::IsInterruptToShowAds);
+        EXPECT_EQ(review.launches, outcome.launches);
+        EXPECT_EQ(failures, outcome.failures);
+    }
+}
+
+}  // namespace
