@@ -3,12 +3,14 @@
 #include "blockpuzzle/play/game_data.h"
 #include "data/config/firebase_manager.h"
 #include "engine/assets/assets.h"
+#include "events/daily/calendar.h"
 #include "platform/analytics.h"
 #include "services/ads/ads_manager.h"
 #include "toolkit/audio/mirel_audio_manager.h"
 #include "toolkit/audio/sound_manager.h"
 #include "toolkit/events/notification_center.h"
 #include "toolkit/util/game_utils.h"
+#include "toolkit/util/time_utils.h"
 
 namespace app {
 
@@ -27,6 +29,7 @@ void FillToolkitHooks() {
     EngineLog::SetBreadcrumbSink([](std::string_view line) {
         if (FirebaseManager::isInitialised) platform::Analytics::Get().LogBreadcrumb(line);
     });
+    Mirel::TimeUtils::SetReleaseTimeSource([] { return Calendar::Ins->calendarRef.dateStartDailyChallenge; });
     GameUtils::SetInterstitials({
         .canShow = [] { return AdsManager::IsCanShowInterstitial(); },
         .show = [](engine::Owner owner, auto onComplete,

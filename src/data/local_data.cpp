@@ -67,6 +67,22 @@ void LocalData::Save(UserData& data) {
     data.dirty = false;
 }
 
+void LocalData::Replace(std::string_view typeName, std::string_view text) {
+    const engine::Json replacement = engine::Json::Parse(text);
+    for (const std::unique_ptr<UserData>& record : userDatas) {
+        if (record->TypeName() != typeName) continue;
+        const engine::Json before = engine::ToJson(*record);
+        try {
+            engine::FromJson(replacement, *record);
+        } catch (const engine::Error&) {
+            engine::FromJson(before, *record);
+            throw;
+        }
+        record->OnLoad();
+    }
+    platform::prefs::SetString(KeyOf(typeName), text);
+}
+
 void LocalData::SaveAll(bool forced) {
     for (const std::unique_ptr<UserData>& record : userDatas) {
         if (forced || record->dirty) Save(*record);

@@ -29,6 +29,10 @@ public:
     static void SaveAll(bool forced);
     void ForceSave() { SaveAndRestartClock(true); }
 
+    /// Stores this text as the record, and refills the loaded instance so that its next write does not undo that.
+    /// Throws `engine::Error`, with nothing changed, for a text that the record cannot read.
+    static void Replace(std::string_view typeName, std::string_view text);
+
     /// The preference that holds the record of this type name.
     static std::string KeyOf(std::string_view typeName);
 

@@ -1,3 +1,4 @@
+#include "app/developer/developer_tools.h"
 #include "app/scenes/scenes.h"
 #include "app/toolkit_wiring.h"
 #include "data/config/firebase_init_module.h"
@@ -47,6 +48,7 @@ void AddInitialiser(const engine::Ref<engine::Object>& scene) {
 void BuildServices(engine::Ref<engine::Object> scene) {
     AddInitialiser(scene);
     AddToolkitServices(scene);
+    AddDeveloperTools(scene);
     scene->AddChild("GameConfig")->AddComponent<GameConfig>();
     scene->AddChild("UmpManager")->AddComponent<UmpManager>();
     scene->AddChild("SplashAdCallback")->AddComponent<SplashAdCallback>();

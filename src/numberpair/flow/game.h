@@ -40,6 +40,8 @@ public:
     bool IsDestroyed = false;
     /// The tutorial's page is going or has just gone, which must not cost the game under it its world.
     bool IsTutorialDestroyed = false;
+    /// Set by the console's "Lose".
+    bool IsTriggerByCheat = false;
 
     explicit Game(Refs refs);
     ~Game() override;
