@@ -2,6 +2,7 @@
 
 #include "app/scenes/scenes.h"
 #include "app/toolkit_wiring.h"
+#include "blockpuzzle/play/templates/presentation.h"
 #include "engine/engine.h"
 #include "numberpair/board/templates/board_templates.h"
 #include "services/templates/service_templates.h"
@@ -11,6 +12,7 @@ namespace {
 
 void RegisterTemplates() {
     RegisterToolkitAssets();
+    blockpuzzle::RegisterPresentationTemplates();
     numberpair::RegisterBoardTemplates();
 }
 

@@ -1,5 +1,5 @@
 #include "app/scenes/scenes.h"
-#include "blockpuzzle/play/templates/play_area.h"
+#include "blockpuzzle/play/templates/presentation.h"
 #include "engine/engine.h"
 #include "events/journey/templates/journey_templates.h"
 #include "look/backdrops.h"
@@ -7,11 +7,11 @@
 namespace app {
 
 void BuildBlockScene(engine::Ref<engine::Object> scene) {
-    scene->AddChild("Main Camera")->AddComponent<render::Camera>(5.0f);
+    blockpuzzle::AddCamera(scene);
     look::AddBackdrop(scene, look::Scenery::Night);
 
     const blockpuzzle::PlayArea area = blockpuzzle::AddPlayArea(scene);
-    blockpuzzle::AddGameController(area, {});
+    blockpuzzle::AddGameController(area, blockpuzzle::AddPresentation(scene, area));
     journey::AddLevelPanels(scene);
 }
 

@@ -1,6 +1,7 @@
 #include "app/developer/developer_tools.h"
 #include "app/scenes/scenes.h"
 #include "app/toolkit_wiring.h"
+#include "blockpuzzle/play/templates/presentation.h"
 #include "data/config/firebase_init_module.h"
 #include "data/game_config.h"
 #include "engine/engine.h"
@@ -54,6 +55,7 @@ void BuildServices(engine::Ref<engine::Object> scene) {
     scene->AddChild("SplashAdCallback")->AddComponent<SplashAdCallback>();
     scene->AddChild("AdQualityManager")->AddComponent<AdQualityManager>();
     scene->AddChild("Attribution")->AddComponent<AppsFlyerController>();
+    blockpuzzle::AddRunLongServices(scene);
 }
 
 }  // namespace app

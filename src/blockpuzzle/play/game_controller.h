@@ -57,6 +57,8 @@ public:
     bool isHightScore = false;
     /// The piece in the player's hand, if any.
     engine::Ref<Block> objectToDrag;
+    /// The first piece that still fits.
+    engine::Ref<Block> blockHint;
 
     // What analytics count for the game, saved with it...
     int countGenBlock = 0, countRotate = 0, countUseRevive = 0, countPutBlockOnBoard = 0;
@@ -170,8 +172,6 @@ private:
     const engine::Ref<TutorialController> _tutorial;
     const engine::Ref<engine::Node> blockCenter;
     engine::Ref<CanvasPause> canvasPause;
-    /// The first piece that still fits.
-    engine::Ref<Block> blockHint;
 
     bool _hasStarted = false;
     bool _isRestarting = false;

@@ -23,6 +23,9 @@ inline bool IS_BACK_TO_HOME = false;
 /// Saves the game in progress and loads the home scene.
 void BackToHome();
 
+/// A score as the build writes it.
+std::string FormatNumber(int number);
+
 Color GetColorFromRGB(int red, int green, int blue);
 /// The colour of a hint: the same, nearly see-through.
 Color GetTransparentColor(Color color);

@@ -8,7 +8,7 @@ public:
     explicit CircularProgressBar(engine::Ref<ui::Image> progressBar) : _progressBar(std::move(progressBar)) {}
 
     void StartCountDown(float duration);
-    void ResetCountDown();
+    void ResetCountDown() { _progressBar->SetFillAmount(0); }
     /// A held ring keeps its fill until it is let go.
     void Hold(bool held) { _isHeld = held; }
 
@@ -16,6 +16,5 @@ private:
     engine::Routine FillProgressBarOverTime(float duration);
 
     engine::Ref<ui::Image> _progressBar;
-    engine::RoutineHandle _filling;
     bool _isHeld = false;
 };

@@ -44,6 +44,8 @@ public:
     void UpdateJourneyTarget(TileType type, int key, int amount, int index);
     engine::Ref<TopbarGemMode> TargetJourney() const { return _refs.targetJourney; }
     void CheatPassJourney();
+    /// The settings button pauses the game.
+    void OpenSettings();
     void BackToJourney();
 
     /// Whether the dot that announces journey news is lit.
@@ -54,7 +56,6 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void SetTouchMenu(bool interactable);

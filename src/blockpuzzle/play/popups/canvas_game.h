@@ -3,6 +3,10 @@
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
 
+namespace ui {
+class Button;
+}
+
 /// The base of the block scene's popups. Whoever needs one instantiates its template; it plays itself in when it
 /// starts, and closing destroys it.
 class CanvasGame : public engine::Component {
@@ -25,7 +29,15 @@ protected:
     virtual void DidHidePanelMain() { DestroyObject(); }
 
     bool IsClosed() const { return _isClosed; }
-    const engine::Ref<engine::Node>& PanelMain() const { return _panelMain; }
+
+    /// Makes the journey level to play the current one, with nothing collected yet.
+    static void PrepareJourneyLevel();
+
+    /// A button waits unseen and locked until it pops in, with a sound, and comes to rest at `scale`.
+    static void TuckAway(const engine::Ref<ui::Button>& button);
+    static void PopInButton(const engine::Ref<ui::Button>& button, float scale, float seconds,
+                            engine::Action shown = {});
+    static void BounceInTitle(const engine::Ref<render::Tintable>& title);
 
 private:
     engine::Ref<engine::Node> _panelMain;

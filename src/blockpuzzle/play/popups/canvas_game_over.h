@@ -12,7 +12,8 @@ public:
         engine::Ref<ui::Label> score;
     };
 
-    /// All but the panel are optional; a layout with a root has all its parts.
+    /// All but the panel are optional. A layout with a root has all its parts and needs the button; the ordinary one
+    /// also needs the best score.
     struct Refs {
         engine::Ref<engine::Node> panelMain;
         ResultLayout normal, best;
@@ -36,23 +37,21 @@ public:
     /// Makes a piece that still fits, if any does, the game's hint.
     void CheckTest();
 
-    void OnEnable() override;
     void Start() override { ShowPanel(); }
     void OnDestroy() override;
 
 protected:
-    void DidShowPanelMain() override;
+    /// Where the main button of these popups comes to rest.
+    static constexpr float BUTTON_SCALE = 1.12f;
 
 private:
+    void DidShowPanelMain() override;
     void ShowPanel();
     void ShowNormalResult();
     void ShowBestResult();
-    tween::Sequence Reveal(const ResultLayout& layout, int score, float countSeconds, float captionAt);
+    tween::Sequence Reveal(const ResultLayout& layout, int score, float countSeconds, float captionAt, float buttonAt);
     void CountUp(const engine::Ref<ui::Label>& label, int score, float seconds);
-    void ShowPlayAgain();
     void UpdateUI();
 
     Refs _refs;
-    engine::RoutineHandle _count;
-    bool _isCountSounding = false;
 };

@@ -12,6 +12,8 @@ public:
     struct Refs {
         engine::Ref<engine::Node> panelMain, panelBlockTouch, countDownObject, objLight;
         engine::Ref<ui::Image> panelBgr;
+        /// What fades in with the background.
+        engine::Ref<render::Tintable> offerTexts;
         /// Optional.
         engine::Ref<ui::Label> numberCountDown;
         engine::Ref<CircularProgressBar> circularProgressBar;
@@ -32,14 +34,14 @@ public:
 private:
     void DidShowPanelMain() override;
     void DidHidePanelMain() override;
+    void OpenOffer();
     void StartCountdown();
-    void Tick();
+    void Tick(int secondsLeft);
     void HoldCountdown(bool held);
     void OnCountdownEnded();
     void OnVideoEnded(bool rewarded);
 
     Refs _offer;
-    tween::Handle _sequenceBtnWatch, _countdownSequence;
-    int _timeRemain = 0;
+    tween::Handle _countdownSequence;
     bool _hasReward = false, _hasExpired = false;
 };

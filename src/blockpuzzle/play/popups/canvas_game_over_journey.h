@@ -12,7 +12,7 @@ public:
     struct Refs {
         engine::Ref<engine::Node> panelMain, collectionText;
         engine::Ref<render::Tintable> titleLose;
-        engine::Ref<ui::Button> btnPlayAgain;
+        engine::Ref<ui::Button> btnPlayAgain, btnHome;
         engine::Ref<TargetBarEndScreen> targetBar;
     };
 
@@ -26,5 +26,7 @@ public:
     void Start() override;
 
 private:
+    void ShowMissingTargets();
+
     Refs _refs;
 };

@@ -2,7 +2,8 @@
 
 #include "blockpuzzle/play/popups/canvas_game.h"
 #include "engine/ui/controls.h"
-#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "look/palette.h"
 
 class TargetBarEndScreen;
 
@@ -12,10 +13,11 @@ public:
     struct Refs {
         engine::Ref<engine::Node> panelMain, collectionText, winParticle;
         engine::Ref<render::Tintable> titleComplete, circle;
-        engine::Ref<ui::Label> levelTitle, textBtn;
+        /// Its parent pops in with it.
+        engine::Ref<ui::Label> levelTitle;
+        /// One of the kit's buttons, and its glazes for going on and for going home.
         engine::Ref<ui::Button> btnNextLevel;
-        engine::Ref<ui::Image> imgNextLevel;
-        render::Sprite nextLevelSprite, gainBadgeSprite;
+        look::Tone nextLevelTone, gainBadgeTone;
         engine::Ref<TargetBarEndScreen> targetBar;
     };
 
@@ -33,7 +35,7 @@ public:
 private:
     void ShowPanel();
     void SetUpActionButton();
-    void ShowTargets();
+    void ShowTitle();
     void ShowActionButton();
 
     Refs _refs;

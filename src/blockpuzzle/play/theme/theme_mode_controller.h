@@ -23,6 +23,8 @@ public:
     static render::Sprite GetTileObject(const engine::Ref<engine::Node>& tileObj, int shapeIndex, TileType tileType);
     /// The square skin's tile of this colour; an unknown colour gives the first.
     static render::Sprite GetSpriteBlockObject(int shapeIndex);
+    /// The same from the skin of the cells in play, square or hexagonal.
+    static render::Sprite GetSpriteInPlay(int shapeIndex);
     /// A random colour index.
     static int GetRandomSpriteBlock();
     /// The sprites of any square skin, for a preview.
@@ -43,6 +45,8 @@ public:
     static bool ToogleThemeMode();
     /// Paints the main camera's background.
     static void UpdateThemMode(bool isDay = IsDayMode());
+    /// In a build with a plain background, puts that in place of the object named "background".
+    static void ApplyColorBackground();
     static Color GetBgrColor(bool isDay);
 
     void Awake() override { KeepAcrossScenes(); }

@@ -1,0 +1,29 @@
+#include "blockpuzzle/play/effects/camera_shake.h"
+
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
+#include "toolkit/events/event_dispatch.h"
+
+void CameraShake::Start() {
+    constexpr std::pair<const char*, float> STRENGTHS[] = {{EventDispatch::TriggerShakeWeak, 1},
+                                                           {EventDispatch::TriggerShakeStrong, 2},
+                                                           {EventDispatch::TriggerShakeSuper, 3}};
+
+    _originalPos = LocalPosition();
+    for (const auto& [scope, strength] : STRENGTHS) {
+        const auto shake = [this, amount = _settings.shakeAmount * strength] {
+            _shakeAmount = amount;
+            TriggerShake();
+        };
+        EventDispatch::AddEvent(this, shake, scope);
+    }
+}
+
+void CameraShake::Update() {
+    if (_currentShakeTime > 0) {
+        SetLocalPosition(_originalPos + engine::EffectRandom().InsideUnitCircle() * _shakeAmount);
+        _currentShakeTime -= engine::time::Delta();
+    } else if (LocalPosition() != _originalPos) {
+        SetLocalPosition(_originalPos);
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+
+class CircularProgressBar;
+class TopComponent;
+
+/// The ad break of classic games. At a fixed interval a banner announces it; the interstitial then waits for the next
+/// drop, so that it never cuts into a move.
+class AdsBreakComponent : public engine::Component {
+public:
+    struct Refs {
+        /// The banner, and its places before and after it slides in.
+        engine::Ref<ui::Rect> objectBanner, objectLeft, objectRight;
+        engine::Ref<ui::Label> textAds;
+        engine::Ref<engine::Node> objectLoading, contentLoading;
+        engine::Ref<ui::Image> bgLoading;
+        engine::Ref<CircularProgressBar> circularProgressBar;
+        engine::Ref<TopComponent> topComponent;
+    };
+
+    explicit AdsBreakComponent(Refs refs) : _refs(std::move(refs)) {}
+
+    void Start() override;
+    void Update() override;
+
+private:
+    void ResetUIAdBreak();
+    void StartLogicAdsBreak();
+    void StartOver();
+    void ShowAdsBreakBanner();
+    void StartCountdown();
+    void ShowCount(int seconds);
+    void ShowAdsBreakLoading();
+    void ShowAdsBreakInter();
+    void UpdateLayout();
+
+    Refs _refs;
+    float _adBreakInterval = 0;
+    /// Seconds until the banner; none while stopped.
+    std::optional<float> _adBreakTimer;
+    bool _isAdBreadReady = false;
+    tween::Handle _seqBanner, _seqLoading, _countdownSequence;
+};

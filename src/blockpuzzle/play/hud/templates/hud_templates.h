@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+
+class TopComponent;
+
+namespace blockpuzzle {
+
+/// The bar above the board, on a canvas of its own.
+engine::Ref<TopComponent> AddTopBar(const engine::Ref<engine::Node>& scene,
+                                    const engine::Ref<render::SpriteRenderer>& boardPicture);
+
+/// The ad break's banner and its loading panel.
+void AddAdBreak(const engine::Ref<engine::Node>& scene, const engine::Ref<TopComponent>& topBar);
+
+}  // namespace blockpuzzle

@@ -1,0 +1,89 @@
+#include "blockpuzzle/play/services/screen_services.h"
+
+#include "blockpuzzle/play/theme/theme_mode_controller.h"
+#include "blockpuzzle/play/version_config.h"
+#include "data/game_config.h"
+#include "engine/engine.h"
+#include "platform/device.h"
+#include "toolkit/events/event_dispatch.h"
+#include "toolkit/util/game_utils.h"
+
+void CameraScreenResolution::Start() {
+    _defaultHeight = render::Camera::Main()->Size();
+    Fit();
+    screen::Resized().Connect(this, &CameraScreenResolution::Fit);
+}
+
+void CameraScreenResolution::Fit() {
+    constexpr float ASPECT_RATIO = 9.0f / 16;
+    constexpr double SETTLE_SECONDS = 2;
+
+    render::Camera::Main()->SetSize(_defaultHeight * std::max(ASPECT_RATIO / screen::Aspect(), 1.0f));
+    _settledAt = engine::time::Now() + SETTLE_SECONDS;
+}
+
+void CameraScreenResolution::LateUpdate() {
+    if (engine::time::Now() < _settledAt) EventDispatch::Dispatch(true, EventDispatch::UpdateCamera);
+}
+
+bool CheckDevice::HasNotch() {
+    const Vec2 safe = screen::SafeArea().Size();
+    return safe.x < screen::Width() || safe.y < screen::Height();
+}
+
+void CheckDevice::Start() {
+    GameUtils::hasNotch = HasNotch();
+    GameUtils::isIPad = IsIPad();
+    engine::log::Info("Thiết bị không phải iPad");
+    engine::log::Info("{}", GameUtils::hasNotch ? "Thiết bị có tai thỏ!" : "Thiết bị không có tai thỏ.");
+    if (platform::Device::Get().Model().starts_with("iPad")) engine::log::Info("Thiết bị không phải iPad 2");
+}
+
+void LayoutUIWithBanner::OnEnable() {
+    if (!_posObject) _posObject = _settings.isWorld ? Position() : ui::RectOf(this)->AnchoredPosition();
+
+    const bool isBannerAtTop = GameConfig::IsBannerPlacement();
+    if (isBannerAtTop) return;
+    const Vec2 lifted = *_posObject + Vec2(0, _settings.offsetY);
+    _settings.isWorld ? SetPosition(lifted) : ui::RectOf(this)->SetAnchoredPosition(lifted);
+}
+
+void SceneTransitionComponent::Start() {
+    _imageBlack->SetActive(false);
+    EventDispatch::AddEvent(this, &SceneTransitionComponent::ShowTransitionScene, "ShowTransitionScene");
+}
+
+void SceneTransitionComponent::ShowTransitionScene() {
+    _imageBlack->SetActive(true);
+    tween::Sequence(this)
+        .Append(tween::Fade(_imageBlack, 1, 0.4f))
+        .AppendInterval(0.1f)
+        .AppendCallback([] { EventDispatch::Dispatch(true, EventDispatch::ShowAnimTileHome); })
+        .Append(tween::Fade(_imageBlack, 0, 0.1f))
+        .OnComplete([this] { _imageBlack->SetActive(false); });
+}
+
+void DelayedButton::Start() {
+    _targetButton = GetComponent<ui::Button>();
+    if (_targetButton) _targetButton->clicked.Connect(this, &DelayedButton::OnButtonClick);
+}
+
+void DelayedButton::OnButtonClick() {
+    if (!_isClickable) return;
+    SetClickable(false);
+    tween::DelayedCall(this, _delay, [this] { EnableButton(); });
+}
+
+void DelayedButton::SetClickable(bool clickable) {
+    _isClickable = clickable;
+    if (_targetButton) _targetButton->SetInteractable(clickable);
+}
+
+void MainCameraController::Awake() {
+    GameUtils::SetTargetFrameRate();
+}
+
+void MainCameraLoadScene::Start() {
+    ThemeModeController::ApplyColorBackground();
+    scenes::Load(VersionConfig::SCENE_MAIN_MENU_NAME);
+}
