@@ -6,6 +6,7 @@
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "services/ad_quality_manager.h"
+#include "toolkit/util/text.h"
 
 namespace GameServer {
 namespace {
@@ -26,7 +27,7 @@ void LogOutcome(const platform::HttpResponse& response) {
 std::string GetUDID() {
     std::string id = platform::prefs::GetString(USER_ID_KEY);
     if (id.empty()) id = platform::Device::Get().UniqueId();
-    if (id.find_first_not_of(" \t\r\n") == id.npos) id = platform::NewGuid();
+    if (toolkit::Trim(id).empty()) id = platform::NewGuid();
     platform::prefs::SetString(USER_ID_KEY, id);
     return id;
 }

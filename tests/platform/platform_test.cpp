@@ -233,6 +233,7 @@ TEST_F(PlatformTest, HttpFollowsOnlyWebAddressesAndKeepsToItsLimits) {
     const HttpRequest refused[] = {
         {.url = localFile},
         {.url = server.Url("/escape")},
+        {.url = server.Url("/moved"), .form = {{"lost", "on the way"}}},
         {.url = server.Url("/loop")},
         {.url = server.Url("/nowhere")},
         {.url = server.Url("/missing")},

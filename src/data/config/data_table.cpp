@@ -1,21 +1,15 @@
 #include "data/config/data_table.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 
 #include "engine/assets/assets.h"
 #include "toolkit/log/engine_log.h"
+#include "toolkit/util/text.h"
 
 namespace {
 
 using ValueType = TableEntry::ValueType;
-
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view BLANKS = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(BLANKS), text.size()));
-    return text.substr(0, text.find_last_not_of(BLANKS) + 1);
-}
 
 std::string ReadPackaged(std::string_view path) {
     std::optional<std::string> text = assets::Read(path);
@@ -70,7 +64,7 @@ std::string TextOf(const TableEntry& entry) {
 }  // namespace
 
 std::optional<int64_t> data::ParseInteger(std::string_view text) {
-    text = Trimmed(text);
+    text = toolkit::Trim(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
 
     int64_t value = 0;
@@ -80,11 +74,9 @@ std::optional<int64_t> data::ParseInteger(std::string_view text) {
 }
 
 std::optional<bool> data::ParseBool(std::string_view text) {
-    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-    for (const bool value : {true, false}) {
-        if (std::ranges::equal(Trimmed(text), BoolText(value), {}, lower, lower)) return value;
-    }
-    return std::nullopt;
+    const std::string word = toolkit::ToLower(toolkit::Trim(text));
+    if (word != "true" && word != "false") return std::nullopt;
+    return word == "true";
 }
 
 std::string TableEntry::GetStringValue() const {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <sstream>
 
 #include "data/config/data_table.h"
 #include "data/content/asset_bundle_manager.h"
@@ -10,6 +9,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "platform/http.h"
+#include "toolkit/util/text.h"
 
 namespace AssetBundleManager {
 namespace {
@@ -66,22 +66,16 @@ void LoadFromFile(AssetConfig& config) {
     Finish(config, bundle);
 }
 
-/// The word after the label on that line, counted from 1; empty when the line or the label is missing.
-std::string ManifestValue(const std::string& manifest, int lineNumber, std::string_view label) {
-    std::istringstream lines(manifest);
-    std::string line, value;
-    for (int number = 1; number <= lineNumber; ++number) {
-        if (!std::getline(lines, line)) return "";
-    }
-    if (const size_t start = line.find(label); start != line.npos) {
-        std::istringstream(line.substr(start + label.size())) >> value;
-    }
-    return value;
+/// What follows the label on that line, counted from 1; empty when the line or the label is missing.
+std::string ManifestValue(const std::string& manifest, size_t lineNumber, std::string_view label) {
+    const std::vector<std::string_view> lines = toolkit::Split(manifest, '\n');
+    const std::string_view line = lineNumber <= lines.size() ? lines[lineNumber - 1] : "";
+    const size_t start = line.find(label);
+    return start == line.npos ? "" : std::string(toolkit::Trim(line.substr(start + label.size())));
 }
 
 void ReadManifest(AssetConfig& config, const std::string& manifest) {
-    constexpr int CRC_LINE = 2, HASH_LINE = 6;
-    constexpr size_t MAX_HASH_DIGITS = 32;
+    constexpr size_t CRC_LINE = 2, HASH_LINE = 6, MAX_HASH_DIGITS = 32;
 
     config.crc = static_cast<uint32_t>(data::ParseInteger(ManifestValue(manifest, CRC_LINE, "CRC:")).value_or(0));
     if (config.crc != 0) engine::log::Info("Bundle {1} CRC: {0}", config.crc, config.name);

@@ -88,7 +88,8 @@ private:
     void SetLimits() {
         Set(CURLOPT_PROTOCOLS_STR, PROTOCOLS);
         Set(CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
-        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        // A redirect would turn a post into a GET, whose success says nothing about the form.
+        Set(CURLOPT_FOLLOWLOCATION, _request.form.empty() ? 1L : 0L);
         Set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         Set(CURLOPT_FAILONERROR, 1L);
         Set(CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(_request.timeoutSeconds * 1000)));

@@ -1,7 +1,10 @@
 // What the session is made of. Nothing outside the platform layer includes this.
 #pragma once
 
+#include <dirent.h>
+
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/base/json.h"
@@ -21,12 +24,10 @@ class DataFolderLock {
 public:
     /// An empty path stands for the user's folder. Throws `engine::Error` when it is unwritable or in use.
     explicit DataFolderLock(std::filesystem::path folder);
-    DataFolderLock(const DataFolderLock&) = delete;
-    DataFolderLock& operator=(const DataFolderLock&) = delete;
     ~DataFolderLock();
 
 private:
-    int _descriptor = -1;
+    std::unique_ptr<DIR, int (*)(DIR*)> _folder{nullptr, &closedir};
 };
 
 /// Throws `engine::Error` when the file does not hold a JSON object. The message never quotes the file's content.

@@ -60,21 +60,19 @@ desktop::DataFolderLock::DataFolderLock(fs::path folder) {
     if (error) throw unwritable(error.message());
     const fs::path canonical = fs::canonical(folder, error);
     if (error) throw unwritable(error.message());
-    if (!CanCreateFileIn(canonical)) throw unwritable(std::strerror(errno));
 
     // The lock is on the folder itself, and the system lifts it when the process ends, however it ends.
-    _descriptor = open(canonical.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (_descriptor < 0) throw unwritable(std::strerror(errno));
-    if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(_descriptor);
+    _folder.reset(opendir(canonical.c_str()));
+    if (!_folder) throw unwritable(std::strerror(errno));
+    if (flock(dirfd(_folder.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw engine::Error(fmt::format("the game is already running on the data folder {}", canonical.string()));
     }
+    if (!CanCreateFileIn(canonical)) throw unwritable(std::strerror(errno));
     dataFolder = canonical;
 }
 
 desktop::DataFolderLock::~DataFolderLock() {
     dataFolder.clear();
-    close(_descriptor);
 }
 
 engine::Json desktop::ReadJsonObject(const fs::path& path) {
