@@ -2,7 +2,10 @@
 
 #include "app/scenes/scenes.h"
 #include "app/toolkit_wiring.h"
+#include "blockpuzzle/play/menu/canvas_main_menu.h"
+#include "blockpuzzle/play/menu/templates/menu_templates.h"
 #include "blockpuzzle/play/templates/presentation.h"
+#include "blockpuzzle/play/version_config.h"
 #include "engine/engine.h"
 #include "numberpair/board/templates/board_templates.h"
 #include "services/templates/service_templates.h"
@@ -26,6 +29,9 @@ void RegisterScenes() {
     scenes::Register(SERVICES_SCENE, BuildServices);
     scenes::Register(HOME_SCENE, BuildHomeScene);
     scenes::Register(BLOCK_SCENE, BuildBlockScene);
+    // The block puzzle's older menu, and the name that it knows the block scene by.
+    scenes::Register(blockpuzzle::MAIN_MENU_SCENE, blockpuzzle::BuildMainMenuScene);
+    scenes::Register(VersionConfig::SCENE_GAME_RAVO_NAME, BuildBlockScene);
 }
 
 }  // namespace

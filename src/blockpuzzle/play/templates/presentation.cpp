@@ -4,6 +4,7 @@
 #include "blockpuzzle/play/effects/camera_shake.h"
 #include "blockpuzzle/play/effects/templates/effect_templates.h"
 #include "blockpuzzle/play/hud/templates/hud_templates.h"
+#include "blockpuzzle/play/menu/templates/menu_templates.h"
 #include "blockpuzzle/play/popups/prefabs.h"
 #include "blockpuzzle/play/popups/templates/popup_parts.h"
 #include "blockpuzzle/play/services/audio_manager.h"
@@ -64,6 +65,7 @@ void AddRunLongServices(const Ref<engine::Node>& scene) {
 
 void RegisterPresentationTemplates() {
     RegisterPopupTemplates();
+    RegisterMenuTemplates();
     assets::RegisterTemplate(prefab::DEBUG_TEXT, BuildDebugText);
 }
 

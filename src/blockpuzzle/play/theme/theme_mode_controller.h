@@ -53,6 +53,12 @@ public:
     void Start() override;
 };
 
+/// Paints the main camera's background for the stored theme when its scene starts.
+class ThemedCamera : public engine::Component {
+public:
+    void Start() override { ThemeModeController::UpdateThemMode(); }
+};
+
 /// Describes one skin.
 struct SkinData {
     render::Sprite bgrSprite, blockSprite;
