@@ -8,7 +8,7 @@
 
 namespace {
 
-/// Opens the player's names to a list.
+/// Every sound that the game asks for by name.
 struct Names : SoundManager {
     static constexpr std::array ALL{SOUND_BUTTON_CLICK,
                                     SOUND_PAIR_CLEAR,

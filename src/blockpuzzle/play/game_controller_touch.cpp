@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "services/analytics/firebase_analytics_controller.h"
 #include "toolkit/audio/sound_manager.h"
+#include "toolkit/debug/frame_rate.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ bool GameController::CanPlay() const {
 }
 
 void GameController::HandleTouch() {
+    if (FpsAndResolutionController::instance) FpsAndResolutionController::instance->UpdateGame();
     const std::optional<input::Touch> touch = input::FirstTouch();
     const bool isTouchLost = !touch || touch->phase == input::TouchPhase::Canceled || touch->finger != _drag.finger;
     if (objectToDrag && (isTouchLost || !CanPlay())) CancelDrag();

@@ -6,7 +6,7 @@ namespace VersionConfig {
 constexpr const char* SCENE_MAIN_MENU_NAME = "2.Main";
 /// Where the older menus lead.
 constexpr const char* SCENE_GAME_RAVO_NAME = "GameScene";
-/// The format specification of score texts. Empty: plain digits.
+/// The number format of score texts. Empty: plain digits.
 constexpr const char* FORMAT_NUMBER = "";
 /// Cells along each side of the board.
 constexpr int DELTA_SIZE = 9;
