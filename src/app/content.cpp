@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "numberpair/board/templates/board_templates.h"
 #include "services/templates/service_templates.h"
+#include "shell/templates/shell_templates.h"
 
 namespace app {
 namespace {
@@ -17,6 +18,7 @@ void RegisterTemplates() {
     RegisterToolkitAssets();
     blockpuzzle::RegisterPresentationTemplates();
     numberpair::RegisterBoardTemplates();
+    shell::RegisterTemplates();
 }
 
 void FillHooks() {
@@ -27,6 +29,7 @@ void FillHooks() {
 void RegisterScenes() {
     scenes::Register(SPLASH_SCENE, BuildSplashScene);
     scenes::Register(SERVICES_SCENE, BuildServices);
+    scenes::Register(BOOT_SCENE, BuildBootScene);
     scenes::Register(HOME_SCENE, BuildHomeScene);
     scenes::Register(BLOCK_SCENE, BuildBlockScene);
     // The block puzzle's older menu, and the name that it knows the block scene by.

@@ -155,8 +155,9 @@ void FillRow(const Ref<ui::Rect>& face, const std::string& icon, const std::stri
     constexpr float VALUE_ROOM = 220;
     face->AddComponent<ui::Image>("kit/rounded_32", SAND);
     if (!icon.empty()) AddIcon(face, icon, ui::At(ui::LEFT, {72, 0}, {64, 64}), INK);
-    ui::AddTermLabel(face, "Caption", term, text::INK_LABEL.Aligned(ui::LEFT),
+    const auto caption = ui::AddLabel(face, "Caption", "", text::INK_LABEL.Aligned(ui::LEFT),
                      ui::Stretch({.left = icon.empty() ? 44.0f : 132.0f, .right = VALUE_ROOM}));
+    if (!term.empty()) caption->SetTerm(term);
 }
 
 template <class Part>

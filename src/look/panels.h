@@ -10,8 +10,11 @@
 /// What things stand on: dialog panels, cards, pills, badges and bars.
 namespace look {
 
+/// How dark it usually is behind a dialog.
+constexpr float DIM = 0.78f;
+
 /// Darkens all of its parent, and keeps touches from what lies behind.
-engine::Ref<ui::Image> AddDim(const engine::Ref<engine::Node>& parent, float alpha = 0.78f);
+engine::Ref<ui::Image> AddDim(const engine::Ref<engine::Node>& parent, float alpha = DIM);
 
 /// The soft shadow of its parent's rectangle. Add it before what casts it.
 engine::Ref<ui::Image> AddShadow(const engine::Ref<engine::Node>& parent, Ground ground = Ground::Night);

@@ -1,6 +1,7 @@
 #include "app/open/destinations.h"
 
 #include "data/user_profile_data.h"
+#include "shell/portal/tab_system.h"
 
 namespace app {
 
@@ -23,6 +24,7 @@ Destination FindDestination(const std::string& name) {
 
 void SkipFirstTutorial() {
     UserProfileData::Ins().firstTutorial = false;
+    TabSystem::LastTab = TabDefines::TabHome;  // or the portal would wait for the splash to start its opening
 }
 
 void ChooseLanguage(const std::string& language) {

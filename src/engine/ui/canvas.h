@@ -48,6 +48,9 @@ private:
 /// Clips the drawing and the touches of everything below it to its rectangle.
 class RectMask : public engine::Component {
 public:
+    /// Draws the window in from the rectangle's edges.
+    engine::Insets padding;
+
     void Enclose(render::Scope& scope) const override;
 };
 

@@ -118,6 +118,8 @@ public:
     void FillNextLevelBadgeOnExit();
 
     engine::Ref<JourneyAwards> journeyAwardsTab() const { return _refs.journeyAwardsTab; }
+    /// The portal answers it.
+    engine::Ref<ui::Button> PlayButton() const { return _refs.playButton; }
     void ToggleAwardsTab(bool active);
 
     void Awake() override;

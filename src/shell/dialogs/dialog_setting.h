@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "engine/ui/label.h"
+#include "numberpair/board/model/zq_board_item_data.h"
 #include "shell/dialogs/base_dialog.h"
 
 class PanelChangeLanguage;
@@ -55,6 +55,6 @@ private:
     void OnLanguage();
 
     Refs _refs;
-    /// Puts back the hint that the board showed when the dialog opened.
-    engine::Action _restoreHint;
+    /// The hint that the board showed when the dialog opened.
+    numberpair::Cells _hintHighlightedTiles;
 };

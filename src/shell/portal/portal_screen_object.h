@@ -24,7 +24,6 @@ public:
         engine::Ref<ui::Button> trophyMenuButton, playJourney, btnBannerMap, btnTutorialDaily;
         /// The best of the day, the week, the month, the year and all time.
         std::array<engine::Ref<ui::Label>, 5> scores;
-        engine::Ref<ui::Label> journeyBtnText;
         engine::Ref<shell::HomeOpening> opening;
         engine::Template canvasRatingTemplate;
         engine::Ref<Tab> tabHome, tabScore;
@@ -67,7 +66,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void WireButtons();

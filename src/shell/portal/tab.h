@@ -34,6 +34,9 @@ public:
         engine::Ref<ui::Button> btnHideTextBox;
     };
 
+    /// How long a page takes to fade as tabs switch.
+    static constexpr float FADE_SECONDS = 0.07f;
+
     explicit Tab(Refs refs) : _refs(std::move(refs)) {}
 
     /// Raised first whenever the tab is shown.

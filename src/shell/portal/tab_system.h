@@ -39,6 +39,7 @@ public:
 
 private:
     void OnTabClicked(const engine::Ref<Tab>& tab);
+    void SetTabsEnable(bool isEnable);
     /// `homeFade` is how long the Home tab takes to fade in; 0 for no fade.
     void Enter(const engine::Ref<Tab>& tab, float homeFade);
 

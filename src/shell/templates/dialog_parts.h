@@ -2,6 +2,7 @@
 
 // What the templates of the home scene's dialogs have in common.
 
+#include "look/buttons.h"
 #include "look/panels.h"
 #include "shell/dialogs/base_dialog.h"
 
@@ -18,7 +19,13 @@ struct PaperDialog {
 PaperDialog MakePaperDialog(const engine::Ref<engine::Object>& root, const look::PanelLook& look);
 
 /// The same with an empty content frame that fills the screen.
-BaseDialog::Frame MakeBareDialog(const engine::Ref<engine::Object>& root, float dim = 0.78f);
+BaseDialog::Frame MakeBareDialog(const engine::Ref<engine::Object>& root, float dim = look::DIM);
+
+/// A wide button at the foot of a panel, in the lowest row or in one above it.
+engine::Ref<ui::Button> AddFootButton(const look::Panel& panel, std::string name, look::ButtonLook look, int row = 0);
+
+/// Running text on a panel, with its middle at `y` from the top. With no term, set its text.
+engine::Ref<ui::Label> AddMessage(const engine::Ref<engine::Node>& parent, const std::string& term, float y, float height);
 
 /// A title of one label for each character of the text.
 engine::Ref<MultiImageTitle> AddLetterTitle(const engine::Ref<engine::Node>& parent, std::string name,
