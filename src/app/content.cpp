@@ -30,6 +30,7 @@ void RegisterScenes() {
     scenes::Register(SPLASH_SCENE, BuildSplashScene);
     scenes::Register(SERVICES_SCENE, BuildServices);
     scenes::Register(BOOT_SCENE, BuildBootScene);
+    scenes::Register(GALLERY_SCENE, BuildGalleryScene);
     scenes::Register(HOME_SCENE, BuildHomeScene);
     scenes::Register(BLOCK_SCENE, BuildBlockScene);
     // The block puzzle's older menu, and the name that it knows the block scene by.

@@ -56,6 +56,7 @@ Destinations ShellDestinations() {
         {.name = "home", .scene = HOME_SCENE},
         {.name = "home-opening", .scene = HOME_SCENE, .prepare = ComeHomeForTheFirstTime},
         {.name = "boot-loader", .scene = BOOT_SCENE},
+        {.name = "gallery", .scene = GALLERY_SCENE},
         OnPortal("score", [] { PortalScreenObject::Ins()->ShowTab(TabDefines::TabScore); }),
         OnPortal("daily-tutorial", [] { PortalScreenObject::Ins()->OnClick_BtnTutorialDaily(); }),
         OnPortal("unlock-journey", [] { PortalScreenObject::Ins()->ShowPopupRemindJourney(false); }),

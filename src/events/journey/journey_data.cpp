@@ -5,22 +5,13 @@
 #include "data/user_profile_data.h"
 #include "engine/assets/terms.h"
 #include "events/journey/level_rules.h"
+#include "numberpair/flow/game_mode_names.h"
 #include "toolkit/log/engine_log.h"
 #include "toolkit/util/game_utils.h"
 
 namespace {
 
 constexpr int LONGEST_DAYS = 3650;
-
-std::string_view NameOf(GameMode mode) {
-    switch (mode) {
-        case GameMode::Classic: return "Classic";
-        case GameMode::Gem: return "Gem";
-        case GameMode::Block: return "Block";
-        case GameMode::Score: return "Score";
-        default: return "None";
-    }
-}
 
 bool HasLiteralTitles(const JourneyLevelData& journey) {
     return journey.TitlesForLanguage.size() >= 2;
@@ -55,7 +46,7 @@ void LevelData::CopyOnlyData(const LevelData& levelData) {
         targetScore != levelData.targetScore) {
         EngineLog::LogI(
             "[LevelCollection] Copy new data from cloud lastMode={} curMode={} lastScore={} newScore={} gem={}",
-            NameOf(Mode), NameOf(levelData.Mode), targetScore, levelData.targetScore, gemAmount);
+            numberpair::NameOf(Mode), numberpair::NameOf(levelData.Mode), targetScore, levelData.targetScore, gemAmount);
     }
     Mode = levelData.Mode;
     gemAmount = levelData.gemAmount;
@@ -73,7 +64,7 @@ void LevelData::CopyData(const LevelData& levelData) {
 }
 
 std::string LevelData::ToString() const {
-    return fmt::format("Mode: {} - Gem: {} - Score(B): {} - Score: {}", NameOf(Mode), gemAmount.size(),
+    return fmt::format("Mode: {} - Gem: {} - Score(B): {} - Score: {}", numberpair::NameOf(Mode), gemAmount.size(),
                        targetBlockScore, targetScore);
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/base/clock.h"
 #include "engine/render/screen.h"
-#include "events/daily/trophy_view.h"
 #include "toolkit/audio/sound_manager.h"
 #include "toolkit/util/time_utils.h"
 
@@ -18,8 +17,6 @@ DialogAchievement::DialogAchievement(const Frame& frame, Refs refs)
     : BaseDialog(frame), _refs(std::move(refs)), _trophyViewPool([this] {
           return engine::Instantiate<TrophyView>(_refs.trophyViewTemplate, _refs.trophyViewParent);
       }) {}
-
-DialogAchievement::~DialogAchievement() = default;
 
 void DialogAchievement::Init() {
     BaseDialog::Init();

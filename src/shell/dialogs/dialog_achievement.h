@@ -1,10 +1,8 @@
 #pragma once
 
 #include "engine/ui/label.h"
+#include "events/daily/trophy_view.h"
 #include "shell/dialogs/base_dialog.h"
-#include "toolkit/pool/pooling.h"
-
-class TrophyView;
 
 /// The trophy cabinet: the monthly trophies of one year at a time, on pages that slide sideways.
 class DialogAchievement : public BaseDialog {
@@ -19,7 +17,6 @@ public:
     };
 
     DialogAchievement(const Frame& frame, Refs refs);
-    ~DialogAchievement() override;
 
     /// Brings the buttons, the label and the page up to date with the year.
     void Setup();

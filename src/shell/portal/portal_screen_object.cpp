@@ -10,6 +10,7 @@
 #include "events/journey/journey_controller.h"
 #include "events/journey/map/journey_awards.h"
 #include "numberpair/flow/game_manager.h"
+#include "numberpair/flow/game_mode_names.h"
 #include "numberpair/flow/global_info.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/tracking_utils.h"

@@ -4,7 +4,7 @@
 #include "engine/base/clock.h"
 #include "events/journey/journey_controller.h"
 #include "shell/portal/tab_system.h"
-#include "toolkit/views/ui_view.h"
+#include "toolkit/transitions/ui_view.h"
 
 void Tab::Awake() {
     _refs.eventTrigger->pressed.Connect(this, [this](const ui::Pointer&) { ChangeDisplayOnPointer(true); });
