@@ -31,7 +31,7 @@ constexpr float CONTENT_SECONDS = 8;
 /// The 33 of "Android OS 13 / API-33 (...)".
 std::optional<int> AndroidLevel(std::string_view system) {
     const size_t dash = system.find('-');
-    if (dash == std::string_view::npos) return std::nullopt;
+    if (!system.starts_with("Android") || dash == std::string_view::npos) return std::nullopt;
 
     const std::string_view digits = toolkit::Trim(system.substr(dash + 1, 3));
     int level = 0;
