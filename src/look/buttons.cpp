@@ -156,7 +156,7 @@ void FillRow(const Ref<ui::Rect>& face, const std::string& icon, const std::stri
     face->AddComponent<ui::Image>("kit/rounded_32", SAND);
     if (!icon.empty()) AddIcon(face, icon, ui::At(ui::LEFT, {72, 0}, {64, 64}), INK);
     const auto caption = ui::AddLabel(face, "Caption", "", text::INK_LABEL.Aligned(ui::LEFT),
-                     ui::Stretch({.left = icon.empty() ? 44.0f : 132.0f, .right = VALUE_ROOM}));
+                                      ui::Stretch({.left = icon.empty() ? 44.0f : 132.0f, .right = VALUE_ROOM}));
     if (!term.empty()) caption->SetTerm(term);
 }
 

@@ -40,12 +40,14 @@ void ComeHomeForTheFirstTime() {
 }
 
 void AskToSkip(DialogCommon& dialog) {
-    dialog.Setup(terms::Translate("TXT_TUTORIAL_SKIP"), terms::Translate("TXT_TUTORIAL_SKIP_DESC"), [] {}, [] {},
-                 terms::Translate("TXT_SKIP"), terms::Translate("TXT_CONTINUE"));
+    dialog.Setup(
+        terms::Translate("TXT_TUTORIAL_SKIP"), terms::Translate("TXT_TUTORIAL_SKIP_DESC"), [] {}, [] {},
+        terms::Translate("TXT_SKIP"), terms::Translate("TXT_CONTINUE"));
 }
 
 void OfferFirstBadge(DialogCollectBadge& dialog) {
-    dialog.ManualSetup(journey::FindSprite(journey::PictureAt(JourneyController::CurrentJourney()->journeyAsset.sprBadgeEmpty, 0)));
+    dialog.ManualSetup(
+        journey::FindSprite(journey::PictureAt(JourneyController::CurrentJourney()->journeyAsset.sprBadgeEmpty, 0)));
 }
 
 }  // namespace
@@ -71,7 +73,8 @@ Destinations ShellDestinations() {
         Dialog<DialogCommon>("question", Common, AskToSkip),
         Dialog<DialogCollectBadge>("collect-badge", CollectBadge, OfferFirstBadge),
         Dialog<DialogLoading>("loading", Loading, [](auto& dialog) { dialog.HideWithDuration(3); }),
-        Dialog<DialogConfirmDaily>("confirm-daily", ConfirmDaily, [](auto& dialog) { dialog.Setup(engine::wall::Today()); }),
+        Dialog<DialogConfirmDaily>("confirm-daily", ConfirmDaily,
+                                   [](auto& dialog) { dialog.Setup(engine::wall::Today()); }),
         Dialog<DialogJourneyCompleted>("journey-completed", JourneyCompleted,
                                        [](auto& dialog) { dialog.ManualSetup(*JourneyController::CurrentJourney()); }),
     };

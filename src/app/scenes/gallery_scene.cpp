@@ -27,14 +27,18 @@ void AddNote(const Ref<engine::Node>& sample, const char* text) {
 
 void FillKitPage(const Page& page) {
     look::AddLogo(page, Spot(0, 150));
-    look::AddButton(page, "Gold", {.term = "TXT_HOME_PLAY", .icon = "icons/play", .sound = "Play"}, Spot(-255, 380, {480, 154}));
+    look::AddButton(page, "Gold", {.term = "TXT_HOME_PLAY", .icon = "icons/play", .sound = "Play"},
+                    Spot(-255, 380, {480, 154}));
     look::AddButton(page, "Mint", {.tone = Tone::Mint, .term = "TXT_DIALOG_CONTINUE"}, Spot(255, 380, {480, 154}));
-    look::AddButton(page, "Sky", {.tone = Tone::Sky, .term = "TXT_HOME_NUMBER_PAIRS", .icon = "icons/video"}, Spot(-255, 560, {480, 154}));
+    look::AddButton(page, "Sky", {.tone = Tone::Sky, .term = "TXT_HOME_NUMBER_PAIRS", .icon = "icons/video"},
+                    Spot(-255, 560, {480, 154}));
     look::AddButton(page, "Coral", {.tone = Tone::Coral, .term = "TXT_DIALOG_RESTART"}, Spot(255, 560, {480, 154}));
 
-    const auto add = look::AddButton(page, "Add", {.tone = Tone::Sky, .icon = "icons/plus", .round = true}, Spot(-400, 770));
+    const auto add =
+        look::AddButton(page, "Add", {.tone = Tone::Sky, .icon = "icons/plus", .round = true}, Spot(-400, 770));
     look::AddCountBadge(add, ui::At(ui::TOP_RIGHT, {-20, -24}))->SetText("4");
-    look::AddButton(page, "Locked", {.icon = "icons/lock", .round = true, .greyWhenLocked = true}, Spot(-180, 770))->SetInteractable(false);
+    look::AddButton(page, "Locked", {.icon = "icons/lock", .round = true, .greyWhenLocked = true}, Spot(-180, 770))
+        ->SetInteractable(false);
     look::AddIconButton(page, "Gear", "icons/gear", Spot(10, 770));
     look::AddCloseButton(page, Spot(170, 770));
     ui::AddImage(page, "Hand", "kit/hand", Spot(380, 780));
@@ -71,7 +75,8 @@ void AddHoldCounter(const Ref<ui::Rect>& paper, ui::Place place) {
 
 void FillPaperPage(const Page& page) {
     const Ref<ui::Rect> paper = look::AddPanel(page, {.size = {900, 1440}, .title = "TXT_SETTINGS_TITLE"}).frame;
-    look::AddSwitchRow(paper, "Switch Row", "icons/sound", "TXT_SETTINGS_SOUND", Spot(0, 195, {800, look::ROW_HEIGHT}))->SetOn(true);
+    look::AddSwitchRow(paper, "Switch Row", "icons/sound", "TXT_SETTINGS_SOUND", Spot(0, 195, {800, look::ROW_HEIGHT}))
+        ->SetOn(true);
     look::AddRowButton(paper, "Row", "icons/book", "TXT_SETTINGS_TUTORIAL", Spot(0, 345, {800, look::ROW_HEIGHT}));
     AddToggleSlide(paper, Spot(-300, 510));
     AddHoldCounter(paper, Spot(130, 510, {540, 140}));
@@ -85,7 +90,8 @@ void FillPaperPage(const Page& page) {
 
     float y = 920;
     for (const std::string& language : terms::Languages()) {
-        ui::AddLabel(paper, language, terms::TranslateTo(language, "TXT_DAILY_HELP_TROPHY"), look::text::INK_BODY, Spot(0, y, {800, 150}));
+        ui::AddLabel(paper, language, terms::TranslateTo(language, "TXT_DAILY_HELP_TROPHY"), look::text::INK_BODY,
+                     Spot(0, y, {800, 150}));
         y += 170;
     }
 }
@@ -138,17 +144,21 @@ void AddMaskSamples(const Page& page) {
 }
 
 void AddTextSamples(const Page& page) {
-    const auto title = shell::AddLetterTitle(page, "Letters", "Combo コンボ Tuyệt", look::text::SHOUT, Spot(0, 960, {980, 140}));
+    const auto title =
+        shell::AddLetterTitle(page, "Letters", "Combo コンボ Tuyệt", look::text::SHOUT, Spot(0, 960, {980, 140}));
     title->SetupTitle();
     title->ScaleContinuouslyTitle();
-    ui::AddLabel(page, "Rich", "Colours <color=#ffc651>inside</color> a <color=#29d5b1>text</color>", look::text::LABEL, Spot(0, 1090));
+    ui::AddLabel(page, "Rich", "Colours <color=#ffc651>inside</color> a <color=#29d5b1>text</color>", look::text::LABEL,
+                 Spot(0, 1090));
     const auto narrow = look::AddWell(page, "Narrow", Spot(0, 1200, {600, 90}));
-    ui::AddLabel(narrow, "Text", "A long line shrinks to fit its box", look::text::HEADING, ui::Stretch({.left = 20, .right = 20}));
+    ui::AddLabel(narrow, "Text", "A long line shrinks to fit its box", look::text::HEADING,
+                 ui::Stretch({.left = 20, .right = 20}));
 
     const auto list = ui::AddScrollView(page, "Scroll View", ui::Axis::Horizontal, Spot(0, 1420, {980, 220}));
     list->Content()->AddComponent<ui::Stack>(ui::Stack::Options{.spacing = 30});
     list->Content()->AddComponent<ui::ContentFitter>(ui::ContentFitter::Options{.width = true});
-    for (const render::Sprite& disc : render::Sprite::FindAll("kit/round_")) ui::AddImage(list->Content(), "Disc", disc);
+    for (const render::Sprite& disc : render::Sprite::FindAll("kit/round_"))
+        ui::AddImage(list->Content(), "Disc", disc);
     ui::AddLabel(page, "Note", "scroll view", look::text::NOTE.Sized(32), Spot(0, 1560));
 }
 
@@ -175,13 +185,15 @@ void BuildGalleryScene(Ref<engine::Object> scene) {
     const auto stage = ui::AddRect(canvas, "Stage", ui::At(ui::CENTER, {0, 90}, {1080, 1680}));
     const auto show = [stage](void (*fill)(const Page&)) {
         stage->DestroyChildren();
-        engine::Instantiate({"Page", [fill](Ref<engine::Object> page) { fill(page->AddComponent<ui::Rect>(ui::Stretch())); }}, stage);
+        engine::Instantiate(
+            {"Page", [fill](Ref<engine::Object> page) { fill(page->AddComponent<ui::Rect>(ui::Stretch())); }}, stage);
     };
 
     const auto bar = ui::AddRect(canvas, "Bar", ui::Band(ui::BOTTOM, 100, 130));
     bar->AddComponent<ui::Stack>(ui::Stack::Options{.spacing = 16});
     for (const auto& [name, fill] : PAGES) {
-        look::AddButton(bar, fmt::format("{} Button", name), {.tone = Tone::Night, .text = name}, ui::At(ui::CENTER, {0, 0}, {280, 130}))
+        look::AddButton(bar, fmt::format("{} Button", name), {.tone = Tone::Night, .text = name},
+                        ui::At(ui::CENTER, {0, 0}, {280, 130}))
             ->clicked.Connect(stage, [show, fill = fill] { show(fill); });
     }
     look::AddIconButton(bar, "Language", "icons/globe", {})->clicked.Connect(stage, NextLanguage);

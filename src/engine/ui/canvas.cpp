@@ -35,7 +35,8 @@ void CanvasGroup::Enclose(render::Scope& scope) const {
 void RectMask::Enclose(render::Scope& scope) const {
     if (const Rect* rect = GetObject()->AnchorRect()) {
         const engine::Box bounds = rect->LocalBounds();
-        const engine::Box window{bounds.min + Vec2(padding.left, padding.bottom), bounds.max - Vec2(padding.right, padding.top)};
+        const engine::Box window{bounds.min + Vec2(padding.left, padding.bottom),
+                                 bounds.max - Vec2(padding.right, padding.top)};
         scope.clip = scope.clip.Intersection(scope.world * window);
     }
 }

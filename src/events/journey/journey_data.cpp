@@ -46,7 +46,8 @@ void LevelData::CopyOnlyData(const LevelData& levelData) {
         targetScore != levelData.targetScore) {
         EngineLog::LogI(
             "[LevelCollection] Copy new data from cloud lastMode={} curMode={} lastScore={} newScore={} gem={}",
-            numberpair::NameOf(Mode), numberpair::NameOf(levelData.Mode), targetScore, levelData.targetScore, gemAmount);
+            numberpair::NameOf(Mode), numberpair::NameOf(levelData.Mode), targetScore, levelData.targetScore,
+            gemAmount);
     }
     Mode = levelData.Mode;
     gemAmount = levelData.gemAmount;

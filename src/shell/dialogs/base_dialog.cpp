@@ -49,9 +49,9 @@ void BaseDialog::Hide(bool animation) {
     canvasGroup->SetInteractable(false);
     tween::KillTarget(contentFrame->GetObject());
     // Once nothing of it can be seen, it must not swallow taps either.
-    tween::Sequence fade = tween::Sequence(this)
-                               .Append(HideContenFrame())
-                               .AppendCallback([this] { canvasGroup->SetBlocksTouches(false); });
+    tween::Sequence fade = tween::Sequence(this).Append(HideContenFrame()).AppendCallback([this] {
+        canvasGroup->SetBlocksTouches(false);
+    });
     if (darkPanel) fade.Insert(0, tween::Fade(darkPanel, 0, BACKDROP_FADE_OUT_SECONDS));
     _transition = fade.OnComplete([this] { SetActive(false); });
     Announce(OnHideTweenCompleted);

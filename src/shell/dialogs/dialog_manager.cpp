@@ -37,7 +37,8 @@ bool IsDialogType(int number) {
 
 std::string DialogManager::TemplatePath(DialogType type) {
     const int number = static_cast<int>(type);
-    return ResolutionResolver::GetResourceFullPath(fmt::format("dialogs/{}", IsDialogType(number) ? RESOURCE_NAMES[number] : ""));
+    return ResolutionResolver::GetResourceFullPath(
+        fmt::format("dialogs/{}", IsDialogType(number) ? RESOURCE_NAMES[number] : ""));
 }
 
 engine::Ref<BaseDialog> DialogManager::CreateDialog(DialogType type, const engine::Ref<engine::Node>& parent) {
@@ -48,7 +49,8 @@ engine::Ref<BaseDialog> DialogManager::CreateDialog(DialogType type, const engin
                                         source.build(root);
                                         root->SetActive(false);
                                     }};
-    auto dialog = engine::Instantiate<BaseDialog>(inactive, parent ? parent : engine::Ref<engine::Node>(Game::uiLayer2));
+    auto dialog =
+        engine::Instantiate<BaseDialog>(inactive, parent ? parent : engine::Ref<engine::Node>(Game::uiLayer2));
     dialog->type = type;
     dialog->Init();
     return dialog;

@@ -3,10 +3,10 @@
 #include "data/journey_profile_data.h"
 #include "data/user_profile_data.h"
 #include "engine/base/clock.h"
+#include "events/journey/journey_display.h"
 #include "services/analytics/tracking_utils.h"
 #include "shell/dialogs/panel_change_language.h"
 #include "shell/portal/tab_system.h"
-#include "events/journey/journey_display.h"
 #include "shell/widgets/multi_image_title.h"
 #include "toolkit/audio/sound_manager.h"
 #include "toolkit/events/event_dispatch.h"
@@ -127,7 +127,9 @@ void DialogCollectBadge::PickTitle() {
 void DialogCollectBadge::PlayEntrance() {
     const auto& badge = _refs.badgeToCollect;
     // Leaning back or forward by an angle, the badge looks that much shorter.
-    const auto lean = [&badge](float degrees) { return tween::ScaleY(badge, std::cos(engine::Radians(degrees)), 0.2f); };
+    const auto lean = [&badge](float degrees) {
+        return tween::ScaleY(badge, std::cos(engine::Radians(degrees)), 0.2f);
+    };
 
     _seq.Kill();
     _seq = tween::Sequence(this)

@@ -47,9 +47,8 @@ void DialogRateUs::OnRate() {
     profile.hideRateUsPermanently = true;
     profile.isSkipNextIntersAds = true;  // coming back from the store should not be met with an ad
     FirebaseAnalyticsController::LogEvent("popuprate_click");
-    tween::DelayedCall(this, 0.2f, [] {
-        ReviewGame::RequestReviewInfo([] { platform::Links::Get().OpenStorePage(); });
-    });
+    tween::DelayedCall(this, 0.2f,
+                       [] { ReviewGame::RequestReviewInfo([] { platform::Links::Get().OpenStorePage(); }); });
     tween::DelayedCall(this, 0.7f, [this] { Hide(); });
 }
 

@@ -5,10 +5,10 @@
 #include "engine/assets/terms.h"
 #include "engine/base/clock.h"
 #include "events/journey/journey_controller.h"
+#include "events/journey/journey_display.h"
 #include "services/analytics/tracking_utils.h"
 #include "shell/portal/portal_screen_object.h"
 #include "shell/portal/tab_system.h"
-#include "events/journey/journey_display.h"
 #include "toolkit/events/event_dispatch.h"
 
 namespace {
@@ -21,7 +21,8 @@ engine::DateTime EndIfBegunNow(const JourneyLevelData& journey) {
 
 void BannerJourneyObject::Awake() {
     _lastCheckedDate = engine::wall::Today();
-    EventDispatch::AddEvent(this, [this] { UpdateBanner(); }, "UpdateBannerLobby");
+    EventDispatch::AddEvent(
+        this, [this] { UpdateBanner(); }, "UpdateBannerLobby");
     terms::LanguageChanged().Connect(this, &BannerJourneyObject::UpdateBanner);
     _refs.btnBanner->clicked.Connect(this, [this] {
         if (_refs.mainContent->IsActive()) TrackingUtils::EnterJourneyFromHome(_refs.journeyName->Text());

@@ -37,9 +37,7 @@ void HomeOpening::Prepare() {
 
 void HomeOpening::Play(engine::Action settled) {
     ShowTitle();
-    tween::Sequence(this)
-        .InsertCallback(1, [this] { ShowButtons(); })
-        .InsertCallback(1.5f, std::move(settled));
+    tween::Sequence(this).InsertCallback(1, [this] { ShowButtons(); }).InsertCallback(1.5f, std::move(settled));
 }
 
 void HomeOpening::ShowTitle() {

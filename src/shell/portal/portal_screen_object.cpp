@@ -108,7 +108,8 @@ void PortalScreenObject::WireButtons() {
 
 void PortalScreenObject::Start() {
     AdsManager::HideBanner();
-    EventDispatch::AddEvent(this, [this] { PlayOpening(); }, "ShowAnimTileHome");
+    EventDispatch::AddEvent(
+        this, [this] { PlayOpening(); }, "ShowAnimTileHome");
     if (!std::exchange(Utilities::IS_BACK_TO_HOME, false)) return;
 
     JourneyAssetBundleManager::Instance()->DownloadAndLoadMasterBundle();
@@ -152,11 +153,14 @@ void PortalScreenObject::OnClick_Continue(GameMode mode, GamePlay gamePlay) {
     const char* placement = ContinuePlacement(gamePlay);
     EngineLog::LogC("TrackingInter: Mode={} Gameplay={} TrackingScreen:{}", numberpair::NameOf(mode),
                     numberpair::NameOf(gamePlay), placement);
-    GameUtils::ShowInters(this, [this, mode, gamePlay](bool) {
-        numberpair::Manager().isContinue = true;
-        numberpair::Manager().SetGamePlay(gamePlay);
-        PlayGame(mode);
-    }, placement);
+    GameUtils::ShowInters(
+        this,
+        [this, mode, gamePlay](bool) {
+            numberpair::Manager().isContinue = true;
+            numberpair::Manager().SetGamePlay(gamePlay);
+            PlayGame(mode);
+        },
+        placement);
 }
 
 void PortalScreenObject::EnterMainBoard() {
@@ -189,11 +193,12 @@ void PortalScreenObject::OnClickBtnBannerMap() {
 
 void PortalScreenObject::WhenOnline(engine::Action action) {
     constexpr int TIMEOUT_SECONDS = 2;
-    InternetConnectionWatcher::Instance()->CheckInternetWithTimeout(TIMEOUT_SECONDS, this, [this, action](bool isOnline) {
-        if (!IsActiveInHierarchy()) return;  // a number-pair game began meanwhile
-        if (isOnline) return action();
-        DialogManager::Instance()->GetDialog(DialogType::NoInternet)->Show();
-    });
+    InternetConnectionWatcher::Instance()->CheckInternetWithTimeout(
+        TIMEOUT_SECONDS, this, [this, action](bool isOnline) {
+            if (!IsActiveInHierarchy()) return;  // a number-pair game began meanwhile
+            if (isOnline) return action();
+            DialogManager::Instance()->GetDialog(DialogType::NoInternet)->Show();
+        });
 }
 
 // Popups
@@ -289,8 +294,8 @@ void PortalScreenObject::UpdateScore() {
 
 void PortalScreenObject::DisplayContinueButton() {
     const int addsLeft = SaveUtils::GetNumAdd(GamePlay::None);
-    const bool hasBegun = GlobalInfo::userInfo().ClassicCurrentScore > 0 ||
-                          (addsLeft != -1 && addsLeft < GameConfig::GetNumOfPlus());
+    const bool hasBegun =
+        GlobalInfo::userInfo().ClassicCurrentScore > 0 || (addsLeft != -1 && addsLeft < GameConfig::GetNumOfPlus());
     const bool canContinue = hasBegun && SaveUtils::IsSaved(UserProfileData::Ins().SaveGameBoard, GamePlay::None);
     for (const auto& button : _refs.btnContinue) button->SetActive(canContinue);
 }

@@ -25,7 +25,8 @@ BaseDialog::Frame MakeBareDialog(const engine::Ref<engine::Object>& root, float 
 engine::Ref<ui::Button> AddFootButton(const look::Panel& panel, std::string name, look::ButtonLook look, int row = 0);
 
 /// Running text on a panel, with its middle at `y` from the top. With no term, set its text.
-engine::Ref<ui::Label> AddMessage(const engine::Ref<engine::Node>& parent, const std::string& term, float y, float height);
+engine::Ref<ui::Label> AddMessage(const engine::Ref<engine::Node>& parent, const std::string& term, float y,
+                                  float height);
 
 /// A title of one label for each character of the text.
 engine::Ref<MultiImageTitle> AddLetterTitle(const engine::Ref<engine::Node>& parent, std::string name,

@@ -71,9 +71,9 @@ void BuildCollectBadge(Ref<engine::Object> root) {
     refs.badgeToCollect->SetPreserveAspect(true);
     look::AddSparkles(stage, ui::At(ui::CENTER, RESTING_PLACE, {640, 640}));
     for (const std::string& language : terms::Languages()) {
-        const auto title = AddLetterTitle(stage, language + " Title", terms::TranslateTo(language, "TXT_BADGE_TITLE"),
-                                          look::text::SHOUT.Sized(116).Colored(look::GOLD),
-                                          ui::At(ui::CENTER, {0, -170}, {940, 160}));
+        const auto title =
+            AddLetterTitle(stage, language + " Title", terms::TranslateTo(language, "TXT_BADGE_TITLE"),
+                           look::text::SHOUT.Sized(116).Colored(look::GOLD), ui::At(ui::CENTER, {0, -170}, {940, 160}));
         ui::AddTermLabel(title, "Hint", "TXT_BADGE_TAP", look::text::LABEL, ui::Band(ui::BOTTOM, -90, 80));
         refs.titles[language] = title;
     }
@@ -87,8 +87,10 @@ void BuildResume(Ref<engine::Object> root, const char* restartTerm) {
     AddMessage(panel.frame, "TXT_UNFINISHED_DESC", -225, 200);
     root->AddComponent<Dialog>(
         frame, ResumeDialog::Refs{
-                   .continueButton = AddFootButton(panel, "Continue", {.term = "TXT_DIALOG_CONTINUE", .icon = "icons/play"}, 1),
-                   .restartButton = AddFootButton(panel, "Restart", {.tone = Tone::Sky, .term = restartTerm, .icon = "icons/restart"}),
+                   .continueButton =
+                       AddFootButton(panel, "Continue", {.term = "TXT_DIALOG_CONTINUE", .icon = "icons/play"}, 1),
+                   .restartButton = AddFootButton(panel, "Restart",
+                                                  {.tone = Tone::Sky, .term = restartTerm, .icon = "icons/restart"}),
                    .exitButton = panel.close,
                    .title = panel.title,
                });
@@ -110,7 +112,8 @@ Ref<ui::Button> AddPageDot(const look::Panel& panel, const char* name, float x) 
 }
 
 void BuildDailyTutorial(Ref<engine::Object> root) {
-    auto [frame, panel] = MakePaperDialog(root, {.size = {880, 1090}, .title = "TXT_DAILY_HELP_TITLE", .closable = false});
+    auto [frame, panel] =
+        MakePaperDialog(root, {.size = {880, 1090}, .title = "TXT_DAILY_HELP_TITLE", .closable = false});
     const auto window = ui::AddRect(panel.frame, "Window");
     window->AddComponent<ui::RectMask>();
     // It dims the screen itself, once it has slid into place.
@@ -136,9 +139,12 @@ void BuildTrophyCabinet(Ref<engine::Object> root) {
     shelves->AddComponent<ui::RectMask>();
     const DialogAchievement::Refs refs{
         .exitButton = look::AddCloseButton(cabinet, ui::At(ui::TOP_RIGHT, {-30, -28})),
-        .nextYearButton = look::AddIconButton(cabinet, "Next Year", "icons/forward", ui::At(ui::TOP, {230, -165}, {100, 100})),
-        .previousYearButton = look::AddIconButton(cabinet, "Previous Year", "icons/back", ui::At(ui::TOP, {-230, -165}, {100, 100})),
-        .yearText = ui::AddLabel(cabinet, "Year", "", look::text::TITLE.Colored(look::GOLD), ui::At(ui::TOP, {0, -165}, {300, 100})),
+        .nextYearButton =
+            look::AddIconButton(cabinet, "Next Year", "icons/forward", ui::At(ui::TOP, {230, -165}, {100, 100})),
+        .previousYearButton =
+            look::AddIconButton(cabinet, "Previous Year", "icons/back", ui::At(ui::TOP, {-230, -165}, {100, 100})),
+        .yearText = ui::AddLabel(cabinet, "Year", "", look::text::TITLE.Colored(look::GOLD),
+                                 ui::At(ui::TOP, {0, -165}, {300, 100})),
         .trophyViewTemplate = assets::FindTemplate("TrophyView"),
         .trophyViewParent = shelves,
     };

@@ -16,7 +16,8 @@ constexpr float EMBLEM_Y = -250, MESSAGE_Y = -480;
 
 /// A large icon on a disc, at the head of a notice.
 void AddEmblem(const look::Panel& panel, const char* icon, Color color) {
-    const auto disc = ui::AddImage(panel.frame, "Emblem", "kit/circle", ui::At(ui::TOP, {0, EMBLEM_Y}, {220, 220}), look::SAND);
+    const auto disc =
+        ui::AddImage(panel.frame, "Emblem", "kit/circle", ui::At(ui::TOP, {0, EMBLEM_Y}, {220, 220}), look::SAND);
     ui::AddImage(disc, "Icon", icon, ui::At(ui::CENTER, {0, 0}, {132, 132}), color);
 }
 

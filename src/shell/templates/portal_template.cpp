@@ -43,7 +43,8 @@ TabFrame AddTabFrame(const Ref<engine::Object>& root) {
     frame.away->SetAnchoredY(FAR_ABOVE);
 
     frame.buttons = ui::AddRect(safe, "Footer", ui::Band(ui::BOTTOM, BAR_HEIGHT / 2, BAR_HEIGHT));
-    ui::AddImage(frame.buttons, "Ground", "kit/white", ui::Stretch({.bottom = -PAST_THE_EDGE}), look::BOARD)->AddComponent<ui::Blocker>();
+    ui::AddImage(frame.buttons, "Ground", "kit/white", ui::Stretch({.bottom = -PAST_THE_EDGE}), look::BOARD)
+        ->AddComponent<ui::Blocker>();
     ui::AddImage(frame.buttons, "Rim", "kit/white", ui::Band(ui::TOP, 0, 3), look::TWILIGHT);
     return frame;
 }
@@ -58,7 +59,8 @@ TabParts AddTabParts(const TabFrame& frame, int slot, const std::string& name, c
     const ui::Place place{.anchorMin = {slot / SLOTS, 0}, .anchorMax = {(slot + 1) / SLOTS, 1}};
     const auto button = ui::AddRect(frame.buttons, name + " Tab", place)->AddComponent<ui::Button>();
     const auto face = look::AddPressedFace(button);
-    const auto highlight = ui::AddImage(face, "Highlight", "kit/rounded_32", ui::Stretch({18, 18, 18, 16}), look::TWILIGHT);
+    const auto highlight =
+        ui::AddImage(face, "Highlight", "kit/rounded_32", ui::Stretch({18, 18, 18, 16}), look::TWILIGHT);
     return {page,
             {.btn = button,
              .eventTrigger = button->AddComponent<ui::EventTrigger>(),
@@ -70,11 +72,13 @@ TabParts AddTabParts(const TabFrame& frame, int slot, const std::string& name, c
 }
 
 void AddSettingsButton(const Ref<ui::Rect>& page, PortalRefs& portal) {
-    portal.btnSetting.push_back(look::AddIconButton(page, "Settings Button", "icons/gear", ui::At(ui::TOP_RIGHT, -CORNER)));
+    portal.btnSetting.push_back(
+        look::AddIconButton(page, "Settings Button", "icons/gear", ui::At(ui::TOP_RIGHT, -CORNER)));
 }
 
 Ref<ui::Button> AddNumberPairsButton(const Ref<ui::Rect>& page, ui::Place place, PortalRefs& portal) {
-    portal.btnContinue.push_back(look::AddButton(page, "Continue Button", {.tone = Tone::Sky, .term = "TXT_HOME_NUMBER_PAIRS"}, place));
+    portal.btnContinue.push_back(
+        look::AddButton(page, "Continue Button", {.tone = Tone::Sky, .term = "TXT_HOME_NUMBER_PAIRS"}, place));
     return portal.btnContinue.back();
 }
 
@@ -82,8 +86,10 @@ Ref<ui::Button> AddNumberPairsButton(const Ref<ui::Rect>& page, ui::Place place,
 
 Ref<ui::Rect> AddComingSoon(const Ref<ui::Rect>& card, ui::Place column) {
     auto notice = ui::AddRect(card, "Coming Soon", column);
-    ui::AddTermLabel(notice, "Title", "TXT_HOME_COMING_SOON", look::text::HEADING.Colored(look::LAMPLIGHT), ui::Band(ui::CENTER, 56, 80));
-    ui::AddTermLabel(notice, "Text", "TXT_HOME_COMING_SOON_DESC", look::text::BODY.Sized(36), ui::Band(ui::CENTER, -44, 110));
+    ui::AddTermLabel(notice, "Title", "TXT_HOME_COMING_SOON", look::text::HEADING.Colored(look::LAMPLIGHT),
+                     ui::Band(ui::CENTER, 56, 80));
+    ui::AddTermLabel(notice, "Text", "TXT_HOME_COMING_SOON_DESC", look::text::BODY.Sized(36),
+                     ui::Band(ui::CENTER, -44, 110));
     return notice;
 }
 
@@ -104,16 +110,22 @@ Ref<MoveWithButton> AddJourneyBanner(const Ref<ui::Rect>& page) {
 
     const auto content = ui::AddRect(card, "Journey Progress", column);
     refs.mainContent = content;
-    refs.journeyName = ui::AddLabel(content, "Name", "", look::text::HEADING.Sized(52).Aligned(ui::LEFT), ui::Band(ui::TOP, -44, 80));
-    refs.timeRemainText = look::AddPill(content, "Time Left", {.icon = "icons/clock"}, ui::At(ui::LEFT, {0, 0}, {264, 62}).Pivot(ui::LEFT));
+    refs.journeyName =
+        ui::AddLabel(content, "Name", "", look::text::HEADING.Sized(52).Aligned(ui::LEFT), ui::Band(ui::TOP, -44, 80));
+    refs.timeRemainText = look::AddPill(content, "Time Left", {.icon = "icons/clock"},
+                                        ui::At(ui::LEFT, {0, 0}, {264, 62}).Pivot(ui::LEFT));
     refs.percentText = ui::AddLabel(content, "Percent", "", look::text::HEADING.Sized(46).Aligned(ui::RIGHT),
                                     ui::At(ui::RIGHT, {0, 0}, {150, 62}).Pivot(ui::RIGHT));
-    refs.progressSlider = look::AddProgressBar(content, "Progress", ui::At(ui::BOTTOM_LEFT, {0, 44}, {396, 42}).Pivot(ui::LEFT));
-    refs.sliderHandle = look::AddGlow(refs.progressSlider->FindChild("Fill"), ui::At(ui::RIGHT, {4, 0}, {70, 70}), look::MINT.WithAlpha(0.6f));
-    refs.completedText = ui::AddTermLabel(refs.progressSlider, "Completed", "TXT_HOME_COMPLETED", look::text::NOTE.Colored(look::NIGHT));
+    refs.progressSlider =
+        look::AddProgressBar(content, "Progress", ui::At(ui::BOTTOM_LEFT, {0, 44}, {396, 42}).Pivot(ui::LEFT));
+    refs.sliderHandle = look::AddGlow(refs.progressSlider->FindChild("Fill"), ui::At(ui::RIGHT, {4, 0}, {70, 70}),
+                                      look::MINT.WithAlpha(0.6f));
+    refs.completedText =
+        ui::AddTermLabel(refs.progressSlider, "Completed", "TXT_HOME_COMPLETED", look::text::NOTE.Colored(look::NIGHT));
     refs.targetIcon = ui::AddImage(content, "Goal", "home/goal", ui::At(ui::BOTTOM_RIGHT, {-36, 44}, {76, 76}));
 
-    const auto tag = look::AddPill(content, "New", {.fill = Color::Hex(0xd04a3f), .ink = look::WHITE}, ui::At(ui::TOP_LEFT, {-372, 8}, {136, 58}));
+    const auto tag = look::AddPill(content, "New", {.fill = Color::Hex(0xd04a3f), .ink = look::WHITE},
+                                   ui::At(ui::TOP_LEFT, {-372, 8}, {136, 58}));
     tag->SetTerm("TXT_HOME_NEW");
     refs.tagNew = tag->Parent();
     refs.tagNew->SetLocalRotation(10);
@@ -148,7 +160,8 @@ void FillHomePage(const Ref<ui::Rect>& page, const Ref<engine::Object>& root, Po
         .journeyBanner = AddJourneyBanner(page),
         .btnContinue = AddNumberPairsButton(page, ui::At(PLAY_SPOT, {0, -232}, {600, 154}), portal),
         .objectStar = ui::AddImage(burst, "Star", "fx/spark", ui::At(ui::CENTER, {0, 0}, {480, 480}), look::LAMPLIGHT),
-        .objectCircle = ui::AddImage(burst, "Circle", "fx/ring", ui::At(ui::CENTER, {0, 0}, {400, 400}), look::LAMPLIGHT),
+        .objectCircle =
+            ui::AddImage(burst, "Circle", "fx/ring", ui::At(ui::CENTER, {0, 0}, {400, 400}), look::LAMPLIGHT),
         .particleCombo = AddTitleSparks(burst),
     };
     opening.btnPlayObject->SetScale(HomeOpening::PLAY_SCALE);
@@ -157,7 +170,8 @@ void FillHomePage(const Ref<ui::Rect>& page, const Ref<engine::Object>& root, Po
     portal.opening = root->AddComponent<HomeOpening>(opening);
     portal.btnNewGame = {opening.btnPlayObject};
     portal.btnBannerMap = opening.journeyBanner;
-    portal.trophyMenuButton = look::AddIconButton(page, "Trophies Button", "home/trophy", ui::At(ui::TOP_LEFT, {CORNER.x, -CORNER.y}));
+    portal.trophyMenuButton =
+        look::AddIconButton(page, "Trophies Button", "home/trophy", ui::At(ui::TOP_LEFT, {CORNER.x, -CORNER.y}));
     AddSettingsButton(page, portal);
 }
 
@@ -166,7 +180,8 @@ void FillHomePage(const Ref<ui::Rect>& page, const Ref<engine::Object>& root, Po
 Ref<ui::Label> AddScoreRow(const Ref<ui::Rect>& card, const char* term, float y) {
     const auto row = look::AddWell(card, "Score Row", ui::Band(ui::TOP, y, 124, 36));
     ui::AddTermLabel(row, "Period", term, look::text::LABEL.Aligned(ui::LEFT), ui::Stretch({.left = 44, .right = 400}));
-    return ui::AddLabel(row, "Value", "", look::text::HEADING.Colored(look::LAMPLIGHT).Aligned(ui::RIGHT), ui::Stretch({.left = 440, .right = 44}));
+    return ui::AddLabel(row, "Value", "", look::text::HEADING.Colored(look::LAMPLIGHT).Aligned(ui::RIGHT),
+                        ui::Stretch({.left = 440, .right = 44}));
 }
 
 void FillScorePage(const Ref<ui::Rect>& page, PortalRefs& portal) {
@@ -176,7 +191,8 @@ void FillScorePage(const Ref<ui::Rect>& page, PortalRefs& portal) {
     const auto card = look::AddCard(page, "Scores", ui::At(ui::CENTER, {0, 20}, {900, 1020}));
     look::AddGlow(card, ui::At(ui::TOP, {0, -30}, {520, 520}), look::GOLD.WithAlpha(0.45f));
     ui::AddImage(card, "Crown", "kit/crown", ui::At(ui::TOP, {0, -20}));
-    ui::AddTermLabel(card, "Period", "TXT_SCORES_ALL_TIME", look::text::LABEL.Colored(look::LAMPLIGHT), ui::Band(ui::TOP, -140, 70));
+    ui::AddTermLabel(card, "Period", "TXT_SCORES_ALL_TIME", look::text::LABEL.Colored(look::LAMPLIGHT),
+                     ui::Band(ui::TOP, -140, 70));
     portal.scores.back() = ui::AddLabel(card, "Value", "", look::text::SCORE, ui::Band(ui::TOP, -280, 200, 50));
     for (size_t period = 0; period < PERIODS.size(); ++period) {
         portal.scores[period] = AddScoreRow(card, PERIODS[period], -490 - 144.0f * period);
@@ -199,11 +215,13 @@ void BuildPortal(Ref<engine::Object> root) {
 
     const TabParts journey = AddTabParts(frame, 1, TabDefines::TabJourney, "icons/flag", "TXT_TAB_JOURNEY");
     const auto tabJourney = journey.page->AddComponent<Tab>(journey.refs);
-    portal.playJourney = journey::AddJourneyPage(root->AddChild("Journey Controller"), journey.page, tabJourney)->PlayButton();
+    portal.playJourney =
+        journey::AddJourneyPage(root->AddChild("Journey Controller"), journey.page, tabJourney)->PlayButton();
 
     const TabParts daily = AddTabParts(frame, 2, TabDefines::TabDaily, "icons/calendar", "TXT_TAB_DAILY");
     const auto tabDaily = daily.page->AddComponent<Tab>(daily.refs);
-    portal.btnTutorialDaily = look::AddIconButton(daily.page, "Daily Help Button", "icons/help", ui::At(ui::TOP_RIGHT, -CORNER));
+    portal.btnTutorialDaily =
+        look::AddIconButton(daily.page, "Daily Help Button", "icons/help", ui::At(ui::TOP_RIGHT, -CORNER));
 
     const TabParts score = AddTabParts(frame, 3, TabDefines::TabScore, "icons/chart", "TXT_TAB_SCORE");
     portal.tabScore = score.page->AddComponent<Tab>(score.refs);

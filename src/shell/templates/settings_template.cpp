@@ -28,13 +28,15 @@ Ref<engine::Object> FaceOf(const Ref<ui::Button>& row) {
     return row->FindChild("Face");
 }
 
-DialogSetting::SwitchRow AddSwitch(const Ref<ui::Rect>& panel, const char* name, const char* icon, const char* term, int row) {
+DialogSetting::SwitchRow AddSwitch(const Ref<ui::Rect>& panel, const char* name, const char* icon, const char* term,
+                                   int row) {
     constexpr float KNOB_OFF = look::SWITCH_SIZE.y / 2, KNOB_ON = look::SWITCH_SIZE.x - KNOB_OFF;
     const auto button = look::AddRowButton(panel, name, icon, term, RowPlace(row));
     const auto track = ui::AddImage(FaceOf(button), "Switch", "kit/switch_on", ui::At(ui::RIGHT, {-118, 0}));
     const auto bar = ui::AddRect(track, "Bar", ui::At(ui::LEFT, {0, 0}, {KNOB_ON, 0}).Pivot(ui::LEFT));
     ui::AddImage(bar, "Knob", "kit/knob", ui::At(ui::RIGHT, {0, -2}));
-    return {button, track->AddComponent<ToogleCustom>(bar, KNOB_OFF, KNOB_ON), track, "kit/switch_on", "kit/switch_off"};
+    return {button, track->AddComponent<ToogleCustom>(bar, KNOB_OFF, KNOB_ON), track, "kit/switch_on",
+            "kit/switch_off"};
 }
 
 Ref<ui::Button> AddLink(const Ref<ui::Rect>& panel, const char* name, const char* icon, const char* term, int row) {
@@ -48,12 +50,14 @@ Ref<LanguageOption> AddLanguage(const Ref<ui::Rect>& panel, const char* language
     const auto caption = look::CaptionOf(button);
     caption->SetText(ownName);
     const auto mark = ui::AddImage(FaceOf(button), "Mark", "home/option_off", ui::At(ui::RIGHT, {-76, 0}));
-    return button->AddComponent<LanguageOption>(language, LanguageOption::Refs{button, caption, mark, "home/option_on", "home/option_off"});
+    return button->AddComponent<LanguageOption>(
+        language, LanguageOption::Refs{button, caption, mark, "home/option_on", "home/option_off"});
 }
 
 /// A second sheet of paper that lies exactly over the settings.
 Ref<PanelChangeLanguage> AddLanguagePanel(const Ref<ui::Rect>& settings) {
-    const look::Panel panel = look::AddPanel(settings, {.size = PANEL_SIZE, .title = "TXT_SETTINGS_LANGUAGE", .closable = false});
+    const look::Panel panel =
+        look::AddPanel(settings, {.size = PANEL_SIZE, .title = "TXT_SETTINGS_LANGUAGE", .closable = false});
     panel.frame->SetName("Language Panel");
     panel.frame->AddComponent<ui::Blocker>();
 
@@ -62,7 +66,8 @@ Ref<PanelChangeLanguage> AddLanguagePanel(const Ref<ui::Rect>& settings) {
         refs.options.push_back(AddLanguage(panel.frame, language, ownName, std::ssize(refs.options)));
     }
     ui::AddImage(panel.frame, "Globe", "icons/globe", ui::At(ui::BOTTOM, {0, 345}, {120, 120}), look::SAND);
-    refs.btnBack = AddFootButton(panel, "Back", {.tone = look::Tone::Sky, .term = "TXT_DIALOG_BACK", .icon = "icons/back"});
+    refs.btnBack =
+        AddFootButton(panel, "Back", {.tone = look::Tone::Sky, .term = "TXT_DIALOG_BACK", .icon = "icons/back"});
     auto languages = panel.frame->AddComponent<PanelChangeLanguage>(refs);
     languages->SetOpen(false);
     return languages;
@@ -84,8 +89,9 @@ void BuildSettingsDialog(Ref<engine::Object> root) {
         .btnTutorial = AddLink(paper, "Tutorial Row", "icons/book", "TXT_SETTINGS_TUTORIAL", 3),
         .btnHelpCenter = AddLink(paper, "Help Row", "icons/help", "TXT_SETTINGS_HELP", 4),
         .txtVersion = ui::AddLabel(paper, "Version", "", look::text::INK_NOTE, ui::Band(ui::BOTTOM, 84, 50)),
-        .txtCurrentLanguage = ui::AddLabel(FaceOf(language), "Value", "", look::text::INK_NOTE.Sized(44).Aligned(ui::RIGHT),
-                                           ui::At(ui::RIGHT, {-96, 0}, {250, 80}).Pivot(ui::RIGHT)),
+        .txtCurrentLanguage =
+            ui::AddLabel(FaceOf(language), "Value", "", look::text::INK_NOTE.Sized(44).Aligned(ui::RIGHT),
+                         ui::At(ui::RIGHT, {-96, 0}, {250, 80}).Pivot(ui::RIGHT)),
         .pnlChangeLanguage = AddLanguagePanel(paper),
     };
     panel.close->SetAsLastSibling();

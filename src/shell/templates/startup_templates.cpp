@@ -34,7 +34,8 @@ void AddBootLoader(const Ref<engine::Node>& scene, std::string nextScene) {
     const auto canvas = ui::AddCanvas(scene, "Boot Loader");
     AddTitleCard(canvas);
     const auto track = ui::AddImage(canvas, "Track", "kit/pill", ui::At(ui::BOTTOM, {0, 190}, BAR), look::CARD);
-    const auto fill = ui::AddImage(track, "Fill", "kit/pill", ui::At(ui::LEFT, {0, 0}, {0, BAR.y}).Pivot(ui::LEFT), look::GOLD);
+    const auto fill =
+        ui::AddImage(track, "Fill", "kit/pill", ui::At(ui::LEFT, {0, 0}, {0, BAR.y}).Pivot(ui::LEFT), look::GOLD);
     ui::AddTermLabel(track, "Text", "TXT_LOADING", look::text::NOTE, ui::Band(ui::BOTTOM, -70, 60));
     const auto icon = ui::AddImage(fill, "Icon", "kit/lantern", ui::At(ui::RIGHT, {0, 0}, {72, 72}));
     canvas->AddComponent<Mirel::BootLoader>(Mirel::BootLoader::Refs{fill->GetRect(), icon}, std::move(nextScene));
