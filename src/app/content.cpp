@@ -8,6 +8,7 @@
 #include "blockpuzzle/play/version_config.h"
 #include "engine/engine.h"
 #include "numberpair/board/templates/board_templates.h"
+#include "numberpair/flow/templates/flow_templates.h"
 #include "services/templates/service_templates.h"
 #include "shell/templates/shell_templates.h"
 
@@ -19,6 +20,7 @@ void RegisterTemplates() {
     blockpuzzle::RegisterPresentationTemplates();
     numberpair::RegisterBoardTemplates();
     shell::RegisterTemplates();
+    numberpair::RegisterFlowTemplates();
 }
 
 void FillHooks() {

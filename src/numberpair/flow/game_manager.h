@@ -60,7 +60,7 @@ public:
     /// The owner of whatever waits on the board in play. It ends when a board is loaded or the page goes, so that
     /// nothing left over from one game acts on the next.
     engine::Owner Round() const { return _round.get(); }
-    void BeginRound() { _round = std::make_unique<engine::Tracked>(); }
+    void BeginRound();
 
     // The attached page
 
@@ -107,6 +107,8 @@ public:
     void WinScoreMode();
     /// Of a Gem game.
     void WinGame();
+    /// Shows the game-over dialog.
+    void LoseGame();
 
     void RestartGame() { OnRestart(); }
     void OnRestart();
@@ -130,15 +132,14 @@ public:
     void ClickBtnRestart();
     void MarkTutorialComplete();
 
-protected:
-    void OnPause(bool isPause) override;
-
 private:
     /// False when the stage's bonus wins the game instead.
     bool ScoreClearedStage(int stageScore);
     void DealNextStage();
+    void StopForWin();
     void ShowGemWinDialog();
     void AdvanceJourneySprites();
+    void DropDailyBoard();
     void RefreshHUD();
     void ApplySupportRestore();
     GameMode EnterNextJourneyLevel();

@@ -4,7 +4,8 @@
 
 namespace render {
 class SpriteRenderer;
-}
+class Tintable;
+}  // namespace render
 class RectEx;
 class ZqGameBoardUI;
 
@@ -13,7 +14,7 @@ class ZqGameBoardUI;
 class GameWorld : public engine::Component {
 public:
     struct Refs {
-        engine::Ref<render::SpriteRenderer> background;
+        engine::Ref<render::Tintable> background;
         engine::Ref<ZqGameBoardUI> boardUI;
         engine::Ref<render::SpriteRenderer> board;
         engine::Ref<engine::Node> viewMask, shadowTop, shadowBot;
@@ -22,6 +23,9 @@ public:
     };
 
     explicit GameWorld(Refs refs) : _refs(std::move(refs)) {}
+
+    /// The board is a little larger on a screen of exactly 9:16.
+    static float ScaleOnScreen();
 
     engine::Ref<ZqGameBoardUI> BoardUI() const { return _refs.boardUI; }
     /// The part of the board that can be seen and touched.

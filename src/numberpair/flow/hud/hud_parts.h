@@ -4,7 +4,6 @@
 #include <array>
 #include <memory>
 
-#include "engine/render/sprite.h"
 #include "engine/scene/object.h"
 
 namespace render {
@@ -28,17 +27,6 @@ class TopbarGemMode;
 
 namespace numberpair {
 
-/// How the best score of one period looks and reads.
-struct PeriodLook {
-    render::Sprite frame, crown, banner;
-    Color color;
-    /// Terms: the period, its best score as a goal, and that score beaten.
-    const char *name, *goal, *beaten;
-};
-
-/// By `ScoreType`.
-using PeriodLooks = std::array<PeriodLook, 5>;
-
 struct TopBarParts {
     /// One for each kind of goal.
     engine::Ref<engine::Node> classicGroup, scoreGroup, dailyGroup, gemGroup;
@@ -46,7 +34,6 @@ struct TopBarParts {
     engine::Ref<ui::Label> ingameScoreTxt, highestScoreTxt, highScoreTypeTxt;
     engine::Ref<ui::Image> scoreFrame, scoreCrown;
     engine::Ref<render::Particles> frameChangeEffect;
-    PeriodLooks periods;
     engine::Ref<ui::Image> bestScore;
     engine::Ref<ui::Label> bestScoreTxt;
 
@@ -64,6 +51,7 @@ struct TopBarParts {
 
 struct BoosterButton {
     engine::Ref<ui::Button> button;
+    engine::Ref<ui::Image> badge;
     engine::Ref<ui::Label> number;
     /// Optional: shown while the booster is to be had for a video.
     engine::Ref<engine::Node> ads;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "data/score_type.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
 #include "numberpair/flow/game_mode.h"
@@ -95,7 +94,8 @@ public:
     /// Greys Hint out and makes Add bounce.
     void SetOutOfHint(bool out);
     void SetHighlightBooster(Booster type, bool on);
-    void SetHighlightTutorialBooster(Booster type, bool on);
+    /// Points the tutorial's hand at the booster, after `delay` seconds.
+    void SetHighlightTutorialBooster(Booster type, bool on, float delay = 0);
     void SetActiveAllBoosters(bool active);
     void SetVisibleAllBoosters(bool visible);
     void ResetTimeShowAdsAddRow() { _currentTimerShowAddInter = 0; }
@@ -141,7 +141,7 @@ protected:
     virtual void SetIsInGame() {}
 
 private:
-    void ShowProgress(int current, int target);
+    void ShowProgress(int current);
     void ShowDailyDate();
     void BurstParticleOnType(ScoreType type);
     void SetupNewRecordPopup(ScoreType type);
@@ -149,12 +149,16 @@ private:
 
     void OnRegisterBoosterButtonEvent();
     void OfferHintsForVideo();
+    void AddAfterInterstitial();
     void DoFadeBtnTutorial();
+    void PutHelpAway();
 
     void BuildGemTargets();
+    std::vector<numberpair::GoalGem> UsedGoalGems() const;
     void ResetGoalPanel();
     bool SetupClassicPanel();
     void SetupGemPanel();
+    void SetupTargetPanel();
     void ScaleText();
     void AppendGoalEntrance(GameMode mode, GamePlay play);
     void LandTarget();
@@ -174,6 +178,7 @@ private:
 
     std::array<tween::Handle, 2> _boosterAnimations;
     tween::Sequence _handSequence;
+    tween::Handle _handDelay, _tutorialHighlight;
     double _currentTimerShowAddInter = 0;
 
     tween::Sequence _goalSequence, _gemFlight;
