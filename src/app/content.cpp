@@ -7,6 +7,7 @@
 #include "blockpuzzle/play/templates/presentation.h"
 #include "blockpuzzle/play/version_config.h"
 #include "engine/engine.h"
+#include "events/daily/templates/daily_templates.h"
 #include "numberpair/board/templates/board_templates.h"
 #include "numberpair/flow/templates/flow_templates.h"
 #include "services/templates/service_templates.h"
@@ -21,6 +22,7 @@ void RegisterTemplates() {
     numberpair::RegisterBoardTemplates();
     shell::RegisterTemplates();
     numberpair::RegisterFlowTemplates();
+    daily::RegisterTemplates();
 }
 
 void FillHooks() {

@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "events/daily/templates/daily_templates.h"
 #include "events/journey/journey_controller.h"
 #include "events/journey/templates/journey_templates.h"
 #include "look/look.h"
@@ -219,7 +220,7 @@ void BuildPortal(Ref<engine::Object> root) {
         journey::AddJourneyPage(root->AddChild("Journey Controller"), journey.page, tabJourney)->PlayButton();
 
     const TabParts daily = AddTabParts(frame, 2, TabDefines::TabDaily, "icons/calendar", "TXT_TAB_DAILY");
-    const auto tabDaily = daily.page->AddComponent<Tab>(daily.refs);
+    const auto tabDaily = daily::AddDailyPage(daily.page, daily.refs);
     portal.btnTutorialDaily =
         look::AddIconButton(daily.page, "Daily Help Button", "icons/help", ui::At(ui::TOP_RIGHT, -CORNER));
 
