@@ -1,6 +1,7 @@
 # Turns assets/ into the packaged resources that the programs find at ../share/lumbo.
 
 set(LUMBO_SHARE ${CMAKE_BINARY_DIR}/share/lumbo)
+file(MAKE_DIRECTORY ${LUMBO_SHARE})
 add_custom_target(lumbo_assets ALL)
 
 # Makes the packaged resources wait for the given generated files.
@@ -24,7 +25,9 @@ foreach(weight Bold Black)
     find_file(LUMBO_FONT_${weight} Mplus2-${weight}.otf PATHS /usr/share/fonts/opentype/mplus REQUIRED)
     lumbo_copy(${LUMBO_FONT_${weight}} fonts/${weight}.otf copied)
 endforeach()
-lumbo_package(data ${copied})
+add_custom_command(OUTPUT ${LUMBO_SHARE}/icon.png DEPENDS assets/icon.svg COMMENT "Drawing the icon"
+    COMMAND rsvg-convert --width 256 --output ${LUMBO_SHARE}/icon.png ${CMAKE_SOURCE_DIR}/assets/icon.svg)
+lumbo_package(data ${copied} ${LUMBO_SHARE}/icon.png)
 
 include(cmake/art.cmake)
 include(cmake/sound.cmake)
