@@ -47,7 +47,6 @@ void JourneyController::Awake() {
     g_instance = this;
     EnableTouch();
     _refs.journeyTab->OnTabShown.Connect(this, &JourneyController::HandleTabShow);
-    _refs.playButton->clicked.Connect(this, JourneyNode::PlayCurrentLevel);
     terms::LanguageChanged().Connect(this, &JourneyController::LabelPlayButton);
     EventDispatch::Dispatch(EventDispatch::UpdateBannerLobby);
 }

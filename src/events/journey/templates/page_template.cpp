@@ -72,8 +72,9 @@ engine::Ref<JourneyController> AddJourneyPage(const engine::Ref<engine::Node>& h
     scenery->SetAsFirstSibling();
 
     const auto playGroup = ui::AddRect(root, "Play Group");
-    const auto play = look::AddButton(playGroup, "Play Level", {.tone = look::Tone::Mint, .icon = "icons/play"},
-                                      ui::At(ui::BOTTOM, {0, 128}, {600, 150}));
+    const auto play =
+        look::AddButton(playGroup, "Play Level", {.tone = look::Tone::Mint, .text = "1", .icon = "icons/play"},
+                        ui::At(ui::BOTTOM, {0, 128}, {600, 150}));
     const auto awards = AddAwards(root);
     const auto topBar = AddTopBar(root, {.btnPlay = playGroup, .panelMap = map, .awards = awards});
     const auto badgeStage = ui::AddRect(root, "Badge Stage");
