@@ -191,12 +191,11 @@ void DressButton(const Ref<ui::Button>& button, const ButtonLook& look) {
     parts.glaze = ui::AddImage(face, "Glaze", Glazed("button", look.tone), ui::Stretch());
     parts.glaze->SetSliceScale(std::clamp(height / BUTTON_SIZE.y, 0.5f, 1.3f));
     const auto top = ui::AddRect(face, "Top", ui::Stretch({.bottom = lip}));
-    const bool captioned = !look.round && (look.icon.empty() || !look.term.empty() || !look.text.empty());
     if (!look.icon.empty()) {
         parts.icon =
-            AddIcon(top, look.icon, ui::At(ui::CENTER, {0, 0}, Vec2(height * (captioned ? 0.44f : 0.52f))), WHITE);
+            AddIcon(top, look.icon, ui::At(ui::CENTER, {0, 0}, Vec2(height * (look.round ? 0.52f : 0.46f))), WHITE);
     }
-    if (captioned) {
+    if (!look.round) {
         const ui::TextStyle style = text::HEADING.Sized(look.fontSize > 0 ? look.fontSize : std::round(height * 0.39f));
         parts.caption = ui::AddLabel(top, "Caption", look.text, style, ui::Stretch({.left = MARGIN, .right = MARGIN}));
         if (!look.term.empty()) parts.caption->SetTerm(look.term);

@@ -36,7 +36,7 @@ public:
         _roomWidth = room.x;
         _iconWidth = iconWidth;
 
-        const float lead = iconWidth * 1.25f;
+        const float lead = _text.empty() ? iconWidth : iconWidth * 1.25f;
         const float width = std::min(_caption->PreferredSize().x + 1, room.x - 2 * _margin - lead);
         _icon->GetRect()->SetAnchoredX((iconWidth - lead - width) / 2);
         _caption->GetRect()->SetPlace(ui::At(ui::CENTER, {lead / 2, 0}, {width, room.y}));
