@@ -4,6 +4,7 @@
 #include "data/journey_profile_data.h"
 #include "data/user_profile_data.h"
 #include "engine/engine.h"
+#include "events/daily/calendar.h"
 #include "events/daily/daily_challenge_save.h"
 #include "events/journey/journey_controller.h"
 #include "events/journey/play/gem_ui.h"
@@ -51,6 +52,7 @@ bool CelebrateCompletedMonth() {
 
     SoundManager::Play("TrophySound");
     FirebaseAnalyticsController::LogEventParams("dailychallenge_complete", {{"monthCompleted", day->Date.Month()}});
+    if (Calendar::Ins) Calendar::Ins->PlayCompleteMonthChallengeAnim();
     return true;
 }
 
