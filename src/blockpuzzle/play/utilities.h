@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "blockpuzzle/play/key_value_class.h"
+#include "blockpuzzle/rules/hex/hex.h"
 #include "engine/scene/routine.h"
 #include "engine/tween/tween.h"
 
@@ -63,11 +64,6 @@ bool IsAppInstalled(std::string_view bundleID);
 
 /// Reads "[1:2, 3:4]". Throws unless every piece is two whole numbers around a colon.
 std::vector<KeyValueClass> ParseGemString(std::string_view input);
-
-/// A hexagon's cube coordinates.
-struct Hex {
-    int q = 0, r = 0, s = 0;
-};
 
 /// The hexagon's element in a grid of this radius stored row by row, or null outside the grid.
 template <class T>

@@ -182,7 +182,7 @@ void TutorialController::ShowTutorialHand() {
 tween::Sequence TutorialController::TapLoop() {
     constexpr float MOVE_SECONDS = 0.5f, BEAT_SECONDS = 0.2f, PRESSED = 0.6f;
     // The button is at the foot of the screen, so the hand reaches in from the side.
-    constexpr float REACHING_DEGREES = -115;
+    constexpr float REACHING_DEGREES = -130;
 
     const engine::Ref<engine::Node> hand = _refs.tutorialHand;
     _refs.handSprite->SetLocalRotation(REACHING_DEGREES);

@@ -79,7 +79,7 @@ void BuildTile(Ref<Object> root) {
     refs._gObjectShadow = Hidden(AddSprite(body, "Shadow", "block/shadow", {"Number", 0}, {0, -0.1f}));
     refs._spriteTile = AddSprite(body, "Face", "block/seat_gem", {"Block", 2});
     refs.ghostLight = Hidden(Additive(AddSprite(refs._spriteTile, "Ghost Light", {}, {"Block", 3})));
-    refs.ghostLight->SetAlpha(0.26f);
+    refs.ghostLight->SetAlpha(0.38f);
     refs._spriteHighLight = Hidden(AddSprite(body, "Highlight", {}, {"Block", 4}));
     refs._spBorder = Hidden(Additive(AddSprite(body, "Border", {}, {"Block", 5})));
     refs._spriteItemBlur = Hidden(Sized(AddSprite(root, "Item Glow", {}, {"Block", 6}), ITEM_SIDE));
@@ -129,10 +129,10 @@ void AddRings(const Ref<Object>& grid) {
     };
     constexpr std::array<Shade, CENTRE.x + 1> FROM_THE_CENTRE = {{
         {look::BOARD, Color::Hex(0x201c52)},
-        {Color::Hex(0x2e2766), Color::Hex(0x463c8e)},
-        {look::BOARD, Color::Hex(0x25225e)},
-        {Color::Hex(0x252058), Color::Hex(0x383179)},
-        {look::BOARD, Color::Hex(0x211e55)},
+        {Color::Hex(0x262058), Color::Hex(0x463c8e)},
+        {look::BOARD, Color::Hex(0x262360)},
+        {Color::Hex(0x1f1b4d), Color::Hex(0x383179)},
+        {look::BOARD, Color::Hex(0x222058)},
     }};
 
     for (int distance = 0; distance <= CENTRE.x; ++distance) {
@@ -176,14 +176,15 @@ Ref<render::Particles> AddIntroSparks(const Ref<Object>& grid) {
 
 Ref<ui::Button> AddRotateButton(const Ref<engine::Node>& canvas, int slot) {
     // The target is wider than the face and reaches further down, but not up: the piece's own begins there.
-    constexpr Vec2 TARGET{240, look::MIN_TOUCH}, FACE{128, 76};
+    constexpr Vec2 TARGET{240, look::MIN_TOUCH}, FACE{136, 88};
     constexpr float REACH_ABOVE = 46;
 
     const ui::Place place = ui::At(ui::CENTER, {0, 0}, TARGET).Pivot({0.5f, 1 - REACH_ABOVE / TARGET.y});
     const auto button = ui::AddRect(canvas, fmt::format("Rotate {}", slot), place)->AddComponent<ui::Button>();
-    const auto pill = ui::AddImage(look::AddPressedFace(button), "Pill", "kit/pill",
-                                   ui::At(ui::TOP, {0, -FACE.y / 2}, FACE), look::WHITE.WithAlpha(0.14f));
-    ui::AddImage(pill, "Icon", "icons/rotate", ui::At(ui::CENTER, {0, 0}, {58, 58}));
+    const auto pill =
+        ui::AddImage(look::AddPressedFace(button), "Pill", "kit/button_night", ui::At(ui::TOP, {0, -FACE.y / 2}, FACE));
+    pill->SetSliceScale(0.5f);
+    ui::AddImage(pill, "Icon", "icons/rotate", ui::At(ui::CENTER, {0, 6}, {54, 54}));
     return button;
 }
 

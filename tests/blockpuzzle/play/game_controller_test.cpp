@@ -1,0 +1,207 @@
+#include <set>
+
+#include "blockpuzzle/play/block_game_fixture.h"
+#include "blockpuzzle/play/game_data.h"
+#include "blockpuzzle/rules/effect_payloads.h"
+#include "blockpuzzle/rules/tile.h"
+#include "data/user_profile_data.h"
+
+using namespace blockpuzzle;
+
+namespace {
+
+constexpr std::string_view SQUARE = "###/###/###";
+/// Keeps the board from being emptied.
+constexpr Cells BYSTANDER = Cells::Of({0, 8});
+
+using BlockPlay = BlockGameTest;
+
+TEST_F(BlockPlay, ANewGameDealsAnOpeningThatClearsTwoLines) {
+    Launch("block");
+    Wait(0.7);
+    std::vector<engine::Ref<Block>> pieces = Game().BlockList->Pieces();
+    std::ranges::sort(pieces, std::greater(), [](const auto& piece) { return piece->getPointScore(); });
+
+    std::vector<Vec2i> sizes;
+    std::vector<int> scores;
+    std::set<int> colors;
+    for (const engine::Ref<Block>& piece : pieces) {
+        sizes.push_back(piece->getMatrixSize());
+        colors.insert(piece->shapeIndex);
+        app::block_player::Place(Hands(), piece->slot, {3 * scores.size(), 0});
+        scores.push_back(Game().pointsScored);
+    }
+    EXPECT_EQ(sizes, (std::vector<Vec2i>{{3, 3}, {3, 3}, {3, 2}}));
+    EXPECT_EQ(colors.size(), 3u);
+    EXPECT_EQ(scores, (std::vector{9, 18, 38}));
+    EXPECT_EQ(Game().BlockList->Pieces().size(), 3u);
+}
+
+TEST_F(BlockPlay, ThreeClearsInARowScoreMoreEachTimeAndLightTheHeart) {
+    Resume(Drawn(".########/.########/.########") | BYSTANDER, {"#", "#", "#"});
+    const auto& beats = Record<float>(EventDispatch::ActiveEffectHeart);
+    const auto& popups = Record<InfoScore>(EventDispatch::ShowEffectWinScore);
+
+    Drive("place 0 0 0\nplace 1 0 1");
+    EXPECT_TRUE(beats.empty());
+    Drive("place 2 0 2\nwait 1");
+    EXPECT_EQ(beats, std::vector{0.3f});
+    EXPECT_EQ(Game().pointsScored, 60);
+
+    std::vector<std::pair<int, bool>> shown;
+    for (const InfoScore& popup : popups) shown.emplace_back(popup.score, popup.isCombo);
+    EXPECT_EQ(shown, (std::vector<std::pair<int, bool>>{{10, false}, {20, true}, {30, true}}));
+}
+
+TEST_F(BlockPlay, TheOuterRingAloneScoresSixty) {
+    Resume((RingCells(Ring::Seven) - Cells::Of({1, 1})) | BYSTANDER, {"#", "#"});
+    const auto& effects = Record<EffectWinData>(EventDispatch::ShowEffectWinBlock);
+
+    Drive("place 0 1 1");
+    EXPECT_EQ(Game().pointsScored, 60);
+    EXPECT_EQ(Occupied(), BYSTANDER);
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[0].type, TYPE_WIN_BLOCK::SQUARE_7);
+}
+
+TEST_F(BlockPlay, EmptyingTheBoardPaysABonusThatSurvivesGoingHome) {
+    Resume(Drawn(".########"), {"#", "##"}, 100);
+    Drive("place 0 0 0\nwait 3\ntap Settings\nwait 1\ntap Home\nwait 1");
+    ASSERT_FALSE(GameController::instance);
+
+    Launch("block");
+    Wait(0.5);
+    EXPECT_EQ(Game().pointsScored, 610);
+    EXPECT_EQ(Piece(0)->slot, 1);
+}
+
+TEST_F(BlockPlay, APieceFollowsTheFingerInTheFrameOfItsTouchAndPreviewsItsClear) {
+    Resume(Cells::HorizontalLine(7) - Cells::Of({4, 7}), {"##", "#"});
+    const engine::Ref<Block> piece = Piece(1);
+    const auto isLit = [] { return Game().boardMono->matrixFill(0, 7)->FindChild("Body/Highlight")->IsActive(); };
+
+    const Vec2 grip = piece->posInBlockList;
+    Hands().Down(OnScreen(grip));
+    const Vec2 lifted = piece->Position();
+    Hands().Move(OnScreen(grip + Vec2(0.1f, 0.4f)));
+    EXPECT_NEAR(piece->Position().x - lifted.x, 0.13f, 1e-3f);
+    EXPECT_NEAR(piece->Position().y - lifted.y, 0.66f, 1e-3f);
+    EXPECT_TRUE(isLit());
+
+    Hands().Move(OnScreen(grip + Vec2(0.6f, 0.4f)));
+    EXPECT_FALSE(isLit());
+    Drive("up\nwait 0.1");
+    EXPECT_EQ(piece->Position(), grip) << "it was let go over a filled cell";
+    EXPECT_EQ(Game().pointsScored, 0);
+}
+
+TEST_F(BlockPlay, AnInterruptedDragLeavesNothingBehind) {
+    Resume(BYSTANDER, {"#", "#"});
+    const engine::Action interruptions[] = {[&] { Drive("background\nforeground"); }, input::feed::CancelTouches};
+    for (const engine::Action& interrupt : interruptions) {
+        Hold(1);
+        interrupt();
+        Drive("wait 0.1\nup\nwait 0.1");
+        EXPECT_FALSE(Game().objectToDrag);
+        EXPECT_TRUE(Game().TakesTouches());
+
+        Hands().Tap(OnScreen(Piece(0)->posInBlockList));
+        Wait(0.3);
+        EXPECT_EQ(Occupied(), BYSTANDER);
+        EXPECT_EQ(Piece(1)->Position(), Piece(1)->posInBlockList);
+    }
+}
+
+TEST_F(BlockPlay, NoTouchLiftsOrTurnsAPieceWhileTheGameIsPausedOrOver) {
+    Resume(BYSTANDER, {"#", "##"});
+    for (const State state : {State::Pause, State::GameOver}) {
+        GameController::gameState = state;
+        for (int touch = 0; touch < 6; ++touch) {
+            Hold(1);
+            Hands().Move(OnScreen(Piece(1)->posInBlockList));
+            EXPECT_FALSE(Game().objectToDrag);
+            Hands().Up();
+        }
+        Drive("tap Rotate 1");
+        EXPECT_EQ(Piece(1)->rotateDegree, 0);
+    }
+}
+
+TEST_F(BlockPlay, StuckBelowTheReviveScoreEndsTheGameAndPauseCannotGetBetween) {
+    Launch("block-last-move");
+    Drive("place 0 0 1\nwait 0.8\ntap Settings\nwait 0.5\nabsent Resume\nuntil Play Again");
+    EXPECT_EQ(GameData::GetSharedGamedata().amountGameOver, 1);
+    EXPECT_EQ(GameData::GetSharedGamedata().bestScored, 1499);
+}
+
+TEST_F(BlockPlay, AWatchedVideoContinuesTheSameBoardWithASingleCell) {
+    Launch("block-last-move-revive");
+    Drive("place 0 0 1");
+    const Cells stuck = Occupied();
+
+    Drive("until Revive\nwait 1\ntap Revive\nwait 7\ntap Close Ad\nwait 2");
+    EXPECT_EQ(GameController::gameState, State::Playing);
+    EXPECT_EQ(Occupied(), stuck);
+    EXPECT_EQ(Game().pointsScored, 1500);
+    EXPECT_EQ(Game().remainRevive, 2);
+    EXPECT_EQ(Piece(0)->renderMatrix, ParseShape("#"));
+    EXPECT_EQ(Piece(1)->renderMatrix, ParseShape("#../.#./..#")) << "the first of the table that fits a chequer";
+    EXPECT_EQ(Piece(2)->renderMatrix, Piece(1)->renderMatrix);
+}
+
+TEST_F(BlockPlay, AResumedGameWhoseOnlyRoomIsTheDeadCentreEndsWithoutAnOffer) {
+    // As saved while the centre was an ordinary cell.
+    Resume(~Cells::Of(CENTRE), {"#"}, 2000);
+    EXPECT_EQ(GameController::gameState, State::GameOver);
+    Drive("wait 3\nabsent Revive");
+    EXPECT_EQ(Game().remainRevive, GameDefine::MAX_REVIEW_DEFAULT);
+}
+
+TEST_F(BlockPlay, WithoutADeadCentreTheMiddleCellIsRoomForAMove) {
+    Configure(R"({"DeadBlockMode": 2})");
+    Resume(~Cells::Of(CENTRE), {"#"});
+    EXPECT_EQ(GameController::gameState, State::Playing);
+}
+
+TEST_F(BlockPlay, AfterARestartPlayBeginsWhenTheLayoutStands) {
+    Resume(BYSTANDER, {SQUARE}, 40);
+    Drive("tap Settings\nwait 1\ntap Restart\nwait 0.7");
+    Hold(1);
+    EXPECT_FALSE(Game().objectToDrag);
+    EXPECT_EQ(Game().pointsScored, 0);
+
+    Drive("up\nwait 1");
+    EXPECT_GE(Occupied().Count(), 20);
+    EXPECT_FALSE(Occupied().Has(CENTRE));
+    EXPECT_TRUE(Game().TakesTouches());
+}
+
+TEST_F(BlockPlay, ANewBestIsAnnouncedOnceAGameAndNotInTheFirst) {
+    Resume(BYSTANDER, {"#", "#", "#"});
+    const auto& banners = Record<InfoEffect>(EventDispatch::ShowEffectHightScore);
+    Drive("place 0 0 0");
+    EXPECT_TRUE(banners.empty());
+
+    Game().GameOver();
+    Drive("autoplay 3");
+    EXPECT_EQ(banners.size(), 1u);
+}
+
+TEST_F(BlockPlay, ACrackedRockIsNotAGemOfTheSameNumber) {
+    Launch("journey-level");
+    Wait(0.5);
+    const KeyValueClass target = UserProfileData::Ins().CurrentJourneyTarget.value().GemTargetList.at(0);
+    Board& board = *Game().boardMono;
+    const auto isCoveredBy = [&](TileType type) {
+        TileData item(type, target.key);
+        item.VaseStatus = CRACKED;
+        board.InitBoard(BoardContent(BOARD_SIZE, BOARD_SIZE, item));
+        board.DrawBlockBoard();
+        board.CheckGemFullOnBoard();
+        return std::ranges::count(Game().BlockList->GemFull, target.key) > 0;
+    };
+    EXPECT_FALSE(isCoveredBy(TileType::Rock));
+    EXPECT_TRUE(isCoveredBy(TileType::Gem));
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include "blockpuzzle/play/progress_data.h"
+
+#include "blockpuzzle/play/block_game_fixture.h"
+#include "blockpuzzle/play/game_data.h"
+#include "platform/files.h"
+#include "platform/preferences.h"
+
+using namespace blockpuzzle;
+
+namespace {
+
+using BlockSaves = BlockGameTest;
+
+TEST_F(BlockSaves, ARelaunchFindsTheSameBoardScoreSlotsAndRotation) {
+    Resume(Drawn("##./.##"), {"#", "#../###", "##"}, 70);
+    const std::string before = Drive("place 0 8 8\nwait 0.3\ntap Rotate 1\nwait 0.3\nstate");
+    ASSERT_NE(before.find("slot 0: empty\nslot 1: ##/#./#. "), std::string::npos) << before;
+    Quit();
+
+    // The first launch goes away again before play has started.
+    DriveAnotherLaunch("--open block", "background");
+    EXPECT_EQ(DriveAnotherLaunch("--open block", "wait 0.5\nstate"), before);
+}
+
+TEST_F(BlockSaves, AFileThatCannotBePlayedReadsAsEmpty) {
+    Boot();
+    app::StageBlockGame(Drawn("#"), {"#", "##"}, 5);
+    ProgressData& store = ProgressData::GetSharedProgressData();
+    store.ProgressJourney = store.progressClassic;
+    store.ProgressJourney->blockListIndex = {0, 2};
+    const ProgressData sound = store;
+    SaveLoadProgress::SaveGame();
+    EXPECT_EQ(SaveLoadProgress::LoadGame2(), sound);
+
+    const std::function<void(GameProgressRavo&)> damages[] = {
+        [](auto& game) { game.matrix = BoardContent(9, 8); },
+        [](auto& game) { game.matrix(0, 0) = TileData(static_cast<TileType>(9), 0); },
+        [](auto& game) { game.matrix(0, 0) = TileData(TileType::Gem, -1); },
+        [](auto& game) { game.blockList.resize(4); },
+        [](auto& game) { game.blockList[0].matrix = Shape(10, 1, CELL); },
+        [](auto& game) { game.blockListIndex = {0}; },
+        [](auto& game) {
+            game.blockListIndex = {1, 3};
+        },
+        [](auto& game) {
+            game.blockListIndex = {1, 1};
+        },
+        [](auto& game) { game.countRotate = std::numeric_limits<int>::max(); },
+    };
+    for (const auto& damage : damages) {
+        store = sound;
+        damage(*store.ProgressJourney);
+        SaveLoadProgress::SaveGame();
+        EXPECT_EQ(SaveLoadProgress::LoadGame2(), ProgressData()) << "damage " << &damage - damages;
+    }
+
+    const std::string whole = engine::ToJson(sound).ToCbor();
+    const std::string shortGrid = R"({"progressClassic": {"matrix": {"width": 9, "height": 9, "values": [null]}}})";
+    for (const std::string& bytes : {whole.substr(0, whole.size() / 2), engine::Json::Parse(shortGrid).ToCbor()}) {
+        platform::WriteFile(platform::DataFolder() / "progress.gd", bytes);
+        EXPECT_EQ(SaveLoadProgress::LoadGame2(), ProgressData());
+    }
+}
+
+TEST_F(BlockSaves, MusicIsOffUntilSwitchedOnAndTheRatingPromptRestsForTheDay) {
+    Boot();
+    GameData settings = GameData::Load();
+    EXPECT_TRUE(settings.isMusicOff && settings.isCanRotate && settings.isHaveDeadBlock);
+
+    settings.isMusicOff = false;
+    settings.DateRating = GameData::Today();
+    settings.Save();
+    EXPECT_EQ(platform::prefs::GetInt("isMusicOff"), -1);
+    EXPECT_EQ(platform::prefs::GetString("dateRating"), "2026-05-10");
+    EXPECT_FALSE(GameData::Load().isMusicOff);
+    EXPECT_FALSE(GameData::Load().IsNotShowRatingYet());
+
+    Drive("clock +24");
+    EXPECT_TRUE(settings.IsNotShowRatingYet());
+    settings.DateRating = GameData::DONE_RATING;
+    EXPECT_FALSE(settings.IsNotShowRatingYet());
+}
+
+}  // namespace
