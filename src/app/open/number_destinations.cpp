@@ -81,7 +81,7 @@ void Win() {
 }
 
 void Lose() {
-    constexpr int POINTS = 120;
+    constexpr int POINTS = 80;
 
     GlobalInfo::AddScore(Manager(), POINTS);
     Manager().GetGameRef()->InGameHUD->UpdateScoreIngame(Manager().CurrenGameMode);

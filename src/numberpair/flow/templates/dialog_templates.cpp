@@ -58,7 +58,7 @@ ResultParts AddResultParts(const Ref<Object>& root, const char* titleEnglish, co
     const auto english = addTitle("Title", titleEnglish);
     const auto vietnamese = addTitle("Vietnamese Title", titleVietnamese);
 
-    const auto result = ui::AddRect(root, "Result");
+    const auto result = ui::AddRect(root, "Result", ui::Stretch({.top = 160}));  // room for a record's lanterns
     look::AddGlow(result, At(ui::CENTER, {0, 300}, {1500, 1500}), look::GOLD.WithAlpha(0.2f));
     const auto panel = look::AddPanel(result, {.size = PANEL_SIZE, .ribbon = false, .closable = false}).frame;
     return {
