@@ -21,9 +21,9 @@ std::string Read(const fs::path& path) {
 /// Reads the bundle as the game would, and says what it holds.
 std::string Describe(const platform::Bundle& bundle) {
     if (engine::Json::Parse(data::FirstAsset(bundle)).Find("journeyLevelData")) {
-        return fmt::format("a level collection for {} journeys", data::ReadCollection(bundle).journeyLevelData.size());
+        return fmt::format("a level collection (journeys: {})", data::ReadCollection(bundle).journeyLevelData.size());
     }
-    return fmt::format("a journey of {} levels", data::ReadJourney(bundle).LevelCount());
+    return fmt::format("a journey (levels: {})", data::ReadJourney(bundle).LevelCount());
 }
 
 void Check(const fs::path& path) {

@@ -38,9 +38,10 @@ bool IsOnScreen() {
 
 std::string SystemLanguage() {
     const SdlMemory<SDL_Locale> locales(SDL_GetPreferredLocales(), &SDL_free);
-    if (!locales || !locales->language || locales->language == std::string_view("C")) return "English";
+    const std::string_view language = locales && locales->language ? locales->language : "C";
+    if (language == "C" || language == "POSIX") return "English";
     for (const auto& [code, name] : LANGUAGES) {
-        if (code == locales->language) return std::string(name);
+        if (code == language) return std::string(name);
     }
     return "Unknown";
 }
