@@ -104,10 +104,10 @@ DailyTrophyController::Refs AddTrophyStand(Parent content) {
 Ref<Trophy> AddCabinetTrophy(Parent row, float x) {
     const auto slot = ui::AddRect(row, "Trophy", ui::At(ui::CENTER, {x, 0}, {290, 330}));
     return slot->AddComponent<Trophy>(Trophy::Refs{
-        .monthText = ui::AddLabel(slot, "Month", "", look::text::LABEL.Sized(36), ui::Band(ui::BOTTOM, 80, 48)),
+        .monthText = ui::AddLabel(slot, "Month", "", look::text::LABEL.Sized(36), ui::Band(ui::BOTTOM, 83, 48)),
         .dayWin =
-            ui::AddLabel(slot, "Days Won", "", look::text::NOTE.Colored(look::LAMPLIGHT), ui::Band(ui::BOTTOM, 28, 48)),
-        .trophy = ui::AddImage(slot, "Picture", {}, ui::At(ui::BOTTOM, {0, 106}, {196, 216}).Pivot(ui::BOTTOM)),
+            ui::AddLabel(slot, "Days Won", "", look::text::NOTE.Colored(look::LAMPLIGHT), ui::Band(ui::BOTTOM, 20, 44)),
+        .trophy = ui::AddImage(slot, "Picture", {}, ui::At(ui::BOTTOM, {0, 109}, {191, 210}).Pivot(ui::BOTTOM)),
         .pictures = Trophies(),
     });
 }
@@ -120,7 +120,7 @@ void BuildTrophyView(Ref<engine::Object> root) {
     TrophyView::Refs refs;
     for (int index = 0; index < ROWS; ++index) {
         const auto row = ui::AddRect(root, "Row", ui::Band(ui::TOP, -ROW_HEIGHT * (index + 0.5f), ROW_HEIGHT));
-        ui::AddImage(row, "Shelf", GREY_SHELF, ui::Band(ui::BOTTOM, 84, 56, 20));
+        ui::AddImage(row, "Shelf", GREY_SHELF, ui::Band(ui::BOTTOM, 78, 68, 20));
         refs.quarterHolder.push_back(row);
         for (int column = 0; column < TrophyView::TROPHIES_IN_A_ROW; ++column) {
             refs.trophies.push_back(AddCabinetTrophy(row, (column - 1) * COLUMN_WIDTH));
