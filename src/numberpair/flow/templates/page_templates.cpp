@@ -276,6 +276,7 @@ Page AddPage(const Ref<Object>& root) {
     const auto area = ui::AddRect(content, "Board Area");
     const auto lowestPoint = ui::AddRect(area, "Lowest Point", At(ui::BOTTOM));
     area->AddComponent<BoardArea>(lowestPoint);
+    const auto dragSurface = ui::AddRect(area, "Drag Surface", ui::Stretch({.left = -100, .right = -100}));
     const auto addCorner = [&content](const char* name, const char* icon, Vec2 corner, float x) {
         return look::AddIconButton(content, name, icon, At(corner, {x, -92}), look::Ground::Paper);
     };
@@ -287,7 +288,7 @@ Page AddPage(const Ref<Object>& root) {
         .highestPoint = ui::AddRect(area, "Highest Point", At(ui::TOP)),
         .lowestPoint = lowestPoint,
         .centerPoint = ui::AddRect(area, "Center Point", At(ui::CENTER)),
-        .input = area->AddComponent<CustomInput>(),
+        .input = dragSurface->AddComponent<CustomInput>(),
         .btnMenu = addCorner("Settings", "icons/gear", ui::TOP_RIGHT, -100),
         .btnHome = addCorner("Back", "icons/back", ui::TOP_LEFT, 100),
         .inputBlocker = Hidden(ui::AddRect(root, "Input Blocker")->AddComponent<ui::Blocker>()),
