@@ -193,8 +193,10 @@ void ZqGameBoardUI::SetupBoardItemEvents(const TileRef& it, bool interactable) {
 }
 
 void ZqGameBoardUI::ForEachTile(const std::function<void(ZqBoardItemObject&)>& visit) const {
-    for (const TileRef& tile : _dynamicBoard.ToList()) {
-        if (tile->obj) visit(*tile->obj);
+    for (const Tiles& line : _dynamicBoard.Lines()) {
+        for (const TileRef& tile : line) {
+            if (tile->obj) visit(*tile->obj);
+        }
     }
 }
 
