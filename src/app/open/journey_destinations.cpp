@@ -1,5 +1,6 @@
 #include "app/open/destinations.h"
 #include "app/scenes/scenes.h"
+#include "blockpuzzle/play/utilities.h"
 #include "data/user_profile_data.h"
 #include "engine/base/clock.h"
 #include "events/journey/journey_controller.h"
@@ -30,7 +31,7 @@ void EnterLevel() {
     Defines::IsFirstGetIntoLobby = false;
 }
 
-/// Leaves the profile as the pass popup of this level would, after all the levels before it.
+/// Leaves everything as the pass popup of this level would, so that the portal opens on the map.
 engine::Action Passed(int journeyIndex, int level) {
     return [=] {
         UserProfileData& profile = UserProfileData::Ins();
@@ -39,9 +40,9 @@ engine::Action Passed(int journeyIndex, int level) {
             EnterLevel();
             profile.PassLevelJourney();
         }
+        Utilities::IS_BACK_TO_HOME = true;
         profile.checkExitJourneyBadge = profile.currentJourneyLevel()->hasBadge;
         profile.checkExitOnCompleteJourney = profile.completedJourney;
-        profile.lastGamePlay = GamePlay::None;
     };
 }
 
@@ -66,7 +67,6 @@ void ShowMap() {
 }
 
 void ShowAwards() {
-    ShowMap();
     EventDispatch::Dispatch("OnClickTapAward");
 }
 
@@ -75,15 +75,16 @@ void ShowAwards() {
 Destinations JourneyDestinations() {
     return {
         {"journey", HOME_SCENE, StartJourney, ShowMap},
-        {"journey-second", HOME_SCENE, Before(1, 12), ShowMap},
-        {"journey-third", HOME_SCENE, Before(2, 19), ShowMap},
+        {"journey-second", HOME_SCENE, Before(1, 12), {}},
+        {"journey-third", HOME_SCENE, Before(2, 19), {}},
         {"journey-awards", HOME_SCENE, Before(0, 12), ShowAwards},
-        {"journey-badge", HOME_SCENE, Passed(0, 5), ShowMap},
-        {"journey-complete", HOME_SCENE, Passed(0, 20), ShowMap},
-        {"journey-last-complete", HOME_SCENE, Passed(2, 50), ShowMap},
-        {"journey-coming-soon", HOME_SCENE, Before(2, 51), ShowMap},
+        {"journey-badge", HOME_SCENE, Passed(0, 5), {}},
+        {"journey-complete", HOME_SCENE, Passed(0, 20), {}},
+        {"journey-last-complete", HOME_SCENE, Passed(2, 50), {}},
+        {"journey-coming-soon", HOME_SCENE, Before(2, 51), {}},
         {"journey-level", BLOCK_SCENE, EnterLevel, {}},
         {"journey-badge-level", BLOCK_SCENE, Inside(0, 5), {}},
+        {"journey-late-level", BLOCK_SCENE, Inside(1, 27), {}},
         {"journey-last-level", BLOCK_SCENE, Inside(0, 20), {}},
     };
 }

@@ -82,8 +82,8 @@ void JourneyNode::SetLook(Look look) {
     _refs.ImgNormalIndicator->SetActive(isUnlit);
     _refs.imgCurrentLevel->SetActive(isCurrent);
     _refs.imgCompletedLevel->SetActive(isPassed);
-    _refs.txtLevelUnlock->SetActive(look == Look::Ahead);
-    _refs.txtLevel->SetActive(isCurrent || isPassed);
+    _refs.txtLevelUnlock->SetActive(isUnlit && look != Look::Locked);
+    _refs.txtLevel->SetActive(!isUnlit);
     _refs.txtLevel->SetColor(isPassed ? _refs.completedInk : _refs.currentInk);
 
     _refs.badgeSlot->SetActive(showsBadge);
@@ -148,7 +148,7 @@ tween::Handle JourneyNode::ScaleOnReceive() {
     constexpr float STEP_SECONDS = 0.2f;
     return tween::Sequence(this)
         .Append(tween::Scale(_refs.imgBadge, 1.4f, STEP_SECONDS))
-        .Append(tween::Scale(_refs.imgBadge, 1.17f, STEP_SECONDS));
+        .Append(tween::Scale(_refs.imgBadge, BADGE_SCALE, STEP_SECONDS));
 }
 
 void JourneyEndRibbon::SetupRibbon(const JourneyLevelData& journeyLevelData) {

@@ -45,6 +45,9 @@ public:
         engine::Ref<ui::Label> Quote;
     };
 
+    /// The scale at which a badge rests in its slot.
+    static constexpr float BADGE_SCALE = 1.17f;
+
     explicit JourneyNode(Refs refs) : _refs(std::move(refs)) {}
 
     /// Whichever node is tapped, it is the player's current level that starts.

@@ -67,6 +67,7 @@ void GemUI::SetTopBarGem(int spriteIndex) {
 
 void GemUI::SetTopbarRock(int spriteIndex) {
     ShowPicture(journey::PictureAt(Gems().GemRockSprites, spriteIndex));
+    _refs.rockMark->SetSprite(journey::FindSprite(Gems().RockBackground));
 }
 
 void GemUI::SetVaseSprite() {
@@ -75,6 +76,7 @@ void GemUI::SetVaseSprite() {
 }
 
 void GemUI::ShowPicture(const std::string& sprite) {
+    _refs.rockMark->SetSprite({});
     _refs.gemImage->SetEnabled(true);
     _refs.gemImage->SetSprite(journey::FindSprite(sprite));
 }

@@ -18,6 +18,8 @@ public:
     struct Refs {
         engine::Ref<ui::Label> gemAmount;
         engine::Ref<ui::Image> gemImage;
+        /// Tells that the treasure is to be found in a rock.
+        engine::Ref<ui::Image> rockMark;
         engine::Ref<render::Particles> blinkPar, starWinPar;
         engine::Ref<engine::Node> tickDone;
         engine::Ref<ui::Image> imgLightBlue, imgLightWhite, imgTickHL, imgCircle;

@@ -5,10 +5,18 @@
 #include "blockpuzzle/play/game_controller.h"
 #include "blockpuzzle/play/hud/top_component.h"
 #include "data/user_profile_data.h"
+#include "events/journey/journey_controller.h"
 #include "events/journey/level_rules.h"
+#include "events/journey/map/journey_scenery.h"
 #include "events/journey/play/topbar_gem_mode.h"
 #include "toolkit/audio/sound_manager.h"
 #include "toolkit/events/event_dispatch.h"
+
+void LevelBackdrop::Start() {
+    if (!GameController::IsJourneyMode() || !JourneyController::CurrentJourney()) return;
+    _scenery->Show(JourneyController::CurrentJourney()->theme);
+    _scenery->SetActive(true);
+}
 
 void PanelTargetGame::Awake() {
     InitComponent();

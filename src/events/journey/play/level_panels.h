@@ -1,4 +1,4 @@
-// The two panels that frame a journey level in the block scene.
+// What frames a journey level in the block scene: its place, its intro and its cheer.
 #pragma once
 
 #include "engine/render/particles.h"
@@ -8,6 +8,18 @@
 #include "engine/ui/layout.h"
 
 class GemUI;
+class JourneyScenery;
+
+/// Sets a journey level in its journey's place. In a classic game it stays hidden.
+class LevelBackdrop : public engine::Component {
+public:
+    explicit LevelBackdrop(engine::Ref<JourneyScenery> scenery) : _scenery(std::move(scenery)) {}
+
+    void Start() override;
+
+private:
+    engine::Ref<JourneyScenery> _scenery;
+};
 
 /// The intro: it holds the game, shows the level's targets, and flies each into its slot of the target bar.
 class PanelTargetGame : public engine::Component {

@@ -54,8 +54,8 @@ engine::Ref<JourneyAwards> AddAwards(const engine::Ref<engine::Node>& parent) {
 
     const auto page = ui::AddRect(parent, "Awards Page");
     const auto shelves = ui::AddRect(page, "Shelves");
-    const auto header = ui::AddImage(shelves, "Quarter", "kit/pill", ui::At(ui::TOP, {0, HEADER_Y}, {CARD_WIDTH, 124}),
-                                     look::SHADOW.WithAlpha(0.6f));
+    const auto header =
+        ui::AddImage(shelves, "Quarter", "kit/pill", ui::At(ui::TOP, {0, HEADER_Y}, {CARD_WIDTH, 124}), look::NIGHT);
 
     const auto list = ui::AddScrollView(shelves, "Badges", ui::Axis::Vertical, ui::Stretch({0, -HEADER_Y + 76, 0, 0}));
     list->Content()->AddComponent<ui::Stack>(

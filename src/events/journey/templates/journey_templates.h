@@ -16,7 +16,7 @@ namespace journey {
 engine::Ref<JourneyController> AddJourneyPage(const engine::Ref<engine::Node>& host,
                                               const engine::Ref<engine::Node>& page, const engine::Ref<Tab>& tab);
 
-/// The level's intro and its win panel, on a canvas of their own in the block scene.
+/// A level's backdrop, its intro and its win panel, on canvases of their own in the block scene.
 void AddLevelPanels(const engine::Ref<engine::Node>& parent);
 
 /// A journey level's number and targets; about 760 by 260.

@@ -6,6 +6,7 @@
 #include "events/journey/play/target_bar_end_screen.h"
 #include "events/journey/play/topbar_gem_mode.h"
 #include "events/journey/templates/journey_templates.h"
+#include "events/journey/templates/map_templates.h"
 #include "look/look.h"
 
 namespace journey {
@@ -57,6 +58,7 @@ engine::Ref<GemUI> MakeCounter(const engine::Ref<engine::Node>& root, const Coun
     refs.imgLightBlue = addHidden("Blue Light", "fx/glow", shape.pictureAt, shape.picture * 0.9f, look::SKY);
     refs.imgCircle = addHidden("Ring", "fx/ring", shape.pictureAt, shape.picture * 1.4f, look::LAMPLIGHT);
     refs.gemImage = ui::AddImage(root, "Picture", {}, ui::At(ui::CENTER, shape.pictureAt, Vec2(shape.picture)));
+    refs.rockMark = ui::AddImage(refs.gemImage, "Rock", {}, ui::At({0.86f, 0.2f}, {0, 0}, Vec2(shape.picture * 0.46f)));
     refs.imgLightWhite = addHidden("White Light", "fx/glow", shape.pictureAt, shape.picture * 0.5f, look::WHITE);
     refs.gemAmount = ui::AddLabel(root, "Count", "", shape.count, ui::At(ui::CENTER, shape.countAt));
     refs.gemAmount->SetActive(false);
@@ -141,6 +143,9 @@ void AddGreatJob(const engine::Ref<engine::Node>& canvas) {
 }  // namespace
 
 void AddLevelPanels(const engine::Ref<engine::Node>& parent) {
+    const auto backdrop = ui::AddCanvas(parent, "Journey Backdrop", {"Background", 1});
+    backdrop->AddComponent<LevelBackdrop>(AddQuietPlace(backdrop));
+
     const auto canvas = ui::AddCanvas(parent, "Journey Panels", {"Gem", 200});
     AddIntro(canvas);
     AddGreatJob(canvas);

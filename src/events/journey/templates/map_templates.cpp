@@ -62,7 +62,9 @@ void AddMarkers(const engine::Ref<engine::Node>& root, Vec2 at, JourneyNode::Ref
     refs.imgBadgeSlot = ui::AddImage(slot, "Empty", {}, badge);
     refs.imgCurrentBadgeIndicator = ui::AddImage(slot, "Lit", {}, badge);
     refs.imgCurrentBadgeIndicator->SetFillFrom(ui::FillFrom::Clockwise);
-    refs.imgBadge = ui::AddImage(slot, "Badge", {}, badge);
+    refs.imgBadge =
+        ui::AddImage(slot, "Badge", {}, ui::At(ui::CENTER, badge.position, BADGE_SIZE / JourneyNode::BADGE_SCALE));
+    refs.imgBadge->SetScale(JourneyNode::BADGE_SCALE);
 }
 
 void AddPicture(const engine::Ref<engine::Node>& root, JourneyNode::Refs& refs) {
@@ -87,12 +89,11 @@ void BuildNode(const engine::Ref<engine::Object>& root, const WavePlace& wave) {
     root->AddComponent<JourneyNode>(refs);
 }
 
-/// A place's picture, stretched over the page between two of its heights.
-JourneyScenery::Layer AddWash(const engine::Ref<engine::Node>& parent, const std::string& sprite, float bottom,
-                              float top, float shift) {
-    const ui::Place place{
-        .anchorMin = {0, bottom}, .anchorMax = {1, top}, .position = {0, shift}, .sizeDelta = {0, 120}};
-    return {sprite, {ui::AddImage(parent, sprite, {}, place)}};
+/// A place's picture, stretched over the upper or the lower half of the page and on under the screen's notch.
+JourneyScenery::Layer AddWash(const engine::Ref<engine::Node>& parent, const std::string& sprite, bool isUpper) {
+    const float bottom = isUpper ? 0.5f : 0, beyond = isUpper ? NOTCH_ROOM : 0;
+    const ui::Place place{.anchorMin = {0, bottom}, .anchorMax = {1, bottom + 0.5f}, .sizeDelta = {0, beyond}};
+    return {sprite, {ui::AddImage(parent, sprite, {}, place.Pivot(ui::BOTTOM))}};
 }
 
 /// Enough tiles for the widest screen, with their bottom edge `y` above the anchor.
@@ -171,8 +172,8 @@ engine::Ref<engine::Node> AddGlowRing(const engine::Ref<engine::Node>& parent) {
 engine::Ref<JourneyScenery> AddPlace(const engine::Ref<engine::Node>& parent, const engine::Ref<ui::Rect>& mapContent) {
     const auto root = ui::AddRect(parent, "Place");
     std::vector<JourneyScenery::Layer> layers;
-    layers.push_back(AddWash(root, "sky", 0.5f, 1, 60));
-    layers.push_back(AddWash(root, "ground", 0, 0.5f, -60));
+    layers.push_back(AddWash(root, "sky", true));
+    layers.push_back(AddWash(root, "ground", false));
     ui::AddImage(root, "Stars", "kit/stars", ui::At(ui::TOP).Pivot(ui::TOP));
     ui::AddImage(root, "Moon", "journey/moon", ui::At({0.85f, 0.77f}));
 
@@ -183,6 +184,18 @@ engine::Ref<JourneyScenery> AddPlace(const engine::Ref<engine::Node>& parent, co
     look::AddLantern(root, ui::At({0.11f, 0.75f}, {0, 0}, {64, 70}));
     look::AddLantern(root, ui::At({0.22f, 0.7f}, {0, 0}, {38, 42}));
     return root->AddComponent<JourneyScenery>(layers, mapContent);
+}
+
+engine::Ref<JourneyScenery> AddQuietPlace(const engine::Ref<engine::Node>& parent) {
+    const auto root = ui::AddRect(parent, "Place");
+    std::vector<JourneyScenery::Layer> layers = {{"sky", {ui::AddImage(root, "sky", {}, ui::Stretch())}}};
+    ui::AddImage(root, "Stars", "kit/stars", ui::At(ui::TOP).Pivot(ui::TOP));
+    layers.push_back(AddStrip(root, "far", ui::BOTTOM_LEFT, 60, 480, 0));
+    layers.push_back(AddStrip(root, "near", ui::BOTTOM_LEFT, 0, 240, 0));
+    // The pieces in the tray need a darker ground than the map does.
+    ui::AddImage(root, "Dusk", "kit/white", ui::Stretch(), look::BOARD.WithAlpha(0.55f));
+    root->SetActive(false);
+    return root->AddComponent<JourneyScenery>(layers, nullptr);
 }
 
 engine::Ref<ui::Rect> AddNotice(const engine::Ref<engine::Node>& parent, std::string name, const std::string& titleTerm,

@@ -14,6 +14,8 @@ namespace journey {
 constexpr float NODE_SPACING = 290;
 /// What the top bar covers of the page.
 constexpr float TOP_BAR_HEIGHT = 350;
+/// The page keeps to the safe area, but its sky goes on this far above it.
+constexpr float NOTCH_ROOM = 160;
 
 /// Four nodes make one wave of the path: its crest, the way down, its trough with a picture, and the way up.
 std::vector<engine::Template> NodeTemplates();
@@ -24,6 +26,9 @@ engine::Ref<engine::Node> AddGlowRing(const engine::Ref<engine::Node>& parent);
 
 /// Fills `parent`, and follows `mapContent`.
 engine::Ref<JourneyScenery> AddPlace(const engine::Ref<engine::Node>& parent, const engine::Ref<ui::Rect>& mapContent);
+
+/// The same place, still and dimmed, with a low horizon: behind a board.
+engine::Ref<JourneyScenery> AddQuietPlace(const engine::Ref<engine::Node>& parent);
 
 engine::Ref<JourneyAwards> AddAwards(const engine::Ref<engine::Node>& parent);
 

@@ -63,8 +63,9 @@ engine::Ref<JourneyTopHolderController> AddTopBar(const engine::Ref<engine::Node
 
 engine::Ref<JourneyController> AddJourneyPage(const engine::Ref<engine::Node>& host,
                                               const engine::Ref<engine::Node>& page, const engine::Ref<Tab>& tab) {
-    const auto root = ui::AddRect(page, "Journey Page");
-    root->AddComponent<ui::RectMask>();
+    const auto window = ui::AddRect(page, "Window", ui::Stretch({.top = -NOTCH_ROOM}));
+    window->AddComponent<ui::RectMask>();
+    const auto root = ui::AddRect(window, "Journey Page", ui::Stretch({.top = NOTCH_ROOM}));
 
     const auto map = ui::AddRect(root, "Map Panel");
     const auto scroll = AddMapScroll(map);
@@ -72,9 +73,9 @@ engine::Ref<JourneyController> AddJourneyPage(const engine::Ref<engine::Node>& h
     scenery->SetAsFirstSibling();
 
     const auto playGroup = ui::AddRect(root, "Play Group");
-    const auto play =
-        look::AddButton(playGroup, "Play Level", {.tone = look::Tone::Mint, .text = "1", .icon = "icons/play"},
-                        ui::At(ui::BOTTOM, {0, 128}, {600, 150}));
+    const auto play = look::AddButton(playGroup, "Play Level",
+                                      {.tone = look::Tone::Mint, .term = "TXT_HOME_PLAY", .icon = "icons/play"},
+                                      ui::At(ui::BOTTOM, {0, 128}, {600, 150}));
     const auto awards = AddAwards(root);
     const auto topBar = AddTopBar(root, {.btnPlay = playGroup, .panelMap = map, .awards = awards});
     const auto badgeStage = ui::AddRect(root, "Badge Stage");
