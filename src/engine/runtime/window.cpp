@@ -27,10 +27,11 @@ void StartVideo(Window::Kind kind) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
 
     // With no display SDL quietly falls back on a driver that shows nothing.
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
-    const bool blind = (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    if (!started || blind) {
+    const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool worthTrying = driverChosen || SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+    const std::string_view driver =
+        worthTrying && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? SDL_GetCurrentVideoDriver() : "";
+    if (driver.empty() || (!driverChosen && (driver == "offscreen" || driver == "dummy"))) {
         throw Error("there is no display to open a window on; start the game from a desktop, or use lumbo-drive");
     }
 }

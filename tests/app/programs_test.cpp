@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "platform/files.h"
+#include "support/fixtures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+class Programs : public GameTest {
+protected:
+    struct Outcome {
+        bool succeeded;
+        std::string output;
+    };
+
+    /// Runs a shell command with the programs on its path, and $DATA as the test's data folder.
+    Outcome Shell(const std::string& command) {
+        const std::string line =
+            fmt::format("PATH='{}':$PATH DATA='{}'; ({}) 2>&1 </dev/null", (assets::Root() / "../../bin").string(),
+                        options.dataDir.string(), command);
+        FILE* pipe = popen(line.c_str(), "r");
+        std::string output;
+        for (int c; (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
+        return {pclose(pipe) == 0, output};
+    }
+};
+
+TEST_F(Programs, RefuseWithOneLineAndChangeNothing) {
+    const std::pair<const char*, const char*> refusals[] = {
+        {"lumbo --data-dir $DATA --open home", "not expected"},
+        {"lumbo --data-dir $DATA --size 540", "expected WxH"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER lumbo --data-dir $DATA", "no display"},
+        {"lumbo-drive --data-dir $DATA --open nowhere", "--open list"},
+        {"lumbo-drive --data-dir $DATA --clock noon", "--clock"},
+        {"lumbo-drive --data-dir $DATA --language French", "French"},
+        {"lumbo-drive --data-dir $DATA --services ftp://example.org", "services"},
+        {"lumbo-drive --data-dir /dev/null/lumbo", "/dev/null/lumbo"},
+    };
+    for (const auto& [command, complaint] : refusals) {
+        const Outcome outcome = Shell(command);
+        EXPECT_FALSE(outcome.succeeded) << command;
+        EXPECT_THAT(outcome.output, HasSubstr(complaint));
+        EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+        EXPECT_FALSE(fs::exists(options.dataDir)) << command;
+    }
+}
+
+TEST_F(Programs, TheDriverStopsAtTheFirstUnmetExpectation) {
+    for (const char* line : {"absent PLAY", "tap Nothing", "wait", "dance", "up now"}) {
+        const Outcome outcome = Shell(fmt::format(
+            "printf 'until PLAY\\n{}\\nsee' | lumbo-drive --data-dir $DATA --open home --language English", line));
+        EXPECT_FALSE(outcome.succeeded);
+        EXPECT_THAT(outcome.output, testing::StartsWith(fmt::format("lumbo-drive: line 2 ({}): ", line)));
+        EXPECT_THAT(outcome.output, testing::Not(HasSubstr("label")));
+    }
+}
+
+TEST_F(Programs, TheSameSeedClockAndScriptGiveTheSamePicture) {
+    const auto shoot = [&](const char* name, int seed) {
+        const Outcome outcome = Shell(
+            fmt::format("mkdir -p $DATA; cd $DATA; printf 'autoplay 9\\nwait 0.2\\nshot {0}.png' | "
+                        "lumbo-drive --data-dir {0} --open block --size 270x480 --seed {1} --clock 2026-05-10T12:00:00",
+                        name, seed));
+        EXPECT_TRUE(outcome.succeeded) << outcome.output;
+        return platform::ReadFile(options.dataDir / (std::string(name) + ".png")).value();
+    };
+    const std::string first = shoot("first", 5);
+    EXPECT_TRUE(first == shoot("again", 5));
+    EXPECT_FALSE(first == shoot("other", 6));
+}
+
+}  // namespace
