@@ -1,0 +1,165 @@
+#include "blockpuzzle/play/game_data.h"
+#include "data/user_profile_data.h"
+#include "numberpair/board/view/zq_game_board_ui.h"
+#include "numberpair/flow/game_manager.h"
+#include "shell/dialogs/dialog_common.h"
+#include "shell/dialogs/dialog_setting.h"
+#include "shell/dialogs/journey_dialogs.h"
+#include "shell/dialogs/notice_dialogs.h"
+#include "shell/portal/tab_system.h"
+#include "shell/screens/c_screen.h"
+#include "support/fixtures.h"
+#include "support/platform_doubles.h"
+#include "toolkit/events/event_dispatch.h"
+
+namespace {
+
+using enum DialogManager::DialogType;
+
+struct DialogTest : GameTest {
+    DialogManager& dialogs = *DialogManager::Instance();
+};
+
+TEST_F(DialogTest, KeepsOneOfAKindAndStacksOnlyWhatItShows) {
+    Launch("home");
+    const auto settings = dialogs.ShowDialog(Setting);
+    const auto notice = dialogs.ShowDialog(NoInternet);
+    EXPECT_EQ(dialogs.ShowDialog(Setting), settings);
+
+    const auto unstacked = dialogs.GetDialog(ATT);
+    unstacked->Show();
+    unstacked->Close();
+    Wait(1);
+    EXPECT_TRUE(unstacked->IsActive());
+    EXPECT_TRUE(notice->IsActive());
+    EXPECT_FALSE(settings->IsActive());
+
+    dialogs.Remove(NoInternet);
+    EXPECT_FALSE(dialogs.Pop());
+    EXPECT_NE(dialogs.GetDialog(NoInternet), notice);
+    EXPECT_FALSE(dialogs.ShowDialog(static_cast<DialogManager::DialogType>(18)));
+}
+
+TEST_F(DialogTest, PassesOverDialogsThatWentWithTheirScene) {
+    Launch("settings");
+    scenes::Load("2.Main");
+    Wait(0.2);
+    EXPECT_FALSE(dialogs.IsShowingDialog(Setting));
+    EXPECT_FALSE(dialogs.Pop());
+    EXPECT_TRUE(dialogs.ShowDialog(Setting));
+}
+
+TEST_F(DialogTest, HidesInRealTimeUnlessShownAgain) {
+    Launch("no-internet");
+    const auto dialog = dialogs.GetDialog(NoInternet);
+    int announcements = 0;
+    dialog->SetHideAction([&] { ++announcements; });
+    engine::time::SetScale(0);
+
+    dialog->Hide();
+    Wait(0.1);
+    dialog->Show();
+    Drive("wait 1\ntap OK\nwait 0.3");
+    EXPECT_EQ(announcements, 1);
+    EXPECT_TRUE(dialog->IsActive());
+    Wait(0.3);
+    EXPECT_FALSE(dialog->IsActive());
+}
+
+TEST_F(DialogTest, AQuestionTakesOneAnswerAndItsCrossIsANo) {
+    Launch("home");
+    std::string answers;
+    const auto question = dialogs.GetDialog<DialogCommon>(Common);
+    question->Setup("Title", "Text", [&] { answers += "yes"; }, [&] { answers += "no"; });
+    question->Show();
+    Drive("wait 0.5\ntap Close\ntap Yes\nwait 1");
+    EXPECT_EQ(answers, "no");
+
+    question->Setup("Title", "Text", [&] { answers += "yes"; }, {});
+    question->Show();
+    Drive("wait 0.5\nabsent No\ntap Yes");
+    EXPECT_EQ(answers, "noyes");
+}
+
+TEST_F(DialogTest, AsksForARatingOnceAndFallsBackToTheStorePage) {
+    Boot();
+    platform::Review::Install<FakeReview>().requestError = "NO_STORE";
+    auto& links = platform::Links::Install<FakeLinks>();
+    Launch("rate-us");
+    Drive("wait 0.5\ntap Rate\ntap Rate\nwait 7");
+    EXPECT_EQ(links.opened.size(), 1u);
+    EXPECT_FALSE(dialogs.ShowDialog(RateUs)->IsActive());
+}
+
+TEST_F(DialogTest, AnExpiringJourneyPopupClosesAsItsCrossDoes) {
+    Launch("unlock-journey");
+    int hides = 0;
+    const auto dialog = dialogs.GetDialog<DialogUnlockJourney>(UnlockJourney);
+    dialog->OnHide.Connect(dialog, [&] { ++hides; });
+    ASSERT_TRUE(UserProfileData::Ins().unlockJourneyShowed);
+
+    TabSystem::Ins()->Show(TabSystem::Ins()->FindTabWithName(TabDefines::TabScore));
+    Drive("clock +169\nwait 1");
+    EXPECT_FALSE(dialog->IsActive());
+    EXPECT_FALSE(UserProfileData::Ins().unlockJourneyShowed);
+    dialog->Hide();
+    EXPECT_EQ(hides, 1);
+}
+
+TEST_F(DialogTest, TheLastBadgeOfAJourneyLeavesTheTabsUsable) {
+    Launch("collect-badge");
+    int ribbons = 0;
+    EventDispatch::AddEvent(dialogs.GetDialog(CollectBadge).Get(), [&] { ++ribbons; }, "DestroyRibbon");
+    Drive("wait 0.3\ntap 540 960\nwait 1.2\ntap Tap to collect\nwait 1.2\ntap Score Tab\nuntil Best scores");
+    EXPECT_EQ(ribbons, 1);
+}
+
+TEST_F(DialogTest, TitlesADailyChallengeInThePlayersLanguage) {
+    options.clock = engine::DateTime(2025, 3, 1);
+    options.language = "Japanese";
+    Launch("confirm-daily");
+    Drive("until 2025年3月1日");
+}
+
+TEST_F(DialogTest, TheSwitchesFollowAndSetTheBlockPuzzlesSettings) {
+    Boot();
+    auto& haptics = platform::Haptics::Install<FakeHaptics>();
+    GameData::GetSharedGamedata().isVibrationOff = true;  // as the pause popup leaves it, with the profile's still on
+    Launch("settings");
+    Drive("wait 0.5\ntap Sound\ntap Vibration");
+
+    EXPECT_TRUE(GameData::Load().isSoundOff);
+    EXPECT_FALSE(GameData::Load().isVibrationOff);
+    EXPECT_FALSE(UserProfileData::Ins().soundOn);
+    EXPECT_TRUE(UserProfileData::Ins().vibrateOn);
+    EXPECT_EQ(haptics.pulses, std::vector{platform::Haptic::Success});
+}
+
+TEST_F(DialogTest, SettingsHoldANumberGameAndGiveItBackByEitherWayOut) {
+    Launch("home");
+    Drive("tap Number pairs\nwait 2");
+    const auto board = numberpair::Manager().GetGameRef()->BoardUI();
+    int hides = 0;
+    for (const char* wayOut : {"Close", "How to play"}) {
+        dialogs.ShowDialog(Setting).As<DialogSetting>()->OnHide.Connect(board, [&] { ++hides; });
+        Wait(0.5);
+        EXPECT_FALSE(board->EnableInput());
+        Drive(fmt::format("tap {}\nwait 0.6", wayOut));
+        EXPECT_TRUE(board->EnableInput()) << wayOut;
+    }
+    EXPECT_EQ(hides, 2);
+    EXPECT_EQ(CScreen::currentScreen->SType(), ScreenType::TutorialGameScreen);
+}
+
+TEST(ByteCount, TakesTheLargestUnit) {
+    for (const auto& [bytes, text] : std::map<std::string, std::string>{{"1023", "1023.00 B"},
+                                                                        {"1536", "1.50 KB"},
+                                                                        {"1073741824", "1.00 GB"},
+                                                                        {"2.4178516392292583e27", "2000.00 YB"},
+                                                                        {"12 apples", "0.00 B"},
+                                                                        {"", "0.00 B"}}) {
+        EXPECT_EQ(DialogConfirmDownloadData::ConvertBytesToLargestUnit(bytes), text);
+    }
+}
+
+}  // namespace

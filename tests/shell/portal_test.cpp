@@ -1,0 +1,178 @@
+#include "data/user_profile_data.h"
+#include "events/journey/journey_controller.h"
+#include "shell/portal/portal_screen_object.h"
+#include "shell/portal/tab_system.h"
+#include "shell/screens/c_screen.h"
+#include "shell/screens/factory.h"
+#include "support/fixtures.h"
+#include "support/platform_doubles.h"
+#include "toolkit/events/event_dispatch.h"
+
+namespace {
+
+/// A page that writes down what happens to it.
+class NotePage : public CScreen {
+public:
+    explicit NotePage(std::string path = "screens/note") : CScreen(std::move(path)) {}
+
+    std::string notes;
+
+protected:
+    void OnInit() override { notes += "init "; }
+    void OnRelease() override { notes += "release "; }
+    void OnShow() override { notes += "show "; }
+    void OnHide(CScreen*) override { notes += "hide "; }
+    void OnUpdate(float) override {}
+};
+
+struct PortalTest : GameTest {
+    static UserProfileData& Profile() { return UserProfileData::Ins(); }
+
+    /// A player whose journey has been announced and has a day to run.
+    void BeInJourney(int journey, int level) {
+        Boot();
+        Profile().IsTutorial = false;
+        Profile().inProgress = true;
+        Profile().currentJourneyEvent = journey;
+        Profile().journeyLevelToPlay = level;
+        Profile().currentJourneyEndTime = engine::wall::Now().AddDays(1);
+    }
+};
+
+TEST_F(PortalTest, PagesGoForwardAndBackAndThePortalStepsAside) {
+    Launch("home");
+    assets::RegisterTemplate("hd/screens/note", [](auto) {});
+    const auto portal = CScreen::currentScreen;
+    const auto page = std::make_shared<NotePage>();
+
+    page->Show(true);
+    EXPECT_FALSE(portal->Root()->IsActive());
+    CScreen::IsSkipPullBack = true;
+    CScreen::Back();
+    EXPECT_EQ(CScreen::currentScreen, page);
+
+    CScreen::IsSkipPullBack = false;
+    page->Hide(false);
+    CScreen::Back();
+    CScreen::Back();
+    EXPECT_EQ(CScreen::currentScreen, portal);
+    Drive("until PLAY");
+
+    page->Show(false);
+    page->Hide(true);
+    page->Show(false);
+    EXPECT_EQ(page->notes, "init show hide show hide release init show ");
+}
+
+TEST_F(PortalTest, APageWithoutATemplateChangesNothing) {
+    Launch("home");
+    const auto portal = CScreen::currentScreen;
+    EXPECT_FALSE(std::make_shared<NotePage>("screens/missing")->Show(true));
+    EXPECT_EQ(CScreen::currentScreen, portal);
+    EXPECT_TRUE(portal->Root()->IsActive());
+
+    EXPECT_THROW(CScreen::GetScreen(static_cast<ScreenType>(6)), std::invalid_argument);
+    EXPECT_THROW(CScreen::RegisterScreenFactory(), std::invalid_argument);
+}
+
+TEST_F(PortalTest, EveryTabLeadsToEveryOtherAndOnlyItIsLit) {
+    BeInJourney(0, 1);
+    Launch("home");
+    const std::string names[] = {"Home", "Journey", "Daily", "Score"};
+    for (const int tab : {1, 0, 2, 0, 3, 1, 2, 1, 3, 2, 3, 0}) {
+        Drive(fmt::format("tap {} Tab\nwait 0.4", names[tab]));
+        EXPECT_EQ(TabSystem::LastTab, names[tab]);
+        for (const std::string& name : names) {
+            const auto other = TabSystem::Ins()->FindTabWithName(name);
+            const bool isOnScreen = ui::RectOf(other)->ContainsScreenPoint(screen::Size() / 2.0f);
+            EXPECT_EQ(isOnScreen, name == names[tab]) << name;
+            EXPECT_EQ(other->Button()->FindChild("Face/Highlight")->IsActive(), name == names[tab]) << name;
+        }
+    }
+
+    TabSystem::Ins()->SetEnableTouch(false);
+    Drive("tap Score Tab\nwait 0.2\nabsent Best scores");
+}
+
+TEST_F(PortalTest, TheScoreTabShowsTheBestOfEachPeriod) {
+    Launch("home");
+    Profile().Score = {11, 22, 33, 44, 55};
+    const std::string seen = Drive("tap Score Tab\nsee");
+    size_t at = 0;
+    for (const char* text : {"All time", "55", "Today", "11", "week", "22", "month", "33", "year", "44"}) {
+        at = seen.find(std::isdigit(*text) ? fmt::format("\"{}\"", text) : text, at);
+        ASSERT_NE(at, std::string::npos) << text << " in\n" << seen;
+    }
+}
+
+TEST_F(PortalTest, TheBannerShowsProgressThenTheNextJourneyThenComingSoon) {
+    BeInJourney(0, 6);
+    Launch("home");
+    Drive("until 25%\nuntil 23:59:\nabsent NEW");
+
+    Profile().journeyLevelToPlay = JourneyController::CurrentJourney()->LevelCount() + 1;
+    EventDispatch::Dispatch("UpdateBannerLobby");
+    Drive("until 0%\nuntil NEW\nuntil " + JourneyController::GetJourneyLevelData(1)->ShownTitle());
+
+    Profile().currentJourneyEvent = JourneyController::GetCountJourney() - 1;
+    Profile().journeyLevelToPlay = 1000;
+    EventDispatch::Dispatch("UpdateBannerLobby");
+    Drive("until Coming soon\nabsent NEW");
+}
+
+TEST_F(PortalTest, AJourneyThatIsNotLoadedGetsNoPopupAndKeepsItsProgress) {
+    BeInJourney(40, 7);
+    Launch("home-opening");
+    Drive("wait 2\nuntil Coming soon\nclock +48\nwait 1\nabsent Close");
+    PortalScreenObject::Ins()->PlayJourney();
+    Wait(0.1);
+    EXPECT_EQ(scenes::ActiveName(), "2.Main");
+    EXPECT_EQ(Profile().currentJourneyEvent, 40);
+    EXPECT_EQ(Profile().journeyLevelToPlay, 7);
+}
+
+TEST_F(PortalTest, AJourneyThatRunsOutEndsOnceAndTheNextStartsAtItsFirstLevel) {
+    BeInJourney(0, 6);
+    Launch("home-opening");
+    Drive(R"(until Keep going!
+             wait 0.5
+             tap Close
+             wait 1
+             clock +25
+             until Journey's end
+             wait 0.5
+             tap Continue
+             until New journey
+             wait 0.6
+             tap Close
+             wait 1
+             tap Score Tab
+             tap Home Tab
+             wait 1
+             absent Close
+             until 0%)");
+    EXPECT_EQ(Profile().currentJourneyEvent, 1);
+    EXPECT_EQ(Profile().journeyLevelToPlay, 1);
+    EXPECT_FALSE(Profile().IsOutOfTimeJourney());
+}
+
+TEST_F(PortalTest, PlayStartsTheClassicGameAfterAJourneyLevel) {
+    Launch("home");
+    Profile().lastGamePlay = GamePlay::Journey;
+    PortalScreenObject::Ins()->EnterMainBoard();
+    Wait(0.5);
+    EXPECT_EQ(scenes::ActiveName(), "LumboScene");
+    EXPECT_EQ(Profile().lastGamePlay, GamePlay::None);
+}
+
+TEST_F(PortalTest, JoiningAJourneyIsReportedOnce) {
+    Boot();
+    auto& analytics = platform::Analytics::Install<FakeAnalytics>();
+    Launch("home");
+    PortalScreenObject::Ins()->PlayJourney();
+    PortalScreenObject::Ins()->PlayJourney();
+    Wait(0.5);
+    EXPECT_EQ(std::ranges::count(analytics.Names(), "journey_join"), 1);
+}
+
+}  // namespace
