@@ -1,4 +1,4 @@
-#include <SDL_image.h>
+#include <SDL2/SDL_image.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <unistd.h>

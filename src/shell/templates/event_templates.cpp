@@ -61,7 +61,7 @@ void BuildJourneyCompleted(Ref<engine::Object> root) {
 
 void BuildCollectBadge(Ref<engine::Object> root) {
     constexpr Vec2 RESTING_PLACE{0, 245};
-    const BaseDialog::Frame frame = MakeBareDialog(root, 0.88f);
+    const BaseDialog::Frame frame = MakeBareDialog(root, 0.93f);
     const auto& stage = frame.contentFrame;
     ui::AddImage(stage, "Rays", "fx/rays", ui::At(ui::CENTER, RESTING_PLACE, {1100, 1100}), look::GOLD.WithAlpha(0.4f));
     look::AddGlow(stage, ui::At(ui::CENTER, RESTING_PLACE, {900, 900}), look::LAMPLIGHT.WithAlpha(0.7f));
