@@ -1,3 +1,5 @@
+#include "app/drive/eyes.h"
+#include "app/open/destinations.h"
 #include "blockpuzzle/play/game_data.h"
 #include "data/user_profile_data.h"
 #include "numberpair/board/view/zq_game_board_ui.h"
@@ -150,6 +152,49 @@ TEST_F(DialogTest, SettingsHoldANumberGameAndGiveItBackByEitherWayOut) {
     EXPECT_EQ(hides, 2);
     EXPECT_EQ(CScreen::currentScreen->SType(), ScreenType::TutorialGameScreen);
 }
+
+void ExpectEveryLabelToFit(const engine::Ref<BaseDialog>& dialog) {
+    constexpr float SMALLEST_TYPE = 32;
+    const engine::Box wholeScreen{{0, 0}, screen::Size()};
+    for (const app::Sighting& sighting : app::Look()) {
+        if (sighting.kind != app::Sighting::Kind::Label || !sighting.object->IsWithin(*dialog)) continue;
+        const auto label = sighting.object->GetComponent<ui::Label>();
+        const engine::Box bounds = label->GetRect()->ScreenBounds();
+        EXPECT_FALSE(label->Overflows()) << sighting.text;
+        EXPECT_GE(label->FittedFontSize(), SMALLEST_TYPE) << sighting.text;
+        EXPECT_EQ(wholeScreen.Intersection(bounds), bounds) << sighting.text;
+    }
+}
+
+struct DialogLanguageTest : DialogTest, testing::WithParamInterface<const char*> {};
+
+TEST_P(DialogLanguageTest, EveryDialogFitsAndCanBeClosed) {
+    const std::pair<const char*, const char*> WAYS_OUT[] = {
+        {"settings", "tap Close"},         {"trophies", "tap Close"},
+        {"no-internet", "tap Close"},      {"tracking-notice", "tap Close"},
+        {"rate-us", "tap Not Now"},        {"confirm-download", "tap Close"},
+        {"download", "tap Close"},         {"continue-journey", "tap Restart"},
+        {"confirm-daily", "tap Continue"}, {"question", "tap No"},
+        {"loading", "wait 2"},             {"daily-tutorial", "tap Page 2\ntap OK"},
+        {"journey-completed", "tap Close"}, {"unlock-journey", "tap Close"},
+        {"collect-badge", "tap Collect"},
+    };
+    options.language = GetParam();
+    Launch("home");
+    for (const auto& [name, wayOut] : WAYS_OUT) {
+        SCOPED_TRACE(name);
+        app::FindDestination(name).open();
+        Wait(1.2);
+        const auto dialog = engine::FindComponent<BaseDialog>();
+        ASSERT_TRUE(dialog);
+        ExpectEveryLabelToFit(dialog);
+        Drive(fmt::format("{}\nwait 1.1", wayOut));
+        ASSERT_FALSE(dialog->IsActive());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DialogLanguageTest, testing::Values("English", "Japanese", "Vietnamese"),
+                         [](const auto& test) { return test.param; });
 
 TEST(ByteCount, TakesTheLargestUnit) {
     for (const auto& [bytes, text] : std::map<std::string, std::string>{{"1023", "1023.00 B"},

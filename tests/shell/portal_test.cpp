@@ -108,7 +108,7 @@ TEST_F(PortalTest, TheScoreTabShowsTheBestOfEachPeriod) {
 TEST_F(PortalTest, TheBannerShowsProgressThenTheNextJourneyThenComingSoon) {
     BeInJourney(0, 6);
     Launch("home");
-    Drive("until 25%\nuntil 23:59:\nabsent NEW");
+    Drive("until 25%\nuntil 23:59\nabsent NEW");
 
     Profile().journeyLevelToPlay = JourneyController::CurrentJourney()->LevelCount() + 1;
     EventDispatch::Dispatch("UpdateBannerLobby");

@@ -114,9 +114,9 @@ Ref<MoveWithButton> AddJourneyBanner(const Ref<ui::Rect>& page) {
     refs.journeyName =
         ui::AddLabel(content, "Name", "", look::text::HEADING.Sized(52).Aligned(ui::LEFT), ui::Band(ui::TOP, -44, 80));
     refs.timeRemainText = look::AddPill(content, "Time Left", {.icon = "icons/clock"},
-                                        ui::At(ui::LEFT, {0, 0}, {264, 62}).Pivot(ui::LEFT));
+                                        ui::At(ui::LEFT, {0, 0}, {312, 62}).Pivot(ui::LEFT));
     refs.percentText = ui::AddLabel(content, "Percent", "", look::text::HEADING.Sized(46).Aligned(ui::RIGHT),
-                                    ui::At(ui::RIGHT, {0, 0}, {150, 62}).Pivot(ui::RIGHT));
+                                    ui::At(ui::RIGHT, {0, 0}, {108, 62}).Pivot(ui::RIGHT));
     refs.progressSlider =
         look::AddProgressBar(content, "Progress", ui::At(ui::BOTTOM_LEFT, {0, 44}, {396, 42}).Pivot(ui::LEFT));
     refs.sliderHandle = ui::AddImage(refs.progressSlider->FindChild("Fill"), "Handle", "kit/lantern", ui::At(ui::RIGHT, {14, 0}, {60, 60}));
