@@ -2,6 +2,7 @@
 #include "app/open/destinations.h"
 #include "blockpuzzle/play/game_data.h"
 #include "data/user_profile_data.h"
+#include "events/daily/trophy_view.h"
 #include "numberpair/board/view/zq_game_board_ui.h"
 #include "numberpair/flow/game_manager.h"
 #include "shell/dialogs/dialog_common.h"
@@ -13,6 +14,7 @@
 #include "support/fixtures.h"
 #include "support/platform_doubles.h"
 #include "toolkit/events/event_dispatch.h"
+#include "toolkit/util/time_utils.h"
 
 namespace {
 
@@ -121,6 +123,19 @@ TEST_F(DialogTest, TitlesADailyChallengeInThePlayersLanguage) {
     options.language = "Japanese";
     Launch("confirm-daily");
     Drive("until 2025年3月1日");
+}
+
+TEST_F(DialogTest, TheTrophyCabinetPagesFromThisYearBackToTheFirst) {
+    Launch("trophies");
+    const int firstYear = Mirel::TimeUtils::GetReleaseTime().Year();
+    ASSERT_LT(firstYear, 2026);
+    Drive("wait 0.5\nuntil 2026\nabsent Next Year");
+    for (int year = 2025; year >= firstYear; --year) Drive(fmt::format("tap Previous Year\nuntil {}", year));
+    Drive("absent Previous Year\ntap Next Year\nwait 1");
+
+    const auto pages = engine::FindComponents<TrophyView>();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(ui::RectOf(pages.front())->AnchoredPosition().x, 0);
 }
 
 TEST_F(DialogTest, TheSwitchesFollowAndSetTheBlockPuzzlesSettings) {

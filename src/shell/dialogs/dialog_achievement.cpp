@@ -57,8 +57,9 @@ void DialogAchievement::ChangeYear(int step) {
     _currentYear += step;
     Setup();
 
-    Slide(leaving, -step).OnComplete(leaving, [leaving] { leaving->GetBackPool(); });
-    Slide(_currentTrophyView, 0);
+    const tween::Handle exit = step > 0 ? MoveBackward(leaving) : MoveForward(leaving);
+    exit.OnComplete(leaving, [leaving] { leaving->GetBackPool(); });
+    MoveToCenter(_currentTrophyView);
 }
 
 tween::Handle DialogAchievement::Slide(const engine::Ref<TrophyView>& view, int side) const {

@@ -24,6 +24,11 @@ public:
     void SetupView(TrophyView& view) const;
     engine::Ref<TrophyView> GetTrophyView() { return _trophyViewPool.GetFreeObject(); }
 
+    // These slide a page off to the left, into view, and off to the right.
+    tween::Handle MoveBackward(const engine::Ref<TrophyView>& view) const { return Slide(view, -1); }
+    tween::Handle MoveToCenter(const engine::Ref<TrophyView>& view) const { return Slide(view, 0); }
+    tween::Handle MoveForward(const engine::Ref<TrophyView>& view) const { return Slide(view, 1); }
+
     void Init() override;
     /// Starts at the current year.
     void Show(bool animation = true) override;
