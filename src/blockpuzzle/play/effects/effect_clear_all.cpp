@@ -6,6 +6,13 @@
 #include "engine/tween/tween.h"
 #include "toolkit/audio/sound_manager.h"
 
+void EffectClearAll::KeepClearOf(float boardY) {
+    if (IsActive()) return;
+    const auto praise = _refs.text->Parent();
+    const float distance = std::abs(praise->LocalPosition().y);
+    praise->SetLocalPosition({0, boardY > LocalPosition().y ? -distance : distance});
+}
+
 void EffectClearAll::OnEnable() {
     constexpr Vec2 FLATTENED{0.8f, 0.05f};
 

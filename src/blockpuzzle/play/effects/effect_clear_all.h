@@ -26,6 +26,9 @@ public:
 
     EffectClearAll(Refs refs, Settings settings) : _refs(std::move(refs)), _settings(settings) {}
 
+    /// Puts the praise in the half of the board that other texts, at this height, leave free.
+    void KeepClearOf(float boardY);
+
     void OnEnable() override;
     void Update() override;
 

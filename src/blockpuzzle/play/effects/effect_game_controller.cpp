@@ -1,6 +1,7 @@
 #include "blockpuzzle/play/effects/effect_game_controller.h"
 
 #include "blockpuzzle/play/effects/banners.h"
+#include "blockpuzzle/play/effects/effect_clear_all.h"
 #include "blockpuzzle/play/effects/effect_combo_component.h"
 #include "blockpuzzle/play/effects/effect_score_component.h"
 #include "blockpuzzle/play/effects/effect_win_block_component.h"
@@ -41,6 +42,7 @@ void EffectGameController::OnCombo(const InfoEffect& info) {
     for (const auto& child : Children()) {
         if (const auto clear = child->GetComponent<EffectWinBlockComponent>()) clear->GrowWithCombo(info.value);
     }
+    _refs.effectClearBoardObject->KeepClearOf(info.positionWorld.y);
     EffectComboComponent::ShowEffectCombo(_refs.effectComboObject, _refs.bannerParent, info);
 }
 
@@ -48,6 +50,7 @@ void EffectGameController::OnScored(const InfoScore& info) {
     constexpr float DELAY_SECONDS = 0.3f;
 
     if (GameController::IsJourneyMode()) return;
+    if (!info.isCombo) _refs.effectClearBoardObject->KeepClearOf(info.pos.y);
     tween::DelayedCall(this, DELAY_SECONDS, [this, info] { CreateScoreEffect(info); });
 }
 
@@ -58,6 +61,10 @@ void EffectGameController::CreateScoreEffect(const InfoScore& info) {
 void EffectGameController::OnHighScore() {
     if (GameController::IsJourneyMode()) return;
     EffectHighScoreComponent::ShowEffectHighScore(_refs.effectHighScoreObject, _refs.bannerParent);
+}
+
+void EffectGameController::OnBoardEmptied() {
+    _refs.effectClearBoardObject->SetActive(true);
 }
 
 void EffectGameController::OnLinesCounted(int lines) {

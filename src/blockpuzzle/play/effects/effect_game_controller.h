@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 
+class EffectClearAll;
 struct EffectWinData;
 struct InfoEffect;
 struct InfoScore;
@@ -16,7 +17,7 @@ public:
         /// The copies of these go under `bannerParent`.
         engine::Template effectComboObject, effectScoreObject, effectHighScoreObject;
         engine::Ref<engine::Node> bannerParent;
-        engine::Ref<engine::Node> effectClearBoardObject;
+        engine::Ref<EffectClearAll> effectClearBoardObject;
     };
 
     explicit EffectGameController(Refs refs) : _refs(std::move(refs)) {}
@@ -33,7 +34,7 @@ private:
     void OnScored(const InfoScore& info);
     void OnHighScore();
     void OnLinesCounted(int lines);
-    void OnBoardEmptied() { _refs.effectClearBoardObject->SetActive(true); }
+    void OnBoardEmptied();
 
     Refs _refs;
 };

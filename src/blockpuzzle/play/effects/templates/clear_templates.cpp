@@ -24,7 +24,7 @@ constexpr float SWELL_SECONDS = 0.1f;
 /// How long the burst takes to run along a stroke.
 constexpr float RUN_SECONDS = 0.16f;
 
-/// From back to front. Sprites of one atlas and blend stay together, so all clears share four draw calls.
+/// From back to front. Like is drawn with like, so any number of clears share their draw calls.
 enum Depth { BEAMS, TILES, FLASHES, SHARDS, SPARKS };
 
 /// A straight run of cells that the burst travels along, from `from` to `to`.
@@ -74,14 +74,15 @@ void AddPosedClip(const Ref<tween::Animator>& skeleton, std::string name, float 
 
 /// Bands of coloured light that flare and then draw in to a thread.
 Ref<tween::Animator> AddBeams(const Ref<engine::Node>& parent, const Figure& figure) {
-    static const tween::Curve ALPHA{{0, 0.5f}, {0.12f, 1}, {0.3f, 0.75f}, {CLEAR_SECONDS, 0}};
-    static const tween::Curve THICKNESS{{0, 1}, {0.12f, 1.35f}, {0.34f, 0.75f}, {CLEAR_SECONDS, 0.12f}};
+    static const tween::Curve ALPHA{{0, 0.4f}, {0.12f, 0.9f}, {0.4f, 0.9f}, {CLEAR_SECONDS, 0}};
+    static const tween::Curve THICKNESS{{0, 1}, {0.12f, 1.2f}, {0.3f, 0.36f}, {CLEAR_SECONDS, 0.02f}};
     constexpr float HALO = 1.2f;
 
     std::vector<Light> beams;
     for (const Stroke& stroke : figure.beams) {
         const Light& beam =
             beams.emplace_back(AddLight(parent, "blockfx/beam", BEAMS, (stroke.from + stroke.to) / 2.0f));
+        beam->SetBlend(render::Blend::Normal);  // beams side by side keep their colour
         beam->SetSize({(glm::distance(stroke.from, stroke.to) + CELL) * HALO, beam->Size().y});
         beam->SetLocalRotation(stroke.Degrees());
     }
@@ -100,7 +101,7 @@ Ref<tween::Animator> AddBeams(const Ref<engine::Node>& parent, const Figure& fig
 /// Stand-ins for the cleared tiles, which glow, swell and burst one after another.
 Ref<tween::Animator> AddTiles(const Ref<engine::Node>& parent, const Figure& figure) {
     static const tween::Curve SIZE{{0, 1}, {SWELL_SECONDS, 1.16f}, {SWELL_SECONDS + 0.16f, 0}};
-    static const tween::Curve HEAT{{0, 0.15f}, {SWELL_SECONDS, 0.8f}, {SWELL_SECONDS + 0.16f, 0.3f}};
+    static const tween::Curve HEAT{{0, 0.04f}, {SWELL_SECONDS, 0.32f}, {SWELL_SECONDS + 0.1f, 0.1f}};
 
     struct GlowingTile {
         Light face, flash;
@@ -154,7 +155,7 @@ render::ParticleRecipe Shards() {
 render::ParticleRecipe Sparks() {
     return {.sprites = {"blockfx/spark"},
             .blend = render::Blend::Additive,
-            .burst = 2,
+            .burst = 1,
             .radius = {0, 0.25f},
             .speed = {0.5f, 2.6f},
             .gravity = {0, 0.9f},
@@ -172,7 +173,7 @@ Ref<tween::Animator> AddDebris(const Ref<engine::Node>& parent, const Figure& fi
     auto skeleton = AddSkeleton(parent, "Debris", [shards, sparks](int color) {
         const Color light = PIECE_LIGHTS[color], pale = engine::Mix(light, look::WHITE, 0.45f);
         shards->recipe.colors = {light, light, pale};
-        sparks->recipe.colors = {light, pale, look::WHITE};
+        sparks->recipe.colors = {light, light, pale};
     });
     skeleton->AddClip(figure.particleClip, [=, cells = figure.cells] {
         shards->SetRotation(0);  // they fall down the screen, whichever way the line runs
@@ -199,9 +200,9 @@ Ref<tween::Animator> AddStreak(const Ref<engine::Node>& parent, const Stroke& ru
     const Light streak = AddLight(parent, "blockfx/streak", SPARKS, run.from);
     streak->SetLocalRotation(run.Degrees());
     auto skeleton = AddSkeleton(parent, "Streak", [streak](int color) {
-        streak->SetColor(engine::Mix(PIECE_LIGHTS[color], look::WHITE, 0.6f));
+        streak->SetColor(engine::Mix(PIECE_LIGHTS[color], look::WHITE, 0.3f));
     });
-    for (const auto& [clip, size] : {std::pair{"Line_1", Vec2(0.9f, 0.7f)}, {"Line_2", Vec2(1.2f, 2)}}) {
+    for (const auto& [clip, size] : {std::pair{"Line_1", Vec2(0.6f, 0.45f)}, {"Line_2", Vec2(0.8f, 1.2f)}}) {
         AddPosedClip(skeleton, clip, SECONDS, [streak, run, size = size](float time) {
             streak->SetLocalPosition(engine::Mix(run.from, run.to, WAY.Evaluate(time)));
             streak->SetScale(size);
@@ -224,7 +225,7 @@ void BuildLineClear(Ref<engine::Object> root) {
     constexpr int HALF = LINE_CELLS / 2;
     constexpr float END = HALF * CELL;
     // Three thin streaks each way, then the two heads.
-    constexpr Vec2 RUN_ENDS[] = {{END, CELL / 2}, {END * 0.7f, 0}, {END, -CELL / 2}, {END, 0}};
+    constexpr Vec2 RUN_ENDS[] = {{END * 0.85f, CELL / 2}, {END * 0.5f, 0}, {END * 0.85f, -CELL / 2}, {END, 0}};
 
     Figure line{.beams = {{{-END, 0}, {END, 0}}}, .lineClip = "MATCH", .particleClip = "7x7"};
     for (int step = -HALF; step <= HALF; ++step) {
@@ -255,7 +256,7 @@ void BuildRingClear(Ref<engine::Object> root, int side) {
     BuildClear(root, ring);
 }
 
-Ref<engine::Object> AddClearBoardEffect(const Ref<engine::Node>& parent, const Ref<engine::Node>& boardPanel) {
+Ref<EffectClearAll> AddClearBoardEffect(const Ref<engine::Node>& parent, const Ref<engine::Node>& boardPanel) {
     // The praise settles at 0.4 of its size.
     constexpr ui::TextStyle PRAISE{.weight = look::text::BLACK,
                                    .size = 2.1f,
@@ -273,8 +274,8 @@ Ref<engine::Object> AddClearBoardEffect(const Ref<engine::Node>& parent, const R
     circle->SetColor(look::LAMPLIGHT);
 
     const auto fireworks = AddEmitter(root, SPARKS, Sparks());
-    fireworks->recipe.colors = {look::GOLD, look::LAMPLIGHT, look::WHITE};
-    fireworks->recipe.burst = 60;
+    fireworks->recipe.colors = {look::GOLD, look::LAMPLIGHT};
+    fireworks->recipe.burst = 40;
     fireworks->recipe.speed = {2, 11};
     fireworks->recipe.lifetime = {0.9f, 1.6f};
     fireworks->recipe.size = {0.25f, 0.7f};
@@ -287,7 +288,7 @@ Ref<engine::Object> AddClearBoardEffect(const Ref<engine::Node>& parent, const R
     confetti->recipe.lifetime = {1.1f, 1.6f};
 
     auto praise = root->AddChild("Praise");
-    praise->SetLocalPosition({0, 1.2f});
+    praise->SetLocalPosition({0, 1.55f});
     auto shadow =
         ui::AddLabel(praise, "Shadow", "", PRAISE.Colored(look::SHADOW).Outlined(PRAISE.outline, look::SHADOW),
                      ui::At(ui::CENTER, {0, -0.06f}, PRAISE_ROOM));
@@ -295,7 +296,7 @@ Ref<engine::Object> AddClearBoardEffect(const Ref<engine::Node>& parent, const R
     shadow->SetSorting("Win", 20);
     text->SetSorting("Win", 21);
 
-    root->AddComponent<EffectClearAll>(
+    return root->AddComponent<EffectClearAll>(
         EffectClearAll::Refs{.circleEffect = circle,
                              .particleSystem = fireworks,
                              .boardPanel = boardPanel,
@@ -303,7 +304,6 @@ Ref<engine::Object> AddClearBoardEffect(const Ref<engine::Node>& parent, const R
                              .textShadow = shadow,
                              .praiseTerms = {"TXT_BLOCK_CLEAR_1", "TXT_BLOCK_CLEAR_2", "TXT_BLOCK_CLEAR_3"}},
         EffectClearAll::Settings{.animationDuration = 1.5f, .growthDuration = 1.4f});
-    return root;
 }
 
 }  // namespace blockpuzzle

@@ -2,6 +2,8 @@
 
 #include "engine/scene/object.h"
 
+class EffectClearAll;
+
 namespace blockpuzzle {
 
 /// The light of a cleared line that runs across the screen, around the root.
@@ -10,7 +12,7 @@ void BuildLineClear(engine::Ref<engine::Object> root);
 void BuildRingClear(engine::Ref<engine::Object> root, int side);
 
 /// The celebration of an emptied board, inactive until it is played.
-engine::Ref<engine::Object> AddClearBoardEffect(const engine::Ref<engine::Node>& parent,
+engine::Ref<EffectClearAll> AddClearBoardEffect(const engine::Ref<engine::Node>& parent,
                                                 const engine::Ref<engine::Node>& boardPanel);
 
 /// The effect router with all its effects and banners. `playArea` has the board at its origin.

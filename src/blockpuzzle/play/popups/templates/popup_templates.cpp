@@ -128,7 +128,7 @@ void BuildRevive(Ref<engine::Object> root) {
     constexpr float COUNTDOWN_SCALE = 0.6f;
 
     MakePopupCanvas(root);
-    auto dim = look::AddDim(root);
+    auto dim = ui::AddImage(root, "Veil", "kit/sky_night", ui::Stretch());
     auto panel = ui::AddRect(root, "Panel");
     auto texts = ui::AddRect(panel, "Texts")->AddComponent<ui::CanvasGroup>();
     ui::AddTermLabel(texts, "Title", "TXT_BLOCK_REVIVE_TITLE", Headline(look::WHITE), Centred(520, {940, 160}));
@@ -221,7 +221,7 @@ Ref<ui::CanvasGroup> AddJourneyTitle(const Ref<engine::Node>& panel, const char*
 
 void BuildJourneyLost(Ref<engine::Object> root) {
     MakePopupCanvas(root);
-    look::AddDim(root, 0.95f);
+    look::AddScenery(root, look::Scenery::Night);
     auto panel = ui::AddRect(root, "Panel");
     auto home = AddHomeButton(panel, -630);
 
@@ -238,7 +238,7 @@ void BuildJourneyLost(Ref<engine::Object> root) {
 
 void BuildJourneyPassed(Ref<engine::Object> root) {
     MakePopupCanvas(root);
-    look::AddDim(root, 0.95f);
+    look::AddScenery(root, look::Scenery::Night);
     auto panel = ui::AddRect(root, "Panel");
 
     auto celebration = ui::AddRect(panel, "Celebration");
