@@ -117,8 +117,9 @@ public:
     void ResetGameParams();
     void ResetContinue();
     void TurnOffGameplay();
-    /// The way home: releases the game page, forgets how it was being played, and shows the portal.
-    void LeaveGame();
+    /// The way home: releases the game page, forgets how it was being played, and shows the portal, on the tab
+    /// of this name or else on that of its own choosing.
+    void LeaveGame(std::string_view tab = {});
 
     // The tutorial
 

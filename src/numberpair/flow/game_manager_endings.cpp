@@ -17,6 +17,7 @@
 #include "services/ads/ads_manager.h"
 #include "services/analytics/firebase_analytics_controller.h"
 #include "services/analytics/tracking_utils.h"
+#include "shell/portal/portal_screen_object.h"
 #include "shell/screens/c_screen.h"
 #include "toolkit/audio/sound_manager.h"
 #include "toolkit/events/event_dispatch.h"
@@ -271,7 +272,7 @@ void GameManager::TurnOffGameplay() {
     SetCanGetNewHint(true);
 }
 
-void GameManager::LeaveGame() {
+void GameManager::LeaveGame(std::string_view tab) {
     const std::shared_ptr<CScreen> page = CScreen::GetCurrentScreen();
     if (page && page->Root() && page->SType() != ScreenType::PortalScreen) page->Hide(true);
 
@@ -280,4 +281,5 @@ void GameManager::LeaveGame() {
     IsGamePlaying = false;
     isContinue = false;
     CScreen::GetScreen(ScreenType::PortalScreen)->Show(false);
+    if (!tab.empty()) PortalScreenObject::Ins()->ShowTab(tab);
 }

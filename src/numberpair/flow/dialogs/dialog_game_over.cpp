@@ -10,7 +10,7 @@
 #include "numberpair/flow/global_info.h"
 #include "numberpair/flow/goals.h"
 #include "services/analytics/firebase_analytics_controller.h"
-#include "shell/portal/tab_system.h"
+#include "shell/portal/tab.h"
 #include "shell/widgets/decorations.h"
 #include "shell/widgets/multi_image_title.h"
 #include "toolkit/audio/sound_manager.h"
@@ -44,7 +44,6 @@ void DialogGameOver::Init() {
     _refs.btnReset->clicked.Connect(this, &DialogGameOver::OnResetButton);
     _refs.btnResetDaily->clicked.Connect(this, &DialogGameOver::OnResetButton);
     _refs.btnHomeDaily->clicked.Connect(this, [this] {
-        TabSystem::LastTab = "Daily";
         SoundManager::Play("ButtonClick");
         Choose("back from lose dc", [this] { OnBackToHome(); });
     });
@@ -272,5 +271,5 @@ void DialogGameOver::OnBackToHome() {
     OnHome();
     Hide(false);
     UserProfileData::Ins().ClearSaveLastGame();
-    Manager().LeaveGame();
+    Manager().LeaveGame(_gamePlayDialogGameOver == GamePlay::Daily ? TabDefines::TabDaily : "");
 }

@@ -13,6 +13,7 @@
 #include "numberpair/flow/goals.h"
 #include "numberpair/flow/hud/flights.h"
 #include "services/analytics/firebase_analytics_controller.h"
+#include "shell/portal/tab.h"
 #include "shell/widgets/multi_image_title.h"
 #include "toolkit/audio/sound_manager.h"
 #include "toolkit/log/engine_log.h"
@@ -218,11 +219,11 @@ tween::Sequence DialogWin::FillBadgeDaily() {
         });
 }
 
-void DialogWin::Leave() {
+void DialogWin::Leave(std::string_view tab) {
     numberpair::BlockTouches(false);
     OnClose();
     Hide(false);
-    Manager().LeaveGame();
+    Manager().LeaveGame(tab);
 }
 
 void DialogWin::OnHome() {
@@ -250,7 +251,7 @@ void DialogWin::OnDailyContinue() {
     Choose("continue from win dc", [this] {
         Defines::isWonDailyToday = false;
         SoundManager::Play("DailyChallengeStarFlyAnimation");
-        Leave();
+        Leave(TabDefines::TabDaily);
         AskForRatingIf(!CelebrateCompletedMonth());
     });
 }
@@ -269,11 +270,9 @@ void DialogWin::ContinueJourney() {
         Profile().completedJourney = true;
     }
 
-    // The portal opens on the map, which hands the badge over and crowns a finished journey.
+    // The map hands the badge over and crowns a finished journey.
     Profile().checkExitJourneyBadge = _hasBadge;
     Profile().checkExitOnCompleteJourney = Profile().completedJourney;
-    Profile().lastGamePlay = GamePlay::Journey;
-    Defines::IsFirstGetIntoLobby = false;
-    Leave();
+    Leave(TabDefines::TabJourney);
     AskForRatingIf(Profile().journeyLevelToPlay % 2 == 1 && !LastLevelHadBadge());
 }

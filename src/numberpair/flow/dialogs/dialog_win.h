@@ -62,7 +62,7 @@ private:
     void OnDailyContinue();
     void OnJourneyContinue();
     void ContinueJourney();
-    void Leave();
+    void Leave(std::string_view tab = {});
 
     Refs _refs;
     int _target = 0;

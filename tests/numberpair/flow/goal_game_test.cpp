@@ -1,0 +1,97 @@
+// The games with a goal: journey levels and the daily challenge.
+
+#include "events/daily/daily_challenge_save.h"
+#include "events/journey/journey_controller.h"
+#include "numberpair/flow/game.h"
+#include "numberpair/flow/number_game_test.h"
+
+namespace {
+
+class GoalGame : public NumberGameTest {
+protected:
+    /// Plays the pair that meets the goal, and waits for the result.
+    void Win() {
+        const GameMode mode = numberpair::Manager().CurrenGameMode;
+        if (mode == GameMode::Gem) {
+            Profile().gemCollected = Profile().gemModeInfo;
+        } else {
+            GlobalInfo::AddScore(mode, numberpair::Manager().TargetScore() - 1);
+        }
+        Resume({"99123____"});
+        Drive("pair 0 0 1 0\nuntil Victory!\nwait 1");
+    }
+};
+
+class JourneyGame : public GoalGame, public testing::WithParamInterface<const char*> {};
+
+TEST_P(JourneyGame, IsLostRetriedWonAndFollowedByTheNextLevel) {
+    Open(std::string("number-") + GetParam());
+    const int level = Profile().journeyLevelToPlay;
+    const GameMode mode = numberpair::Manager().CurrenGameMode;
+
+    Lose();
+    EXPECT_EQ(Reads("Banner Text"), fmt::format("LEVEL {}", level));
+    Drive("tap Play Again\nuntil Goal\nautoplay 1\nwait 1");
+    EXPECT_EQ(numberpair::Manager().CurrenGameMode, mode);
+    EXPECT_EQ(Counters().NumAdds, 5);
+
+    Win();
+    EXPECT_EQ(Reads("Level"), fmt::format("LEVEL {} COMPLETED!", level));
+    Drive("tap Next Level\nuntil Goal\nabsent Victory!");
+    EXPECT_EQ(Profile().currentJourneyLevel()->level, level);
+    EXPECT_EQ(numberpair::Manager().CurrenGameMode, Profile().currentJourneyLevel()->LevelData.Mode);
+    EXPECT_FALSE(numberpair::Manager().IsWinCurrentMode());
+    EXPECT_EQ(engine::FindComponents<ZqGameBoardUI>(engine::Search::IncludeInactive).size(), 1u);
+
+    const std::string opening = Drive("state");
+    EXPECT_NE(Drive("autoplay 1\nstate"), opening);
+    EXPECT_EQ(Sent("level_end"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, JourneyGame, testing::Values("gem", "block", "score"),
+                         [](const auto& mode) { return std::string(mode.param); });
+
+TEST_F(GoalGame, ABadgeIsHandedOverOnAMapThatThenTakesTouchesAgain) {
+    Boot();
+    Profile().journeyLevelToPlay = 5;
+    const GameMode mode = JourneyController::GetJourneyNodeByLevel(5)->LevelData.Mode;
+    Open(mode == GameMode::Gem ? "number-gem" : mode == GameMode::Block ? "number-block" : "number-score");
+    Win();
+    Drive("absent Next level\ntap Continue\nwait 4\ntap 540 960\nwait 8\ntap Play Level\nwait 2");
+    EXPECT_EQ(scenes::ActiveName(), "LumboScene");
+    EXPECT_EQ(Profile().journeyLevelToPlay, 6);
+}
+
+TEST_F(GoalGame, JapanesePlayersReadTheLevelInEnglish) {
+    options.language = "Japanese";
+    Open("number-score-won");
+    Drive("until LEVEL 1 COMPLETED!");
+}
+
+TEST_F(GoalGame, TheDailyChallengeIsResumedLostAndWonBesideTheClassicGame) {
+    Open("number-classic");
+    const std::string classic = Drive("autoplay 2\nwait 1\nstate");
+    Profile().dailyTutorialPanel = true;
+    const std::string toTheChallenge = "tap Back\nwait 0.6\ntap Daily Tab\nwait 0.6\ntap Play Daily\nwait 0.6\n";
+
+    Drive(toTheChallenge);
+    const DailyChallengeData& day = *Game::instance->DailyChallengeDataCurrent;
+    EXPECT_EQ(Reads("Daily Target"), std::to_string(day.ScoreTarget));
+    const std::string opening = Drive("state");
+    const std::string daily = Drive("autoplay 2\nwait 1\nstate");
+
+    EXPECT_EQ(Drive("tap Back\nwait 0.6\ntap Home Tab\nwait 0.6\ntap Continue Button\nwait 0.5\nstate"), classic);
+    EXPECT_EQ(Drive(toTheChallenge + "tap Continue\nwait 0.6\nstate"), daily);
+
+    Lose();
+    EXPECT_EQ(Drive("tap Play Again\nwait 0.5\nstate"), opening);
+
+    Win();
+    EXPECT_EQ(Reads("Level"), "(unseen)");
+    Drive("wait 1\ntap Continue\nuntil 1/31");
+    EXPECT_TRUE(day.IsCompleted);
+    Quit();
+    EXPECT_EQ(DriveAnotherLaunch("--open number-classic", "state"), classic);
+}
+
+}  // namespace
