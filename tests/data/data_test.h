@@ -25,10 +25,11 @@ protected:
 
     /// Until no transfer or answer is pending.
     void Settle() {
-        do {
-            Wait(0.1);
-        } while (platform::Http::Get().IsBusy());
-        Wait(0.1);
+        // One transfer's answer may start the next a frame later, so a single quiet moment proves nothing.
+        constexpr int QUIET_FRAMES = 12;
+        for (int quiet = 0; quiet < QUIET_FRAMES; quiet = platform::Http::Get().IsBusy() ? 0 : quiet + 1) {
+            Wait(1.0 / 60);
+        }
     }
 
     /// Runs a launch in a process of its own, before this one boots. It may end by `Kill`.

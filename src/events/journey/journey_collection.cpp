@@ -43,14 +43,20 @@ bool IsOverrideOn() {
 engine::Ref<JourneyLevelData> OverrideOf(int journeyIndex) {
     if (!IsOverrideOn()) return {};
     const auto collection = JourneyBundleManager::Instance()->GetJourneyManual();
-    return collection ? collection->GetJourneyData(journeyIndex) : nullptr;
+    if (!collection) {
+        EngineLog::LogI("[LevelCollection] journeyFromCloud = null");
+        return {};
+    }
+    const engine::Ref<JourneyLevelData> journey = collection->GetJourneyData(journeyIndex);
+    if (!journey) EngineLog::LogI("[LevelCollection] journeyFromCloud collection is null");
+    return journey;
 }
 
 /// A downloaded level that cannot be played leaves the built-in one in place.
 void ApplyOverride(JourneyLevelData& data) {
     for (int index = 0; index < data.LevelCount(); ++index) {
         const LevelData* downloaded = JourneyController::GetLevelDataCloneFromCloud(index);
-        if (!downloaded) continue;
+        if (!downloaded) return;
 
         if (const auto fault = journey::FindFault(*downloaded, data.journeyAsset.gemSet)) {
             EngineLog::LogW("[LevelCollection] Level {} is rejected: {}", index + 1, *fault);
@@ -127,7 +133,11 @@ engine::Ref<JourneyLevel> JourneyController::GetJourneyNodeByLevel(int level) {
 
 const LevelData* JourneyController::GetLevelDataCloneFromCloud(int level) {
     const engine::Ref<JourneyLevelData> downloaded = OverrideOf(UserProfileData::Ins().currentJourneyEvent);
-    return downloaded ? downloaded->GetJourneyLevel(level) : nullptr;
+    if (!downloaded) return nullptr;
+
+    const LevelData* levelData = downloaded->GetJourneyLevel(level);
+    if (!levelData) EngineLog::LogI("[LevelCollection] levelDataOnCloud = null");
+    return levelData;
 }
 
 void JourneyController::ImportXmasJourney() {

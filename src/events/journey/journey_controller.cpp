@@ -18,8 +18,6 @@
 
 namespace {
 
-engine::Ref<JourneyController> g_instance;
-
 /// A second announcement this soon after the last one is taken for a repeat of it.
 bool WasJustAnnounced(engine::DateTime now) {
     const int64_t since = now.Ticks() - Defines::LastTimeUnlockJourney;
@@ -34,17 +32,13 @@ void StartAtFirstLevel(UserProfileData& profile) {
 
 }  // namespace
 
-engine::Ref<JourneyController> JourneyController::Ins() {
-    return g_instance;
-}
-
 bool JourneyController::HasNextJourney() {
     return UserProfileData::Ins().currentJourneyEvent < GetCountJourney() - 1;
 }
 
 void JourneyController::Awake() {
     ImportXmasJourney();
-    g_instance = this;
+    _instance = this;
     EnableTouch();
     _refs.journeyTab->OnTabShown.Connect(this, &JourneyController::HandleTabShow);
     terms::LanguageChanged().Connect(this, &JourneyController::LabelPlayButton);

@@ -45,7 +45,7 @@ public:
     explicit JourneyController(Refs refs) : _refs(std::move(refs)) {}
 
     /// None outside the home scene.
-    static engine::Ref<JourneyController> Ins();
+    static engine::Ref<JourneyController> Ins() { return _instance; }
 
     // The collection: the built-in journeys, then the downloaded ones.
 
@@ -148,6 +148,8 @@ private:
     void LaunchBadge();
     void LandBadge();
     void EndBadgeFlight();
+
+    static inline engine::Ref<JourneyController> _instance;
 
     Refs _refs;
     std::vector<engine::Ref<JourneyNode>> _nodes;

@@ -75,6 +75,14 @@ TEST_F(JourneyLevelTest, AVaseOnTwoClearedLinesBreaksInOneMoveAndTheWinIsRecorde
     EXPECT_EQ(engine::FindComponents<TargetBarEndScreen>().size(), 1u);
 }
 
+TEST_F(JourneyLevelTest, LeavingTheGameWhileTheLastGemFliesStillEndsInThePassPopup) {
+    Enter(OneMoveLevel());
+
+    Drive("place 0 8 0\nbackground\nforeground\nuntil Next Level\nwait 1\ntap Next Level");
+    WinOneMoveLevel();
+    EXPECT_EQ(Profile().journeyLevelToPlay, 3);
+}
+
 TEST_F(JourneyLevelTest, ARelaunchResumesWithTheSameBoardAndCounts) {
     InEarlierLaunch([&] {
         Enter(MixedLevel(3));

@@ -97,6 +97,15 @@ TEST_F(JourneyTabTest, AFinishedJourneyGetsItsRibbonAndHomeOffersTheNext) {
     EXPECT_FALSE(Profile().checkExitOnCompleteJourney);
 }
 
+TEST_F(JourneyTabTest, AnExpiredJourneyStaysPlayableUntilHomeIsShown) {
+    Launch("journey-second");
+    Drive("until 13d 23h\nclock +337\nwait 1\nabsent Time Left\ntap Score Tab\nwait 1\ntap Journey Tab\nwait 1");
+    EXPECT_TRUE(app::SpotWithinReach("LEVEL 12"));
+
+    Drive("tap Home Tab\nwait 1\ntap Close\nuntil New journey\nwait 1\ntap PLAY\nwait 1\nuntil Ember Dunes");
+    EXPECT_TRUE(app::SpotWithinReach("LEVEL 1"));
+}
+
 TEST_F(JourneyTabTest, TheLastJourneyCanEndWithoutABadge) {
     Boot();
     JourneyController::GetJourneyLevelData(2)->levelDatas.back().hasBadge = false;

@@ -16,6 +16,12 @@ tween::Handle FillUp(const engine::Ref<ui::Image>& image) {
     return tween::Fill(image, 1, MARKER_FILL_SECONDS).Ease(Ease::Linear);
 }
 
+/// Whichever node is tapped, it is the player's current level that starts.
+void PlayCurrentLevel() {
+    SoundManager::Play(SoundManager::SOUND_BUTTON_CLICK);
+    PortalScreenObject::Ins()->CheckInternetPlayJourney();
+}
+
 }  // namespace
 
 tween::Handle FillLevelAnimation::PlayAnimFillLevel() {
@@ -28,11 +34,6 @@ tween::Handle FillLevelAnimation::PlayAnimFillLevel() {
 void FillLevelAnimation::SetFillAmount(float fillAmount) {
     _seq.Kill();
     for (const auto& piece : _listFillLevel) piece->SetFillAmount(fillAmount);
-}
-
-void JourneyNode::PlayCurrentLevel() {
-    SoundManager::Play(SoundManager::SOUND_BUTTON_CLICK);
-    PortalScreenObject::Ins()->CheckInternetPlayJourney();
 }
 
 void JourneyNode::Show(const JourneyLevel& level, const JourneyLevelData& journey) {

@@ -50,9 +50,6 @@ public:
 
     explicit JourneyNode(Refs refs) : _refs(std::move(refs)) {}
 
-    /// Whichever node is tapped, it is the player's current level that starts.
-    static void PlayCurrentLevel();
-
     /// Takes the level's number and the journey's pictures.
     void Show(const JourneyLevel& level, const JourneyLevelData& journey);
     /// The `index`-th picture of the map. Pictures come round again; quotes run out.

@@ -26,13 +26,6 @@ void PlaySwipe() {
     VibrateController::Haptic(platform::Haptic::LightImpact);
 }
 
-/// All of the journey's time is left until its clock starts.
-engine::TimeSpan TimeLeft() {
-    const UserProfileData& profile = UserProfileData::Ins();
-    if (profile.currentJourneyEndTime == engine::DateTime()) return Journey::GetTimSpan(profile.currentJourneyEvent);
-    return profile.currentJourneyEndTime - engine::wall::Now();
-}
-
 }  // namespace
 
 float JourneyTopHolderController::TabContentSpacing(float aspect) {
@@ -77,13 +70,18 @@ void JourneyTopHolderController::OnDisable() {
 }
 
 void JourneyTopHolderController::Update() {
-    const bool isRunning = _journey && !UserProfileData::Ins().completedJourney && TimeLeft().ticks > 0;
+    const UserProfileData& profile = UserProfileData::Ins();
+    const bool hasStarted = profile.currentJourneyEndTime != engine::DateTime();
+    const engine::TimeSpan left = hasStarted ? profile.currentJourneyEndTime - engine::wall::Now() : _duration;
+
+    const bool isRunning = _journey && !profile.completedJourney && left.ticks > 0;
     _refs.txtTimeRemain->Parent()->SetActive(isRunning);
-    if (isRunning) _refs.txtTimeRemain->SetText(journey::FormatTimeLeft(TimeLeft()));
+    if (isRunning) _refs.txtTimeRemain->SetText(journey::FormatTimeLeft(left));
 }
 
 void JourneyTopHolderController::ShowJourney(engine::Ref<JourneyLevelData> journey) {
     _journey = std::move(journey);
+    _duration = Journey::GetTimSpan(UserProfileData::Ins().currentJourneyEvent);
     ShowTitle();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/tween/tween.h"
+#include "engine/base/date_time.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 
@@ -56,6 +56,7 @@ private:
 
     Refs _refs;
     engine::Ref<JourneyLevelData> _journey;
+    engine::TimeSpan _duration;
     TabJourney _curTab = TabJourney::Journey;
 };
 

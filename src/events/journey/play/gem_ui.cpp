@@ -5,6 +5,7 @@
 #include "events/journey/journey_controller.h"
 #include "events/journey/journey_display.h"
 #include "events/journey/level_rules.h"
+#include "numberpair/board/view/sprite_ref.h"
 #include "toolkit/audio/sound_manager.h"
 
 namespace {
@@ -184,4 +185,8 @@ void GemUI::ShowGemWin() {
             .Insert(0.2f, tween::Scale(light, scale, 0.07f).Ease(Ease::OutBack))
             .Insert(0.4f, tween::Fade(light, 0, 0.5f));
     }
+}
+
+Color GemUI::GetAvgColor(const render::Sprite& sprite) {
+    return SpriteRef::GetAvgColor(sprite);
 }

@@ -65,6 +65,8 @@ public:
     void ReceivedGem(int gemRemain, int index);
     void ShowGemWin();
 
+    static Color GetAvgColor(const render::Sprite& sprite);
+
     void Awake() override;
 
 private:

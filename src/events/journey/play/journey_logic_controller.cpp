@@ -15,8 +15,6 @@
 
 namespace {
 
-engine::Ref<JourneyLogicController> g_instance;
-
 bool IsLevelUnderWay(const UserProfileData& profile) {
     return profile.CurrentJourneyTarget && profile.TargetProgress;
 }
@@ -44,12 +42,8 @@ int JourneyLevelTarget::CheckCountGemFullTarget() {
         std::ranges::count_if(profile.CurrentJourneyTarget->GemTargetList, CheckGemFullTarget, &KeyValueClass::key));
 }
 
-engine::Ref<JourneyLogicController> JourneyLogicController::instance() {
-    return g_instance;
-}
-
 void JourneyLogicController::Awake() {
-    g_instance = this;
+    _instance = this;
     EventDispatch::AddEvent(
         this, [this] { ShowGreatJob(); }, EventDispatch::PassLevelJourney);
     EventDispatch::AddEvent(

@@ -12,7 +12,7 @@ class Tile;
 class JourneyLogicController : public engine::Component {
 public:
     /// None outside a journey level.
-    static engine::Ref<JourneyLogicController> instance();
+    static engine::Ref<JourneyLogicController> instance() { return _instance; }
 
     /// Every target is met, and the pass popup is yet to come. Meanwhile the tray deals nothing.
     bool isPassCurrentLevel = false;
@@ -44,6 +44,8 @@ private:
     void Celebrate();
     void ShowGreatJob();
     engine::Ref<CanvasGameOverJourney> LosePopup();
+
+    static inline engine::Ref<JourneyLogicController> _instance;
 
     bool _iShowGreatJob = false;  // the move's last flight starts the celebration
     std::vector<engine::Ref<Tile>> _tileListGemDestroy;

@@ -5,6 +5,7 @@
 #include "events/journey/journey_controller.h"
 #include "events/journey/level_rules.h"
 #include "toolkit/events/event_dispatch.h"
+#include "toolkit/util/game_utils.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ void TopbarGemMode::InitTopBar() {
     const UserProfileData& profile = UserProfileData::Ins();
     if (!profile.CurrentJourneyTarget || !profile.TargetProgress) return;
 
+    _refs.tmpLevel->SetActive(!GameUtils::isIPad);
     _refs.tmpLevel->SetText(terms::Format("TXT_JOURNEY_LEVEL", profile.journeyLevelToPlay));
     for (const journey::Goal& goal : journey::GoalsOf(*profile.CurrentJourneyTarget, *profile.TargetProgress)) {
         const engine::Ref<GemUI> slot = AddSlot(_refs.gemSlotHolder, goal);

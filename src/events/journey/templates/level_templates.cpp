@@ -24,7 +24,7 @@ constexpr ui::TextStyle COUNT{.weight = look::text::BLACK, .size = 50, .outline 
 constexpr ui::TextStyle LARGE_COUNT{.weight = look::text::BLACK, .size = 62, .outline = 6, .outlineColor = look::BOARD};
 constexpr ui::TextStyle INK_COUNT{.weight = look::text::BLACK, .size = 56, .color = look::INK};
 
-constexpr CounterLook IN_TOP_BAR{{122, 100}, 92, {0, 0}, {0, -74}, COUNT};
+constexpr CounterLook IN_TOP_BAR{{116, 100}, 92, {0, 0}, {0, -74}, COUNT};
 constexpr CounterLook IN_INTRO{{150, 130}, 128, {0, 0}, {0, -104}, LARGE_COUNT};
 constexpr CounterLook ON_RESULT{{144, 130}, 160, {0, 34}, {0, -70}, LARGE_COUNT};
 constexpr CounterLook ON_PAPER{{156, 104}, 78, {-32, 0}, {40, 0}, INK_COUNT};
@@ -119,6 +119,8 @@ void AddGreatJob(const engine::Ref<engine::Node>& canvas) {
     const auto dim = AddHiddenPanel(root);
     const auto panel = dim->Parent();
 
+    const auto leftBurst = look::AddConfetti(panel, ui::At(ui::CENTER, {-260, -60}));
+    const auto middleBurst = look::AddConfetti(panel, ui::At(ui::CENTER, {140, 60}));
     const auto content = ui::AddRect(panel, "Content", ui::At(ui::CENTER, {0, 80}, {1000, 400}));
     ui::AddImage(content, "Rays", "fx/rays", ui::At(ui::CENTER, {0, 0}, {1100, 1100}), look::GOLD.WithAlpha(0.3f));
     look::AddGlow(content, ui::At(ui::CENTER, {0, 0}, {1000, 700}), look::GOLD.WithAlpha(0.35f));
@@ -135,8 +137,8 @@ void AddGreatJob(const engine::Ref<engine::Node>& canvas) {
         .goParticle = look::AddSparkles(content, ui::Stretch()),
         .content = content->AddComponent<ui::CanvasGroup>(),
         .title = title,
-        .particleConfettiLeft = look::AddConfetti(panel, ui::At(ui::CENTER, {-260, -60})),
-        .particleConfettiCenter = look::AddConfetti(panel, ui::At(ui::CENTER, {140, 60})),
+        .particleConfettiLeft = leftBurst,
+        .particleConfettiCenter = middleBurst,
     });
 }
 
@@ -159,7 +161,7 @@ engine::Ref<TopbarGemMode> AddTargetBar(const engine::Ref<engine::Node>& parent,
     // The tray hugs however many slots the level has.
     const auto tray = ui::AddImage(bar, "Slots", "kit/rounded_48", ui::At(ui::TOP, {0, -84}, {0, 176}).Pivot(ui::TOP),
                                    look::SHADOW.WithAlpha(0.4f));
-    tray->AddComponent<ui::Stack>(ui::Stack::Options{.padding = {30, 12, 30, 0}, .align = ui::TOP});
+    tray->AddComponent<ui::Stack>(ui::Stack::Options{.padding = {24, 12, 24, 0}, .align = ui::TOP});
     tray->AddComponent<ui::ContentFitter>(ui::ContentFitter::Options{.width = true});
     return bar->AddComponent<TopbarGemMode>(
         TopbarGemMode::Refs{.templateGem = CounterTemplate(IN_TOP_BAR), .gemSlotHolder = tray, .tmpLevel = level});

@@ -190,7 +190,7 @@ engine::Ref<JourneyScenery> AddQuietPlace(const engine::Ref<engine::Node>& paren
     const auto root = ui::AddRect(parent, "Place");
     std::vector<JourneyScenery::Layer> layers = {{"sky", {ui::AddImage(root, "sky", {}, ui::Stretch())}}};
     ui::AddImage(root, "Stars", "kit/stars", ui::At(ui::TOP).Pivot(ui::TOP));
-    layers.push_back(AddStrip(root, "far", ui::BOTTOM_LEFT, 60, 480, 0));
+    layers.push_back(AddStrip(root, "far", ui::BOTTOM_LEFT, 20, 480, 0));
     layers.push_back(AddStrip(root, "near", ui::BOTTOM_LEFT, 0, 240, 0));
     // The pieces in the tray need a darker ground than the map does.
     ui::AddImage(root, "Dusk", "kit/white", ui::Stretch(), look::BOARD.WithAlpha(0.55f));
