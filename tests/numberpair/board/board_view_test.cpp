@@ -99,15 +99,17 @@ TEST_F(BoardView, ALongBoardFollowsTheFingerCoastsAndStopsAtBothEnds) {
     EXPECT_LT(CountShown("Cell"), 20 * LINE_WIDTH) << "far lines are not drawn";
 }
 
-TEST_F(BoardView, TilesOutsideTheWindowTakeNoPressButCanBeScrolledTo) {
+TEST_F(BoardView, TilesTakeNoPressOutsideTheWindowOrWhileBlocked) {
     Picture picture = Filler(30);
     picture[28] = "125512121";
     Open("number-classic", picture);
     Hands().Tap(PlaceOf(0, ZqGameBoardLogic::FULL_LINE_IN_VIEW()));
     EXPECT_TRUE(Logic().tilesOnHighlight.empty());
 
-    // They were switched off while the blocker came and went.
     BlockTouches(true);
+    Hands().Tap(PlaceOf(0, 0));
+    EXPECT_TRUE(Logic().tilesOnHighlight.empty());
+
     BlockTouches(false);
     Drive("pair 2 28 3 28");
     EXPECT_FALSE(Logic().Board().Get(2, 28).active);

@@ -63,10 +63,8 @@ ZqGameBoardUI::ZqGameBoardUI(Refs refs)
 
 // The view listens on its tiles' behalf, since those far from the window are switched off.
 void ZqGameBoardUI::OnEnable() {
-    const auto block = [this](bool blocked) {
-        ForEachTile([blocked](ZqBoardItemObject& tile) { tile.SetInputBlock(blocked); });
-    };
-    EventDispatch::AddEvent(this, block, Event::SetInputBlocker);
+    EventDispatch::AddEvent(
+        this, [this](bool blocked) { _areTilesBlocked = blocked; }, Event::SetInputBlocker);
     EventDispatch::AddEvent(this, &ZqGameBoardUI::HideHintConnectors, Event::HideHintConnector);
 }
 
@@ -134,6 +132,7 @@ void ZqGameBoardUI::Clear() {
 
 void ZqGameBoardUI::ResetBoard() {
     EndLineRemoval();
+    _areTilesBlocked = false;
     HideHintConnectors();
     ReleaseAllNumberFrame();
     _hintHighlightTiles.clear();
@@ -263,6 +262,8 @@ void ZqGameBoardUI::ClearChooseNumberAction() {
 }
 
 void ZqGameBoardUI::ChooseNumber(TileRef it) {
+    if (_areTilesBlocked) return;
+
     const bool isOnBoard = IsPressOnBoard(it);
     if (IsPressRefused(isOnBoard) || !isOnBoard) return;
 

@@ -202,6 +202,7 @@ private:
     engine::Ref<::InGameHUD> _inGameHUD;
     GameMode _mode = GameMode::Classic;
     bool _enableInput = true;
+    bool _areTilesBlocked = false;
 
     Pooling<ZqBoardItem> _numberPool;
     Pooling<ZqChooseFrame> _chooseFramePool;
