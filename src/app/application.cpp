@@ -47,7 +47,7 @@ void Application::Launch(const std::string& destination) {
     PassFrames(SERVICE_START_FRAMES);
     _patient = wasPatient;
 
-    SkipFirstTutorial();
+    if (!target.standsApart) SkipFirstTutorial();
     engine::Guard("Preparing " + destination, [&] { engine::Invoke(target.prepare); });
     scenes::Load(target.scene);
     PassFrames(2);

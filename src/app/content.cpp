@@ -10,6 +10,8 @@
 #include "events/daily/templates/daily_templates.h"
 #include "numberpair/board/templates/board_templates.h"
 #include "numberpair/flow/templates/flow_templates.h"
+#include "playable/gravlin_tutorial_service.h"
+#include "playable/templates/playable_templates.h"
 #include "services/templates/service_templates.h"
 #include "shell/templates/shell_templates.h"
 
@@ -37,6 +39,8 @@ void RegisterScenes() {
     scenes::Register(GALLERY_SCENE, BuildGalleryScene);
     scenes::Register(HOME_SCENE, BuildHomeScene);
     scenes::Register(BLOCK_SCENE, BuildBlockScene);
+    scenes::Register(playable::AD_SCENE, playable::BuildAdScene);
+    scenes::Register(GravlinTutorialService::SCENE_NAME, playable::BuildTutorialScene);
     // The block puzzle's older menu, and the name that it knows the block scene by.
     scenes::Register(blockpuzzle::MAIN_MENU_SCENE, blockpuzzle::BuildMainMenuScene);
     scenes::Register(VersionConfig::SCENE_GAME_RAVO_NAME, BuildBlockScene);

@@ -14,6 +14,8 @@ struct Destination {
     std::string scene;
     engine::Action prepare;
     engine::Action open;
+    /// No part of the game, so going there does not count as having played its first tutorial.
+    bool standsApart = false;
 };
 
 using Destinations = std::vector<Destination>;

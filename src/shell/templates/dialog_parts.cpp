@@ -88,8 +88,7 @@ void BuildCommonDialog(Ref<engine::Object> root) {
     const auto answers = ui::AddRect(panel.frame, "Answers", ui::Band(ui::BOTTOM, 150, 150));
     answers->AddComponent<ui::Stack>(ui::Stack::Options{.spacing = 32});
     const auto addAnswer = [&answers](const char* name, look::Tone tone) {
-        return look::AddButton(answers, name, {.tone = tone, .fontSize = 54, .sound = "ButtonClick"},
-                               ui::At(ui::CENTER, {0, 0}, {370, 150}));
+        return look::AddButton(answers, name, {.tone = tone, .fontSize = 54}, ui::At(ui::CENTER, {0, 0}, {370, 150}));
     };
     root->AddComponent<DialogCommon>(frame, DialogCommon::Refs{
                                                 .btnYes = addAnswer("Yes", look::Tone::Gold),

@@ -1,20 +1,14 @@
 #include "toolkit/audio/sound_manager.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/runtime/runtime.h"
+#include "toolkit/audio/channels.h"
 #include "toolkit/resources/resource_manager.h"
 
 namespace {
 
-constexpr int MUSIC_CHANNEL = 0;
-
 std::function<bool()> soundSwitch;
-
-bool Plays(const audio::Source& channel, const audio::Clip& clip) {
-    return channel.IsPlaying() && channel.clip == clip;
-}
 
 }  // namespace
 
@@ -31,7 +25,8 @@ void SoundManager::SetUp() {
     if (!_audioMixer) throw engine::Error("the audio mixer is not registered");
     for (int index = 0; index < CHANNEL_COUNT; ++index) {
         _audioSources.push_back(AddComponent<audio::Source>());
-        _audioSources.back()->group = _audioMixer->FindGroup(index == MUSIC_CHANNEL ? "Music" : "Sound");
+        _audioSources.back()->group =
+            _audioMixer->FindGroup(index == toolkit::channels::MUSIC_CHANNEL ? "Music" : "Sound");
     }
 }
 
@@ -50,35 +45,21 @@ bool SoundManager::IsPlaying(std::string_view soundName) {
 }
 
 bool SoundManager::IsPlaying(const audio::Clip& clip) const {
-    return std::ranges::any_of(_audioSources, [&](const auto& channel) { return Plays(*channel, clip); });
+    return toolkit::channels::IsPlaying(_audioSources, clip);
 }
 
 int SoundManager::PlayClip(const audio::Clip& clip, bool loop, float volume, float timeStart) {
-    const auto idle = std::ranges::find_if(_audioSources, [](const auto& channel) { return !channel->IsPlaying(); });
-    if (idle == _audioSources.end()) return -1;
-
-    EngineLog::LogI("[sound] Play:{}", clip.Name());
-    audio::Source& channel = **idle;
-    channel.clip = clip;
-    channel.loop = loop;
-    channel.volume = volume;
-    channel.Play(timeStart);
-    return static_cast<int>(idle - _audioSources.begin());
+    const int channel = toolkit::channels::Play(_audioSources, clip, loop, volume, timeStart);
+    if (channel >= 0) EngineLog::LogI("[sound] Play:{}", clip.Name());
+    return channel;
 }
 
 void SoundManager::StopClip(const audio::Clip& clip) {
-    for (const engine::Ref<audio::Source>& channel : _audioSources) {
-        if (Plays(*channel, clip)) channel->Stop();
-    }
+    toolkit::channels::Stop(_audioSources, clip);
 }
 
 void SoundManager::PlayMusic(const audio::Clip& clip, bool loop) {
-    if (_audioSources.empty() || _audioSources[MUSIC_CHANNEL]->clip == clip) return;
-
-    audio::Source& channel = *_audioSources[MUSIC_CHANNEL];
-    channel.clip = clip;
-    channel.loop = loop;
-    channel.Play();
+    toolkit::channels::PlayMusic(_audioSources, clip, loop);
 }
 
 void SoundManager::SetMusicVolume(float linear) {

@@ -1,0 +1,71 @@
+#include "data/user_profile_data.h"
+#include "platform/files.h"
+#include "playable/ad/playable_game.h"
+#include "playable_test.h"
+#include "support/platform_doubles.h"
+
+namespace {
+
+class PlayableAd : public PlayableTest {
+protected:
+    static playable::CellTable<PlayableBlock>& Board() { return Playable::PlayableGame::Ins->ListPlayableBlock; }
+    static std::string Score() { return engine::FindObject("Score")->RequireComponent<ui::Label>()->Text(); }
+
+    void Pair(Vec2i first, Vec2i second) {
+        Tap(Board()[first]);
+        Tap(Board()[second]);
+        Wait(0.3);
+    }
+};
+
+TEST_F(PlayableAd, OnlyTheShownPairAnswersAndThenItsColumnsFall) {
+    Launch("playable-ad");
+    EXPECT_FALSE(Answers(Board()(2, 8)));
+    EXPECT_TRUE(Answers(Board()(4, 4)));
+    EXPECT_TRUE(Answers(Board()(4, 4)));
+    EXPECT_TRUE(Hand());
+    EXPECT_EQ(Score(), "0");
+
+    const auto top = Board()(3, 8);
+    Tap(Board()(3, 4));
+    Wait(0.3);
+    EXPECT_EQ(Score(), "10");
+    EXPECT_FALSE(Hand());
+    EXPECT_EQ(Board()(3, 7), top);
+    EXPECT_EQ(top->LocalPosition(), Vec2(3, 7) * 1.3f);
+    EXPECT_FALSE(Board()(3, 8) || Board()(4, 8));
+    EXPECT_EQ(Glowing(Board()), (std::vector<Vec2i>{{1, 7}, {2, 8}}));
+
+    Pair({2, 7}, {6, 7});  // two 1s, far apart
+    Pair({0, 8}, {0, 7});  // 7 and 3 touch, but are not equal
+    EXPECT_EQ(Score(), "10");
+    EXPECT_TRUE(Glowing(Board()).empty());
+    EXPECT_TRUE(UserProfileData::Ins().firstTutorial);
+}
+
+TEST_F(PlayableAd, TheFifthPairOpensTheStoreOnceAndEndsThePlay) {
+    std::filesystem::create_directories(options.dataDir);
+    platform::WriteFile(std::filesystem::path(options.dataDir) / "settings.json",
+                        R"({"storePageUrl": "https://store.example/app", "appId": "games.test"})");
+    Boot();
+    const auto& links = platform::Links::Install<FakeLinks>();
+    Launch("playable-ad");
+
+    Pair({3, 4}, {4, 4});
+    for (int pair = 2; pair <= 5; ++pair) {
+        EXPECT_TRUE(links.opened.empty());
+        const std::vector<Vec2i> hint = Glowing(Board());
+        ASSERT_EQ(hint.size(), 2);
+        Pair(hint[0], hint[1]);
+    }
+    EXPECT_EQ(Score(), "50");
+    EXPECT_EQ(CountOf(Board()), 71);
+    EXPECT_TRUE(Glowing(Board()).empty());
+    EXPECT_FALSE(Answers(Board()(0, 0)));
+    EXPECT_EQ(links.opened, std::vector<std::string>{"https://store.example/app?id=games.test"});
+
+    Drive("tap Store Button\nwait 1\nabsent +10");
+    EXPECT_EQ(links.opened.size(), 2);
+}
+
+}  // namespace
