@@ -68,6 +68,7 @@ void InGameHUD::OnEnable() {
 
     tween::DelayedCall(this, BANNER_DELAY, [this] {
         AdsManager::RequestAdsInGame();
+        AdsManager::UpdatePositionBanner();  // to the edge that the page has left free
         CheckShowBanner();
         AdsManager::OnBannerAdLoadedEvent.Connect(this, &InGameHUD::OnShowBannerWhenLoaded);
     });

@@ -109,7 +109,7 @@ public:
     static void ZqHandHintTutorial(const engine::Ref<ui::Image>& hand);
     /// Begins the hand's next animation, in place of the one it has.
     tween::Sequence NewHandSequence();
-    void HideHandHint() { _handSequence.Kill(); }
+    void HideHandHint();
     engine::Ref<ui::Image> HandHint() const { return _refs.boosters.handHint; }
     engine::Ref<::AutoHintAddBooster> AutoHintAddBooster() const { return _refs.boosters.autoHintAddBooster; }
     engine::Ref<::TextBoxHint> TextBoxHint() const { return _refs.boosters.textBoxHint; }

@@ -164,9 +164,14 @@ void InGameHUD::ZqHandHintTutorial(const engine::Ref<ui::Image>& hand) {
     tween::Scale(hand, 0.7f, HAND_SECONDS).Loops(tween::FOREVER, tween::Loop::Yoyo);
 }
 
+void InGameHUD::HideHandHint() {
+    _handSequence.Kill();
+    _handDelay.Kill();
+    StopHand(HandHint());
+}
+
 tween::Sequence InGameHUD::NewHandSequence() {
     HideHandHint();
-    StopHand(HandHint());
     return _handSequence = tween::Sequence(this);
 }
 
@@ -176,11 +181,9 @@ void InGameHUD::ShowHandHint(Booster type) {
     const engine::Ref<ui::Image> hand = HandHint();
     if (hand->IsActive() && hand->Alpha() > 0) return;
     HideHandHint();
-    StopHand(hand);
     hand->SetAlpha(0);
     ChangeHandHintPosition(type);
 
-    _handDelay.Kill();
     _handDelay = tween::DelayedCall(this, PATIENCE_SECONDS, [hand] {
         if (std::exchange(UserProfileData::Ins().checkBooster, AddLesson::IDLE) != AddLesson::IDLE) return;
         hand->SetActive(true);
@@ -197,8 +200,6 @@ void InGameHUD::ChangeHandHintPosition(Booster type) {
 /// A new board starts with no lesson from the last one standing.
 void InGameHUD::PutHelpAway() {
     HideHandHint();
-    _handDelay.Kill();
-    StopHand(HandHint());
     HandHint()->SetActive(false);
     TextBoxHint()->Hide();
     GetBoosterButton(Booster::Hint)->SetEnabled(true);
