@@ -1,4 +1,5 @@
 #include "app/scenes/scenes.h"
+#include "blockpuzzle/play/effects/templates/effect_templates.h"
 #include "engine/engine.h"
 #include "look/palette.h"
 #include "numberpair/flow/game.h"
@@ -15,6 +16,7 @@ void BuildHomeScene(engine::Ref<engine::Object> scene) {
         .assignUiLayer3 = ui::AddCanvas(scene, "Flights", {"Gem", 0})->GetObject(),
         .canvasScaler = pages,
     });
+    blockpuzzle::AddNoticeBanner(scene);
 }
 
 }  // namespace app

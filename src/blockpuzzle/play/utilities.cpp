@@ -1,7 +1,5 @@
 #include "blockpuzzle/play/utilities.h"
 
-#include <charconv>
-
 #include "blockpuzzle/play/game_controller.h"
 #include "blockpuzzle/play/version_config.h"
 #include "engine/engine.h"
@@ -16,12 +14,10 @@ namespace {
 constexpr float SETTLE_SECONDS = 0.1f;
 
 template <class Number>
-Number ParseWhole(std::string_view text, int base) {
-    Number value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value, base);
-    if (error != std::errc() || stop != end) throw engine::Error(fmt::format("\"{}\" is not a number", text));
-    return value;
+Number RequireWhole(std::string_view text, int base) {
+    const std::optional<Number> value = toolkit::ParseWhole<Number>(text, base);
+    if (!value) throw engine::Error(fmt::format("\"{}\" is not a number", text));
+    return *value;
 }
 
 }  // namespace
@@ -48,8 +44,8 @@ Color hexToColor(std::string_view hex) {
     const std::string digits = toolkit::ReplaceAll(toolkit::ReplaceAll(hex, "0x", ""), "#", "");
     if (digits.size() < 6) throw engine::Error(fmt::format("\"{}\" is not a colour", hex));
 
-    const float alpha = digits.size() == 8 ? ParseWhole<uint8_t>(digits.substr(6), 16) / 255.0f : 1;
-    return Color::Hex(ParseWhole<uint32_t>(digits.substr(0, 6), 16), alpha);
+    const float alpha = digits.size() == 8 ? RequireWhole<uint8_t>(digits.substr(6), 16) / 255.0f : 1;
+    return Color::Hex(RequireWhole<uint32_t>(digits.substr(0, 6), 16), alpha);
 }
 
 Vec2 GetLocalPosition(const tween::NodeRef& object, const engine::Ref<ui::Rect>& rect) {
@@ -168,7 +164,7 @@ std::vector<KeyValueClass> ParseGemString(std::string_view input) {
     for (const std::string_view piece : toolkit::Split(text, ',')) {
         const std::vector<std::string_view> numbers = toolkit::Split(piece, ':');
         if (numbers.size() < 2) throw engine::Error(fmt::format("\"{}\" is not a gem and its amount", piece));
-        pairs.push_back({ParseWhole<int>(numbers[0], 10), ParseWhole<int>(numbers[1], 10)});
+        pairs.push_back({RequireWhole<int>(numbers[0], 10), RequireWhole<int>(numbers[1], 10)});
     }
     return pairs;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,5 +22,14 @@ std::string ToLower(std::string_view text);
 
 /// At most this many characters, never cutting one in two.
 std::string_view FirstCharacters(std::string_view text, int count);
+
+/// None unless all of the text is one whole number that fits.
+template <class Number = int>
+std::optional<Number> ParseWhole(std::string_view text, int base = 10) {
+    const char* end = text.data() + text.size();
+    Number value = 0;
+    const auto [stop, error] = std::from_chars(text.data(), end, value, base);
+    return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
+}
 
 }  // namespace toolkit

@@ -1,7 +1,5 @@
 #include "blockpuzzle/play/debug/cheat_component.h"
 
-#include <charconv>
-
 #include "blockpuzzle/play/game_controller.h"
 #include "blockpuzzle/play/game_data.h"
 #include "blockpuzzle/play/utilities.h"
@@ -23,11 +21,7 @@ GameController& Game() {
 }
 
 std::optional<int> WholeNumberIn(const ui::InputField& field) {
-    const std::string_view text = toolkit::Trim(field.Text());
-    const char* end = text.data() + text.size();
-    int number = 0;
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
+    return toolkit::ParseWhole(toolkit::Trim(field.Text()));
 }
 
 void ForgetGame() {
@@ -135,12 +129,12 @@ void CheatComponent::OnClickPassJourney() {
 }
 
 void CheatComponent::OnClickJumpToLevel() {
-    const std::optional<int> level = WholeNumberIn(*_refs.tmpInputChooseLevel);
+    const std::optional<int> level = WholeNumberIn(*_refs._tmpInputChooseLevel);
     if (!level) return;
 
     const auto journey = JourneyController::CurrentJourney();
     if (journey && *level >= 1 && *level <= journey->LevelCount()) {
-        _refs.tmpInputChooseLevel->SetText("");
+        _refs._tmpInputChooseLevel->SetText("");
         JourneyController::JumpToLevel(*level);
     }
     ForgetGame();
@@ -148,17 +142,17 @@ void CheatComponent::OnClickJumpToLevel() {
 }
 
 void CheatComponent::OnClickJumpToJourney() {
-    const std::optional<int> journey = WholeNumberIn(*_refs.tmpInputChooseJourney);
+    const std::optional<int> journey = WholeNumberIn(*_refs._tmpInputChooseJourney);
     if (!journey || *journey < 0 || *journey >= JourneyController::GetCountJourney()) return;
 
-    _refs.tmpInputChooseLevel->SetText("");
+    _refs._tmpInputChooseLevel->SetText("");
     JourneyController::JumpToJourneyEvent(*journey);
     ForgetGame();
     Utilities::BackToHome();
 }
 
 void CheatComponent::OnClickCheatScore() {
-    const std::optional<int> score = WholeNumberIn(*_refs.tmpInputScore);
+    const std::optional<int> score = WholeNumberIn(*_refs._tmpInputScore);
     if (!score) return;
     Game().pointsScored = *score;
     Game().UpdatePointsScoredText(true);

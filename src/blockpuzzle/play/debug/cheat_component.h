@@ -10,7 +10,7 @@ public:
     struct Refs {
         engine::Ref<engine::Node> panelCheat;
         engine::Ref<ui::Label> txtRotate, txtDeadBlock, txtWinLineDeadBlock;
-        engine::Ref<ui::InputField> tmpInputChooseLevel, tmpInputChooseJourney, tmpInputScore;
+        engine::Ref<ui::InputField> _tmpInputChooseLevel, _tmpInputChooseJourney, _tmpInputScore;
     };
 
     explicit CheatComponent(Refs refs) : _refs(std::move(refs)) {}

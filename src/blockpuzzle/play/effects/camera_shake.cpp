@@ -9,7 +9,7 @@ void CameraShake::Start() {
                                                            {EventDispatch::TriggerShakeStrong, 2},
                                                            {EventDispatch::TriggerShakeSuper, 3}};
 
-    _originalPos = LocalPosition();
+    originalPos = LocalPosition();
     for (const auto& [scope, strength] : STRENGTHS) {
         const auto shake = [this, amount = _settings.shakeAmount * strength] {
             _shakeAmount = amount;
@@ -20,10 +20,10 @@ void CameraShake::Start() {
 }
 
 void CameraShake::Update() {
-    if (_currentShakeTime > 0) {
-        SetLocalPosition(_originalPos + engine::EffectRandom().InsideUnitCircle() * _shakeAmount);
-        _currentShakeTime -= engine::time::Delta();
-    } else if (LocalPosition() != _originalPos) {
-        SetLocalPosition(_originalPos);
+    if (currentShakeTime > 0) {
+        SetLocalPosition(originalPos + engine::EffectRandom().InsideUnitCircle() * _shakeAmount);
+        currentShakeTime -= engine::time::Delta();
+    } else if (LocalPosition() != originalPos) {
+        SetLocalPosition(originalPos);
     }
 }

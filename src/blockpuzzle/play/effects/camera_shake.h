@@ -15,7 +15,7 @@ public:
     explicit CameraShake(Settings settings) : _settings(settings), _shakeAmount(settings.shakeAmount) {}
 
     /// As strong as the last one.
-    void TriggerShake() { _currentShakeTime = _settings.shakeDuration; }
+    void TriggerShake() { currentShakeTime = _settings.shakeDuration; }
 
     void Start() override;
     void Update() override;
@@ -23,6 +23,6 @@ public:
 private:
     Settings _settings;
     float _shakeAmount = _settings.shakeAmount;
-    float _currentShakeTime = 0;
-    Vec2 _originalPos{0};
+    float currentShakeTime = 0;
+    Vec2 originalPos{0};
 };

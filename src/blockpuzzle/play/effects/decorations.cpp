@@ -6,15 +6,15 @@
 #include "engine/ui/canvas.h"
 
 void SequentialParticleEmitter::EmitParticle() {
-    const double phase = _emissionRate * _nextEmissionTime;
+    const double phase = _emissionRate * nextEmissionTime;
     const float along = static_cast<float>(phase - std::floor(phase));
-    _particleSystem->EmitAt({_boxWidth * (along - 0.5f), 0}, 1);
+    _particleSystem->EmitAt({boxWidth * (along - 0.5f), 0}, 1);
 }
 
 void SequentialParticleEmitter::Update() {
-    if (_emissionRate <= 0 || engine::time::Now() < _nextEmissionTime) return;
+    if (_emissionRate <= 0 || engine::time::Now() < nextEmissionTime) return;
     EmitParticle();
-    _nextEmissionTime = engine::time::Now() + 1 / _emissionRate;
+    nextEmissionTime = engine::time::Now() + 1 / _emissionRate;
 }
 
 void ParticleFixPosComponent::Update() {
@@ -61,12 +61,12 @@ void SmileFace::StartAnimate() {
 void SmileFace::StopAnimate() {
     if (!_repetition.IsActive()) return;
     _repetition.Kill();
-    _isSmile1 = true;
+    isSmile1 = true;
 }
 
 void SmileFace::ToggleSmileFace() {
-    _refs.sp->SetSprite(_isSmile1 ? _refs.smile1 : _refs.smile2);
-    _isSmile1 = !_isSmile1;
+    _refs.sp->SetSprite(isSmile1 ? _refs.smile1 : _refs.smile2);
+    isSmile1 = !isSmile1;
 }
 
 void GiftAnimation::Start() {

@@ -14,13 +14,13 @@ public:
 
     void EmitParticle();
 
-    void Start() override { _boxWidth = _particleSystem->recipe.area.x; }
+    void Start() override { boxWidth = _particleSystem->recipe.area.x; }
     void Update() override;
 
 private:
     engine::Ref<render::Particles> _particleSystem;
-    float _emissionRate, _boxWidth = 0;
-    double _nextEmissionTime = 0;
+    float _emissionRate, boxWidth = 0;
+    double nextEmissionTime = 0;
 };
 
 /// Emits four particles in every frame, at the ends of a cross.
@@ -82,7 +82,7 @@ public:
 private:
     Refs _refs;
     tween::Handle _repetition;
-    bool _isSmile1 = true;
+    bool isSmile1 = true;
 };
 
 /// Rattles every few seconds, like a present that wants opening.

@@ -10,18 +10,18 @@
 class EffectClearAll : public engine::Component {
 public:
     struct Refs {
-        engine::Ref<render::SpriteRenderer> circleEffect;
-        engine::Ref<render::Particles> particleSystem;
-        engine::Ref<engine::Node> boardPanel;
+        engine::Ref<render::SpriteRenderer> _circleEffect;
+        engine::Ref<render::Particles> _particleSystem;
+        engine::Ref<engine::Node> _boardPanel;
         /// The praise and its shadow, under one parent.
-        engine::Ref<ui::Label> text, textShadow;
+        engine::Ref<ui::Label> _text, _textShadow;
         std::array<std::string, 3> praiseTerms;
     };
 
     struct Settings {
-        float animationDuration;
-        float startScale = 0.1f, endScale = 5;
-        float growthDuration = 2, blurDuration = 0.5f;
+        float _animationDuration;
+        float _startScale = 0.1f, _endScale = 5;
+        float _growthDuration = 2, _blurDuration = 0.5f;
     };
 
     EffectClearAll(Refs refs, Settings settings) : _refs(std::move(refs)), _settings(settings) {}

@@ -42,7 +42,7 @@ void EffectGameController::OnCombo(const InfoEffect& info) {
     for (const auto& child : Children()) {
         if (const auto clear = child->GetComponent<EffectWinBlockComponent>()) clear->GrowWithCombo(info.value);
     }
-    _refs.effectClearBoardObject->KeepClearOf(info.positionWorld.y);
+    _refs._effectClearBoardObject->KeepClearOf(info.positionWorld.y);
     EffectComboComponent::ShowEffectCombo(_refs.effectComboObject, _refs.bannerParent, info);
 }
 
@@ -50,7 +50,7 @@ void EffectGameController::OnScored(const InfoScore& info) {
     constexpr float DELAY_SECONDS = 0.3f;
 
     if (GameController::IsJourneyMode()) return;
-    if (!info.isCombo) _refs.effectClearBoardObject->KeepClearOf(info.pos.y);
+    if (!info.isCombo) _refs._effectClearBoardObject->KeepClearOf(info.pos.y);
     tween::DelayedCall(this, DELAY_SECONDS, [this, info] { CreateScoreEffect(info); });
 }
 
@@ -64,7 +64,7 @@ void EffectGameController::OnHighScore() {
 }
 
 void EffectGameController::OnBoardEmptied() {
-    _refs.effectClearBoardObject->SetActive(true);
+    _refs._effectClearBoardObject->SetActive(true);
 }
 
 void EffectGameController::OnLinesCounted(int lines) {

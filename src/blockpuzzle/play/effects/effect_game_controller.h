@@ -17,7 +17,7 @@ public:
         /// The copies of these go under `bannerParent`.
         engine::Template effectComboObject, effectScoreObject, effectHighScoreObject;
         engine::Ref<engine::Node> bannerParent;
-        engine::Ref<EffectClearAll> effectClearBoardObject;
+        engine::Ref<EffectClearAll> _effectClearBoardObject;
     };
 
     explicit EffectGameController(Refs refs) : _refs(std::move(refs)) {}

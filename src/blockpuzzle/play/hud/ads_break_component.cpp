@@ -22,7 +22,7 @@ bool IsAdAvailable() {
 
 void AdsBreakComponent::Start() {
     ResetUIAdBreak();
-    _adBreakInterval = static_cast<float>(GameConfig::GetTimeAdsBreak());
+    adBreakInterval = static_cast<float>(GameConfig::GetTimeAdsBreak());
 
     const auto listen = [this](const char* scope, void (AdsBreakComponent::*handler)()) {
         const auto outsideJourneys = [this, handler] {
@@ -37,26 +37,26 @@ void AdsBreakComponent::Start() {
 }
 
 void AdsBreakComponent::Update() {
-    if (!_adBreakTimer) return;
-    *_adBreakTimer -= engine::time::Delta();
-    if (*_adBreakTimer > 0) return;
-    _adBreakTimer.reset();
+    if (!adBreakTimer) return;
+    *adBreakTimer -= engine::time::Delta();
+    if (*adBreakTimer > 0) return;
+    adBreakTimer.reset();
     ShowAdsBreakBanner();
 }
 
 void AdsBreakComponent::ResetUIAdBreak() {
-    _adBreakTimer.reset();
-    _isAdBreadReady = false;
+    adBreakTimer.reset();
+    isAdBreadReady = false;
     _refs.objectBanner->SetActive(false);
     _refs.objectLoading->SetActive(false);
     _refs.circularProgressBar->ResetCountDown();
 }
 
 void AdsBreakComponent::StartLogicAdsBreak() {
-    _seqBanner.Kill();
-    _seqLoading.Kill();
-    _countdownSequence.Kill();
-    _adBreakTimer = _adBreakInterval;
+    seqBanner.Kill();
+    seqLoading.Kill();
+    countdownSequence.Kill();
+    adBreakTimer = adBreakInterval;
 }
 
 void AdsBreakComponent::StartOver() {
@@ -70,7 +70,7 @@ void AdsBreakComponent::ShowAdsBreakBanner() {
     ShowCount(COUNTDOWN_SECONDS);
     _refs.objectBanner->SetActive(true);
     _refs.objectBanner->SetLocalPosition(_refs.objectLeft->LocalPosition());
-    _seqBanner =
+    seqBanner =
         tween::Sequence(this)
             .AppendInterval(0.3f)
             .Append(
@@ -83,7 +83,7 @@ void AdsBreakComponent::StartCountdown() {
     for (int seconds = COUNTDOWN_SECONDS; seconds >= 0; --seconds) {
         countdown.AppendCallback([this, seconds] { ShowCount(seconds); }).AppendInterval(1);
     }
-    _countdownSequence = countdown.OnComplete([this] { _isAdBreadReady = true; });
+    countdownSequence = countdown.OnComplete([this] { isAdBreadReady = true; });
 }
 
 void AdsBreakComponent::ShowCount(int seconds) {
@@ -94,19 +94,19 @@ void AdsBreakComponent::ShowCount(int seconds) {
 void AdsBreakComponent::ShowAdsBreakLoading() {
     constexpr float OPEN_SECONDS = 0.3f, RING_SECONDS = 0.5f, DIM_ALPHA = 0.7f;
 
-    if (!_isAdBreadReady || _seqLoading.IsActive()) return;
+    if (!isAdBreadReady || seqLoading.IsActive()) return;
     // The break stays ready, so each further drop tries again.
     if (!IsAdAvailable()) return StartLogicAdsBreak();
 
     _refs.objectLoading->SetActive(true);
     _refs.bgLoading->SetAlpha(0);
     _refs.contentLoading->SetScale(FOLDED_SCALE);
-    _seqLoading = tween::Sequence(this)
-                      .Append(tween::Scale(_refs.contentLoading, 1, OPEN_SECONDS).Ease(Ease::OutBack))
-                      .Join(tween::Fade(_refs.bgLoading, DIM_ALPHA, OPEN_SECONDS))
-                      .AppendCallback([this] { _refs.circularProgressBar->StartCountDown(RING_SECONDS); })
-                      .AppendInterval(RING_SECONDS)
-                      .OnComplete([this] { ShowAdsBreakInter(); });
+    seqLoading = tween::Sequence(this)
+                     .Append(tween::Scale(_refs.contentLoading, 1, OPEN_SECONDS).Ease(Ease::OutBack))
+                     .Join(tween::Fade(_refs.bgLoading, DIM_ALPHA, OPEN_SECONDS))
+                     .AppendCallback([this] { _refs.circularProgressBar->StartCountDown(RING_SECONDS); })
+                     .AppendInterval(RING_SECONDS)
+                     .OnComplete([this] { ShowAdsBreakInter(); });
 }
 
 void AdsBreakComponent::ShowAdsBreakInter() {

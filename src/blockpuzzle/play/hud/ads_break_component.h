@@ -40,9 +40,9 @@ private:
     void UpdateLayout();
 
     Refs _refs;
-    float _adBreakInterval = 0;
+    float adBreakInterval = 0;
     /// Seconds until the banner; none while stopped.
-    std::optional<float> _adBreakTimer;
-    bool _isAdBreadReady = false;
-    tween::Handle _seqBanner, _seqLoading, _countdownSequence;
+    std::optional<float> adBreakTimer;
+    bool isAdBreadReady = false;
+    tween::Handle seqBanner, seqLoading, countdownSequence;
 };

@@ -47,26 +47,26 @@ void ComboHeart::InitComponent() {
 void ComboHeart::ShowEffectHeart(float duration) {
     constexpr float SMALL = 0.92f, LARGE = 1.08f, FAINT = 0.5f;
 
-    if (_currentSqHeart.IsActive() && duration == _curDuration) return;
-    _currentSqHeart.Kill();
-    _curDuration = duration;
+    if (currentSqHeart.IsActive() && duration == curDuration) return;
+    currentSqHeart.Kill();
+    curDuration = duration;
 
     const auto& heart = _refs.heartObject;
     _refs.heartBlack->SetActive(false);
     heart->SetScale(SMALL);
     heart->SetColor(Color::White().WithAlpha(FAINT));
     heart->SetActive(true);
-    _currentSqHeart = tween::Sequence(this)
-                          .Append(tween::Fade(heart, 1, duration))
-                          .Join(tween::Scale(heart, LARGE, duration))
-                          .Append(tween::Fade(heart, FAINT, duration))
-                          .Join(tween::Scale(heart, SMALL, duration))
-                          .Loops(tween::FOREVER);
+    currentSqHeart = tween::Sequence(this)
+                         .Append(tween::Fade(heart, 1, duration))
+                         .Join(tween::Scale(heart, LARGE, duration))
+                         .Append(tween::Fade(heart, FAINT, duration))
+                         .Join(tween::Scale(heart, SMALL, duration))
+                         .Loops(tween::FOREVER);
 }
 
 void ComboHeart::StopAnimationHeart() {
     _burst.Kill(/*complete=*/true);
-    _currentSqHeart.Kill();
+    currentSqHeart.Kill();
     InitComponent();
     _refs.heartBlack->SetActive(true);
 }

@@ -38,7 +38,7 @@ private:
     void Throw(const engine::Ref<ui::Image>& piece, float at, float flightSeconds);
 
     Refs _refs;
-    tween::Handle _currentSqHeart;
+    tween::Handle currentSqHeart;
     tween::Sequence _burst;
-    float _curDuration = 0;
+    float curDuration = 0;
 };

@@ -35,28 +35,28 @@ void TopComponent::Start() {
 }
 
 void TopComponent::UpdateScore(int score, int bestScore, bool animation) {
-    const float duration = CountSeconds(_lastPointsScored, score);
+    const float duration = CountSeconds(lastPointsScored, score);
     _scoreCount.Stop();  // or a count still running would overwrite the 0 of a restart
     _scoreCount = StartRoutine(
-        Utilities::RoutineIncreasePointLabel(_refs.tmpScore, animation ? duration : 0, _lastPointsScored, score));
-    _lastPointsScored = score;
+        Utilities::RoutineIncreasePointLabel(_refs.tmpScore, animation ? duration : 0, lastPointsScored, score));
+    lastPointsScored = score;
     UpdateNewBestScore(bestScore, duration);
 }
 
 void TopComponent::UpdateBestScore(int bestScore) {
     _bestCount.Stop();
     _refs.tmpBestScore->SetText(Utilities::FormatNumber(bestScore));
-    _lastBestScored = bestScore;
+    lastBestScored = bestScore;
 }
 
 void TopComponent::UpdateNewBestScore(int bestScore, float duration) {
-    if (_lastBestScored >= bestScore) return;
-    if (_lastBestScored) {
+    if (lastBestScored >= bestScore) return;
+    if (lastBestScored) {
         _bestCount.Stop();
         _bestCount = StartRoutine(
-            Utilities::RoutineIncreasePointLabel(_refs.tmpBestScore, duration, *_lastBestScored, bestScore));
+            Utilities::RoutineIncreasePointLabel(_refs.tmpBestScore, duration, *lastBestScored, bestScore));
     }
-    _lastBestScored = bestScore;
+    lastBestScored = bestScore;
 }
 
 void TopComponent::ShowHideScore(bool isShow) {
@@ -68,20 +68,20 @@ void TopComponent::ShowBestScore(bool isShow) {
 }
 
 void TopComponent::ShowJourneyTarget(bool isShow) {
-    _refs.targetJourney->SetActive(isShow);
+    _refs._targetJourney->SetActive(isShow);
 }
 
 void TopComponent::SetTouchMenu(bool interactable) {
     _refs.objectSetting->SetInteractable(interactable);
-    _refs.btnBack->SetInteractable(interactable);
+    _refs._btnBack->SetInteractable(interactable);
 }
 
 void TopComponent::UpdateJourneyTarget(TileType type, int key, int amount, int index) {
-    _refs.targetJourney->UpdateTargetBar(type, key, amount, index);
+    _refs._targetJourney->UpdateTargetBar(type, key, amount, index);
 }
 
 void TopComponent::CheatPassJourney() {
-    _refs.targetJourney->CheatPassJourney();
+    _refs._targetJourney->CheatPassJourney();
 }
 
 void TopComponent::OpenSettings() {
@@ -128,6 +128,6 @@ bool TopComponent::CheckShowNoti() {
     if (!isJourneyWaiting && !hasEndedUnseen) return false;
 
     _canShowDotNoti = true;
-    _refs.dotNoti->SetActive(true);
+    _refs._dotNoti->SetActive(true);
     return true;
 }

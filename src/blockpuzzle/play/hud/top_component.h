@@ -17,10 +17,10 @@ public:
         /// Each label's parent is the block that is shown and hidden with it.
         engine::Ref<ui::Label> tmpScore, tmpBestScore;
         engine::Ref<ComboHeart> heart;
-        engine::Ref<ui::Button> objectSetting, btnBack;
-        engine::Ref<engine::Node> objectBestScore, dotNoti;
+        engine::Ref<ui::Button> objectSetting, _btnBack;
+        engine::Ref<engine::Node> objectBestScore, _dotNoti;
         engine::Ref<render::SpriteRenderer> objectBoard;
-        engine::Ref<TopbarGemMode> targetJourney;
+        engine::Ref<TopbarGemMode> _targetJourney;
     };
 
     explicit TopComponent(Refs refs) : _refs(std::move(refs)) {}
@@ -34,7 +34,7 @@ public:
     void ShowHideScore(bool isShow);
     void ShowBestScore(bool isShow);
     void ShowJourneyTarget(bool isShow);
-    void ShowBackButton(bool isShow) { _refs.btnBack->SetActive(isShow); }
+    void ShowBackButton(bool isShow) { _refs._btnBack->SetActive(isShow); }
     void ShowBtnSetting() { _refs.objectSetting->SetActive(true); }
     void HideBtnSetting() { _refs.objectSetting->SetActive(false); }
     void EnableTouchMenu() { SetTouchMenu(true); }
@@ -42,7 +42,7 @@ public:
 
     /// An item has reached the target bar: its type, its kind (−1 for a vase), how many, and its place in the flight.
     void UpdateJourneyTarget(TileType type, int key, int amount, int index);
-    engine::Ref<TopbarGemMode> TargetJourney() const { return _refs.targetJourney; }
+    engine::Ref<TopbarGemMode> TargetJourney() const { return _refs._targetJourney; }
     void CheatPassJourney();
     /// The settings button pauses the game.
     void OpenSettings();
@@ -65,8 +65,8 @@ private:
     bool CheckShowNoti();
 
     Refs _refs;
-    int _lastPointsScored = 0;
-    std::optional<int> _lastBestScored;
+    int lastPointsScored = 0;
+    std::optional<int> lastBestScored;
     engine::RoutineHandle _scoreCount, _bestCount;
     bool _canShowDotNoti = false;
 };

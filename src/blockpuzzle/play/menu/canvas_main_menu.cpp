@@ -81,13 +81,13 @@ void CanvasMainMenu::ShowCanvasReceivedMagicHats() {
 }
 
 void CanvasMainMenu::ShowMessageDailyModeLocked() {
-    if (_messageDailyModeLocked) return;
-    _messageDailyModeLocked = prefab::Open(prefab::DAILY_MODE_LOCKED, this);
-    blockpuzzle::SlideMessage(ui::RectOf(_messageDailyModeLocked), [this] { DestroyMessageDailyModeLocked(); });
+    if (messageDailyModeLocked) return;
+    messageDailyModeLocked = prefab::Open(prefab::DAILY_MODE_LOCKED, this);
+    blockpuzzle::SlideMessage(ui::RectOf(messageDailyModeLocked), [this] { DestroyMessageDailyModeLocked(); });
 }
 
 void CanvasMainMenu::DestroyMessageDailyModeLocked() {
-    GlobalServices::DestroySceneObject(std::exchange(_messageDailyModeLocked, nullptr));
+    GlobalServices::DestroySceneObject(std::exchange(messageDailyModeLocked, nullptr));
 }
 
 void CanvasMainMenuPopUp::Start() {

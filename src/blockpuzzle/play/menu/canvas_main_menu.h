@@ -46,7 +46,7 @@ public:
 
 private:
     Refs _refs;
-    engine::Ref<engine::Object> _messageDailyModeLocked;
+    engine::Ref<engine::Object> messageDailyModeLocked;
 };
 
 /// A strip of buttons that grows out at the height of the menu's settings button.

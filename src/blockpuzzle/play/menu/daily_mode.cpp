@@ -30,8 +30,8 @@ void DailyModeButton::Start() {
         return;
     }
     const std::optional<engine::DateTime> stored = stored_time::Read(keyTime);
-    _timeToPlayDailyAgain = stored.value_or(engine::wall::Today());
-    if (!stored) stored_time::Write(keyTime, _timeToPlayDailyAgain);
+    timeToPlayDailyAgain = stored.value_or(engine::wall::Today());
+    if (!stored) stored_time::Write(keyTime, timeToPlayDailyAgain);
     StartCountDown();
 }
 
@@ -48,13 +48,13 @@ engine::Routine DailyModeButton::CountDown() {
 }
 
 bool DailyModeButton::UpdateDailyModeCountDown() {
-    const bool isDue = stored_time::IsDue(_timeToPlayDailyAgain);
+    const bool isDue = stored_time::IsDue(timeToPlayDailyAgain);
     _refs.button->SetInteractable(isDue);
     _refs.halo->SetActive(isDue);
     _refs.textDailyCountDown->SetActive(!isDue);
     if (isDue) return false;
 
-    const engine::TimeSpan left = _timeToPlayDailyAgain - engine::wall::Now();
+    const engine::TimeSpan left = timeToPlayDailyAgain - engine::wall::Now();
     _refs.textDailyCountDown->SetText(fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds()));
     return true;
 }
@@ -96,15 +96,15 @@ void CanvasGameOverWonDailyMode::Start() {
 void CanvasGameOverWonDailyMode::ButtonClickReward(int index) {
     constexpr float DIMMED = 100 / 255.0f, RISE = 25, DROP = 50;
 
-    if (_selectedButton || index < 0 || index >= std::ssize(_refs.giftButtons)) return;
-    _selectedButton = _refs.giftButtons[index];
+    if (selectedButton || index < 0 || index >= std::ssize(_refs.giftButtons)) return;
+    selectedButton = _refs.giftButtons[index];
     for (const auto& gift : _refs.giftButtons) {
-        if (gift != _selectedButton) gift->SetAlpha(DIMMED);
+        if (gift != selectedButton) gift->SetAlpha(DIMMED);
     }
-    const float y = _selectedButton->LocalPosition().y;
+    const float y = selectedButton->LocalPosition().y;
     tween::Sequence(this)
-        .Append(tween::LocalMoveY(_selectedButton, y + RISE, 0.2f).Ease(Ease::OutBack))
-        .Append(tween::LocalMoveY(_selectedButton, y - DROP, 0.3f).Ease(Ease::OutBack));
+        .Append(tween::LocalMoveY(selectedButton, y + RISE, 0.2f).Ease(Ease::OutBack))
+        .Append(tween::LocalMoveY(selectedButton, y - DROP, 0.3f).Ease(Ease::OutBack));
 }
 
 void CanvasGameOverWonDailyMode::UpdateNumHatCurrent() {
@@ -120,8 +120,8 @@ void CanvasGameOverWonDailyMode::ButtonOK() {
 }
 
 void CanvasMagicHatTutorial::ButtonNextPage() {
-    if (_page == 2) return HidePanelMain();
-    _page = 2;
+    if (page == 2) return HidePanelMain();
+    page = 2;
     _refs.textContent1->SetActive(false);
     _refs.textContent2->SetActive(true);
     _refs.textPage->SetText("2/2");

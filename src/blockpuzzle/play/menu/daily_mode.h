@@ -47,7 +47,7 @@ private:
     bool UpdateDailyModeCountDown();
 
     Refs _refs;
-    engine::DateTime _timeToPlayDailyAgain;
+    engine::DateTime timeToPlayDailyAgain;
     engine::RoutineHandle _countDown;
 };
 
@@ -110,7 +110,7 @@ public:
 
 private:
     Refs _refs;
-    engine::Ref<ui::Image> _selectedButton;
+    engine::Ref<ui::Image> selectedButton;
 };
 
 /// Two pages about magic hats.
@@ -127,7 +127,7 @@ public:
 
 private:
     Refs _refs;
-    int _page = 1;
+    int page = 1;
 };
 
 /// Tells how many magic hats were received.

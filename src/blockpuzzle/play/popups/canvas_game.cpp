@@ -11,17 +11,17 @@
 void CanvasGame::ShowPanelMain() {
     if (_isClosed) return;
     _panelMain->SetScale(0.99f);
-    _seq.Kill();
-    _seq = tween::Sequence(this)
-               .Append(tween::Scale(_panelMain, 1, 0.02f).Ease(Ease::Linear))
-               .Append(tween::Scale(_panelMain, 0.98f, 0.12f).Ease(Ease::Linear))
-               .Append(tween::Scale(_panelMain, 1, 0.25f).Ease(Ease::OutBack))
-               .OnComplete([this] { DidShowPanelMain(); });
+    seq.Kill();
+    seq = tween::Sequence(this)
+              .Append(tween::Scale(_panelMain, 1, 0.02f).Ease(Ease::Linear))
+              .Append(tween::Scale(_panelMain, 0.98f, 0.12f).Ease(Ease::Linear))
+              .Append(tween::Scale(_panelMain, 1, 0.25f).Ease(Ease::OutBack))
+              .OnComplete([this] { DidShowPanelMain(); });
 }
 
 void CanvasGame::HidePanelMain() {
     if (std::exchange(_isClosed, true)) return;
-    _seq.Kill();  // or its end could pause the game behind a popup that is gone
+    seq.Kill();  // or its end could pause the game behind a popup that is gone
     DidHidePanelMain();
 }
 

@@ -41,6 +41,6 @@ protected:
 
 private:
     engine::Ref<engine::Node> _panelMain;
-    tween::Handle _seq;
+    tween::Handle seq;
     bool _isClosed = false;
 };

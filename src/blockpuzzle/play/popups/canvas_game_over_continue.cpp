@@ -65,7 +65,7 @@ void CanvasGameOverContinue::DidShowPanelMain() {
 }
 
 void CanvasGameOverContinue::OpenOffer() {
-    Utilities::ZoomInOutObject(_offer.btnWatchVideoObject, 0.3f, 0.03f, /*loop=*/true);
+    Utilities::ZoomInOutObject(_offer.btnWatchVideoFace, 0.3f, 0.03f / BUTTON_SCALE, /*loop=*/true);
     StartCountdown();
     _offer.panelBlockTouch->SetActive(false);
 }
@@ -79,7 +79,7 @@ void CanvasGameOverContinue::StartCountdown() {
     for (int seconds = GameDefine::TIME_COUNTDOWN_CONTINUE; seconds > 0; --seconds) {
         countdown.AppendCallback([this, seconds] { Tick(seconds); }).AppendInterval(1);
     }
-    _countdownSequence = countdown.OnComplete([this] { OnCountdownEnded(); });
+    countdownSequence = countdown.OnComplete([this] { OnCountdownEnded(); });
 }
 
 void CanvasGameOverContinue::Tick(int secondsLeft) {
@@ -92,7 +92,7 @@ void CanvasGameOverContinue::Tick(int secondsLeft) {
 }
 
 void CanvasGameOverContinue::HoldCountdown(bool held) {
-    held ? _countdownSequence.Pause() : _countdownSequence.Play();
+    held ? countdownSequence.Pause() : countdownSequence.Play();
     _offer.circularProgressBar->Hold(held);
 }
 
@@ -121,7 +121,7 @@ void CanvasGameOverContinue::OnVideoEnded(bool rewarded) {
     if (_hasExpired || IsClosed()) return;
 
     if (rewarded) TrackingUtils::ReviveSuccess();
-    _hasReward = rewarded;
+    hasReward = rewarded;
     HidePanelMain();
 }
 
@@ -134,12 +134,12 @@ void CanvasGameOverContinue::ButtonUseMagicHat() {
 void CanvasGameOverContinue::DidHidePanelMain() {
     FirebaseAnalyticsController::LogCrashEvent("DidHidePanelMain");
     EventDispatch::Dispatch("", EventDispatch::StopNotify);
-    _countdownSequence.Kill();
+    countdownSequence.Kill();
     DestroyObject();
 
     const auto game = GameController::instance;
     if (!game) return;
-    if (_hasReward) {
+    if (hasReward) {
         // The game stays paused until then: its tray still holds the pieces that fit nowhere.
         tween::DelayedCall(game, AFTERMATH_SECONDS, [game] { game->ContinueGame(); });
     } else {

@@ -18,6 +18,8 @@ public:
         engine::Ref<ui::Label> numberCountDown;
         engine::Ref<CircularProgressBar> circularProgressBar;
         engine::Ref<ui::Button> btnWatchVideoObject;
+        /// What pulses, so that the button itself is free to answer a press.
+        engine::Ref<engine::Node> btnWatchVideoFace;
         engine::Ref<render::Particles> particleStar;
     };
 
@@ -42,6 +44,6 @@ private:
     void OnVideoEnded(bool rewarded);
 
     Refs _offer;
-    tween::Handle _countdownSequence;
-    bool _hasReward = false, _hasExpired = false;
+    tween::Handle countdownSequence;
+    bool hasReward = false, _hasExpired = false;
 };

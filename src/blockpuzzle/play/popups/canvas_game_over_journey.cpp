@@ -8,16 +8,16 @@
 #include "toolkit/log/engine_log.h"
 
 void CanvasGameOverJourney::Awake() {
-    TuckAway(_refs.btnPlayAgain);
+    TuckAway(_refs._btnPlayAgain);
     // Leaving any earlier would keep the lost level's progress.
     _refs.btnHome->SetActive(false);
     _refs.btnHome->SetScale(0);
-    _refs.collectionText->SetScale(0);
-    _refs.titleLose->SetActive(false);
+    _refs._collectionText->SetScale(0);
+    _refs._titleLose->SetActive(false);
 }
 
 void CanvasGameOverJourney::Start() {
-    _refs.btnPlayAgain->clicked.Connect(this, &CanvasGameOverJourney::RestartGame);
+    _refs._btnPlayAgain->clicked.Connect(this, &CanvasGameOverJourney::RestartGame);
 }
 
 void CanvasGameOverJourney::ShowPanel() {
@@ -26,19 +26,19 @@ void CanvasGameOverJourney::ShowPanel() {
     EngineLog::LogI("It goes here");
     EngineLog::LogI("ShowPanelMain pass");
     SoundManager::Play(SoundManager::SOUND_GAME_OVER);
-    BounceInTitle(_refs.titleLose);
+    BounceInTitle(_refs._titleLose);
     tween::Sequence(this)
-        .Insert(0.5f, tween::Scale(_refs.collectionText, 1, 0.2f).Ease(Ease::OutBack))
+        .Insert(0.5f, tween::Scale(_refs._collectionText, 1, 0.2f).Ease(Ease::OutBack))
         .InsertCallback(0.9f, [this] { ShowMissingTargets(); })
         .InsertCallback(1.4f, [this] {
-            PopInButton(_refs.btnPlayAgain, 1, BUTTON_SECONDS);
+            PopInButton(_refs._btnPlayAgain, 1, BUTTON_SECONDS);
             Utilities::ScaleOutObject(_refs.btnHome, 1, BUTTON_SECONDS);
         });
 }
 
 void CanvasGameOverJourney::ShowMissingTargets() {
     SoundManager::Play(SoundManager::SOUND_GAME_OVER_BEST_SCORE);
-    _refs.targetBar->SetTargetBar(false);
+    _refs._targetBar->SetTargetBar(false);
     UserProfileData::Ins().ResetJourneyProgress();
 }
 

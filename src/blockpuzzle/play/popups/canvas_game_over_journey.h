@@ -10,10 +10,10 @@ class TargetBarEndScreen;
 class CanvasGameOverJourney : public CanvasGame {
 public:
     struct Refs {
-        engine::Ref<engine::Node> panelMain, collectionText;
-        engine::Ref<render::Tintable> titleLose;
-        engine::Ref<ui::Button> btnPlayAgain, btnHome;
-        engine::Ref<TargetBarEndScreen> targetBar;
+        engine::Ref<engine::Node> panelMain, _collectionText;
+        engine::Ref<render::Tintable> _titleLose;
+        engine::Ref<ui::Button> _btnPlayAgain, btnHome;
+        engine::Ref<TargetBarEndScreen> _targetBar;
     };
 
     explicit CanvasGameOverJourney(Refs refs) : CanvasGame(refs.panelMain), _refs(refs) {}

@@ -11,14 +11,14 @@ class TargetBarEndScreen;
 class CanvasPassJourney : public CanvasGame {
 public:
     struct Refs {
-        engine::Ref<engine::Node> panelMain, collectionText, winParticle;
-        engine::Ref<render::Tintable> titleComplete, circle;
+        engine::Ref<engine::Node> panelMain, _collectionText, _winParticle;
+        engine::Ref<render::Tintable> _titleComplete, _circle;
         /// Its parent pops in with it.
-        engine::Ref<ui::Label> levelTitle;
+        engine::Ref<ui::Label> _levelTitle;
         /// One of the kit's buttons, and its glazes for going on and for going home.
-        engine::Ref<ui::Button> btnNextLevel;
+        engine::Ref<ui::Button> _btnNextLevel;
         look::Tone nextLevelTone, gainBadgeTone;
-        engine::Ref<TargetBarEndScreen> targetBar;
+        engine::Ref<TargetBarEndScreen> _targetBar;
     };
 
     explicit CanvasPassJourney(Refs refs) : CanvasGame(refs.panelMain), _refs(std::move(refs)) {}

@@ -9,7 +9,7 @@
 
 void CanvasPause::Start() {
     CanvasGame::Start();
-    _refs.btnRestart->clicked.Connect(this, &CanvasPause::RestartGame);
+    _refs._btnRestart->clicked.Connect(this, &CanvasPause::RestartGame);
 }
 
 void CanvasPause::DidHidePanelMain() {

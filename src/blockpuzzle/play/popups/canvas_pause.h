@@ -7,14 +7,14 @@
 class CanvasPause : public CanvasGame {
 public:
     struct Refs {
-        engine::Ref<engine::Node> panelMain, dotNoti;
-        engine::Ref<ui::Button> btnRestart;
+        engine::Ref<engine::Node> panelMain, _dotNoti;
+        engine::Ref<ui::Button> _btnRestart;
     };
 
     explicit CanvasPause(Refs refs) : CanvasGame(refs.panelMain), _refs(refs) {}
 
     /// Repeats the top bar's dot, which announces journey news at home.
-    void EnableDotNoti() { _refs.dotNoti->SetActive(true); }
+    void EnableDotNoti() { _refs._dotNoti->SetActive(true); }
     void RestartGame();
     void BackToHome();
 

@@ -12,17 +12,17 @@ void CanvasRating::Start() {
     for (int index = 0; index < std::ssize(_refs.stars); ++index) {
         _refs.stars[index].button->clicked.Connect(this, [this, index] { OnStarRating(index); });
     }
-    _refs.btnSubmit->clicked.Connect(this, &CanvasRating::OnPressSubmit);
-    _refs.btnLater->clicked.Connect(this, &CanvasRating::HidePanelMain);
+    _refs._btnSubmit->clicked.Connect(this, &CanvasRating::OnPressSubmit);
+    _refs._btnLater->clicked.Connect(this, &CanvasRating::HidePanelMain);
     OnShowStarEffect();
 }
 
 void CanvasRating::OnShowStarEffect() {
     constexpr float STAGGER_SECONDS = 0.1f;
 
-    _refs.starEffect->SetActive(true);
+    _refs._starEffect->SetActive(true);
     float delay = 0;
-    for (const auto& sparkle : _refs.starEffect->Children()) {
+    for (const auto& sparkle : _refs._starEffect->Children()) {
         delay += STAGGER_SECONDS;
         const float seconds = engine::EffectRandom().Range(0.2f, 0.4f);
         const float shrink = engine::EffectRandom().Range(-0.9f, -0.4f);
@@ -35,14 +35,14 @@ void CanvasRating::OnStarRating(int index) {
     if (index < 0 || index >= count) return;
     EngineLog::LogI("Update star {}", index);
 
-    _refs.imgEmoji->SetSprite(_refs.stars[index].emoji);
-    _refs.imgEmoji->SetNativeSize();
-    _refs.imgEmoji->SetScale(0);
-    Utilities::ScaleOutObject(_refs.imgEmoji, 1, 0.15f);
+    _refs._imgEmoji->SetSprite(_refs.stars[index].emoji);
+    _refs._imgEmoji->SetNativeSize();
+    _refs._imgEmoji->SetScale(0);
+    Utilities::ScaleOutObject(_refs._imgEmoji, 1, 0.15f);
 
-    _refs.starEffect->SetActive(index == count - 1);
+    _refs._starEffect->SetActive(index == count - 1);
     for (int star = 0; star < count; ++star) {
-        _refs.stars[star].image->SetSprite(star <= index ? _refs.starFill : _refs.starEmpty);
+        _refs.stars[star].image->SetSprite(star <= index ? _refs._starFill : _refs._starEmpty);
     }
     _starCount = index;
 }

@@ -19,11 +19,11 @@ public:
     struct Refs {
         engine::Ref<engine::Node> panelMain;
         std::vector<Star> stars;
-        render::Sprite starEmpty, starFill;
-        engine::Ref<ui::Image> imgEmoji;
-        engine::Ref<ui::Button> btnSubmit, btnLater;
+        render::Sprite _starEmpty, _starFill;
+        engine::Ref<ui::Image> _imgEmoji;
+        engine::Ref<ui::Button> _btnSubmit, _btnLater;
         /// The parent of the sparkles.
-        engine::Ref<engine::Node> starEffect;
+        engine::Ref<engine::Node> _starEffect;
     };
 
     explicit CanvasRating(Refs refs) : CanvasGame(refs.panelMain), _refs(std::move(refs)) {}

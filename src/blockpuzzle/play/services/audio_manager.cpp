@@ -31,8 +31,8 @@ engine::Routine AudioManager::PlayAndDestroySource(audio::Clip clip) {
     const auto source = AddChild(clip.Name() + "_AudioSource")->AddComponent<audio::Source>();
     source->clip = clip;
     source->Play();
-    _playingWow = true;
+    playingWow = true;
     while (source->IsPlaying()) co_await engine::EndOfFrame();
-    _playingWow = false;
+    playingWow = false;
     source->DestroyObject();
 }

@@ -17,7 +17,7 @@ public:
     /// Plays a clip once, on a source of its own.
     void CallPlayAndDestroySource(audio::Clip clip) { StartRoutine(PlayAndDestroySource(std::move(clip))); }
     /// Whether such a clip is sounding.
-    bool IsPlayingWow() const { return _playingWow; }
+    bool IsPlayingWow() const { return playingWow; }
 
     void Awake() override { KeepAcrossScenes(); }
     void Start() override { UpdateMusic(); }
@@ -26,7 +26,7 @@ private:
     engine::Routine PlayAndDestroySource(audio::Clip clip);
 
     engine::Ref<audio::Source> _audioBirdSing;
-    bool _playingWow = false;
+    bool playingWow = false;
 };
 
 /// Lets a control play a source of its own.

@@ -9,7 +9,7 @@
 #include "toolkit/util/game_utils.h"
 
 void CameraScreenResolution::Start() {
-    _defaultHeight = render::Camera::Main()->Size();
+    defaultHeight = render::Camera::Main()->Size();
     Fit();
     screen::Resized().Connect(this, &CameraScreenResolution::Fit);
 }
@@ -18,7 +18,7 @@ void CameraScreenResolution::Fit() {
     constexpr float ASPECT_RATIO = 9.0f / 16;
     constexpr double SETTLE_SECONDS = 2;
 
-    render::Camera::Main()->SetSize(_defaultHeight * std::max(ASPECT_RATIO / screen::Aspect(), 1.0f));
+    render::Camera::Main()->SetSize(defaultHeight * std::max(ASPECT_RATIO / screen::Aspect(), 1.0f));
     _settledAt = engine::time::Now() + SETTLE_SECONDS;
 }
 
@@ -40,11 +40,11 @@ void CheckDevice::Start() {
 }
 
 void LayoutUIWithBanner::OnEnable() {
-    if (!_posObject) _posObject = _settings.isWorld ? Position() : ui::RectOf(this)->AnchoredPosition();
+    if (!posObject) posObject = _settings.isWorld ? Position() : ui::RectOf(this)->AnchoredPosition();
 
     const bool isBannerAtTop = GameConfig::IsBannerPlacement();
     if (isBannerAtTop) return;
-    const Vec2 lifted = *_posObject + Vec2(0, _settings.offsetY);
+    const Vec2 lifted = *posObject + Vec2(0, _settings.offsetY);
     _settings.isWorld ? SetPosition(lifted) : ui::RectOf(this)->SetAnchoredPosition(lifted);
 }
 
@@ -64,19 +64,19 @@ void SceneTransitionComponent::ShowTransitionScene() {
 }
 
 void DelayedButton::Start() {
-    _targetButton = GetComponent<ui::Button>();
-    if (_targetButton) _targetButton->clicked.Connect(this, &DelayedButton::OnButtonClick);
+    targetButton = GetComponent<ui::Button>();
+    if (targetButton) targetButton->clicked.Connect(this, &DelayedButton::OnButtonClick);
 }
 
 void DelayedButton::OnButtonClick() {
-    if (!_isClickable) return;
+    if (!isClickable) return;
     SetClickable(false);
     tween::DelayedCall(this, _delay, [this] { EnableButton(); });
 }
 
 void DelayedButton::SetClickable(bool clickable) {
-    _isClickable = clickable;
-    if (_targetButton) _targetButton->SetInteractable(clickable);
+    isClickable = clickable;
+    if (targetButton) targetButton->SetInteractable(clickable);
 }
 
 void MainCameraController::Awake() {

@@ -17,7 +17,7 @@ public:
 private:
     void Fit();
 
-    float _defaultHeight = 0;
+    float defaultHeight = 0;
     double _settledAt = 0;
 };
 
@@ -45,7 +45,7 @@ public:
 
 private:
     Settings _settings;
-    std::optional<Vec2> _posObject;
+    std::optional<Vec2> posObject;
 };
 
 /// The overlay that darkens the screen while the splash gives way to the home scene.
@@ -78,9 +78,9 @@ public:
 private:
     void SetClickable(bool clickable);
 
-    engine::Ref<ui::Button> _targetButton;
+    engine::Ref<ui::Button> targetButton;
     float _delay;
-    bool _isClickable = true;
+    bool isClickable = true;
 };
 
 /// Applies the frame-rate setting.

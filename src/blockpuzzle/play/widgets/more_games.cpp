@@ -33,14 +33,14 @@ bool ButtonMoreGames::LoadData(std::string_view data) {
         SetActive(false);
         return false;
     }
-    _appID = parts[1];
+    appID = parts[1];
     _refs.wwwImage->url = parts[0];
     _refs.wwwImage->LoadUrl();
     return true;
 }
 
 void ButtonMoreGames::ShowGame() {
-    platform::Links::Get().OpenStorePage(_appID);
+    platform::Links::Get().OpenStorePage(appID);
 }
 
 void ButtonShowNewGame::Awake() {

@@ -40,7 +40,7 @@ protected:
 
 private:
     Refs _refs;
-    std::string _appID;
+    std::string appID;
 };
 
 /// The same, with a button that appears only with its picture.

@@ -44,8 +44,8 @@ void SoundMusicToogle::UpdateWithNewGameData() {
     UpdateSoundButton();
     UpdateMusicButton();
     AudioManager::UpdateMusic();
-    UpdateShareButton(_refs.facebook, keyTimeFb);
-    UpdateShareButton(_refs.twitter, keyTimeTwitter);
+    UpdateShareButton(_refs.buttonFb, keyTimeFb);
+    UpdateShareButton(_refs.buttonTwitter, keyTimeTwitter);
 }
 
 void SoundMusicToogle::UpdateSoundButton() {
@@ -76,12 +76,12 @@ void SoundMusicToogle::ToogleDayNight() {
 }
 
 void SoundMusicToogle::ShareFacebook() {
-    ClaimShareReward(_refs.facebook, keyTimeFb);
+    ClaimShareReward(_refs.buttonFb, keyTimeFb);
     ShareSocial(/*isFacebook=*/true);
 }
 
 void SoundMusicToogle::ShareTwitter() {
-    ClaimShareReward(_refs.twitter, keyTimeTwitter);
+    ClaimShareReward(_refs.buttonTwitter, keyTimeTwitter);
     ShareSocial(/*isFacebook=*/false);
 }
 

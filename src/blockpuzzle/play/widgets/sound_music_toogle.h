@@ -16,7 +16,7 @@ public:
     /// All are optional.
     struct Refs {
         blockpuzzle::SwitchFace sound, music;
-        ShareButton facebook, twitter;
+        ShareButton buttonFb, buttonTwitter;
     };
 
     static constexpr std::string_view keyTimeFb = "share_fb_time", keyTimeTwitter = "share_twitter_time";

@@ -61,9 +61,9 @@ void AddCheatPanel(const Ref<engine::Node>& scene) {
 
     CheatGrid grid(panel.frame);
     CheatComponent::Refs refs{.panelCheat = cheats};
-    refs.tmpInputScore = grid.AddField("Score", "Set Score", &CheatComponent::OnClickCheatScore);
-    refs.tmpInputChooseLevel = grid.AddField("Level", "Jump To Level", &CheatComponent::OnClickJumpToLevel);
-    refs.tmpInputChooseJourney = grid.AddField("Journey", "Jump To Journey", &CheatComponent::OnClickJumpToJourney);
+    refs._tmpInputScore = grid.AddField("Score", "Set Score", &CheatComponent::OnClickCheatScore);
+    refs._tmpInputChooseLevel = grid.AddField("Level", "Jump To Level", &CheatComponent::OnClickJumpToLevel);
+    refs._tmpInputChooseJourney = grid.AddField("Journey", "Jump To Journey", &CheatComponent::OnClickJumpToJourney);
     grid.AddButton("Game Over", &CheatComponent::OnClickGameOver);
     grid.AddButton("Continue", &CheatComponent::OnClickContinue);
     grid.AddButton("No Space", &CheatComponent::OnClickNoSpace);

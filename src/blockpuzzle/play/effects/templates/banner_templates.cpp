@@ -58,7 +58,7 @@ void BuildScore(Ref<engine::Object> root) {
 }
 
 void BuildCombo(Ref<engine::Object> root) {
-    constexpr Vec2 NUMBER_AT{205, 8};
+    constexpr Vec2 NUMBER_AT{215, 8};
 
     root->AddComponent<ui::Rect>(ui::At(ui::CENTER, {0, 0}, {720, 240}));
     auto shadow = ui::AddImage(root, "Shade", "blockfx/glow", ui::At(ui::CENTER, {0, 0}, {1150, 460}),
@@ -144,7 +144,7 @@ void AddEffects(const Ref<engine::Node>& scene, const Ref<engine::Node>& playAre
         .effectScoreObject = {"Score Popup", BuildScore},
         .effectHighScoreObject = {"High Score Banner", BuildHighScore},
         .bannerParent = ui::AddRect(canvas, "Passing"),
-        .effectClearBoardObject = AddClearBoardEffect(router, boardPanel),
+        ._effectClearBoardObject = AddClearBoardEffect(router, boardPanel),
     });
     AddNoSpaceBanner(canvas);
 }

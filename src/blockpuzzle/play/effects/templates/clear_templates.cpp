@@ -297,13 +297,13 @@ Ref<EffectClearAll> AddClearBoardEffect(const Ref<engine::Node>& parent, const R
     text->SetSorting("Win", 21);
 
     return root->AddComponent<EffectClearAll>(
-        EffectClearAll::Refs{.circleEffect = circle,
-                             .particleSystem = fireworks,
-                             .boardPanel = boardPanel,
-                             .text = text,
-                             .textShadow = shadow,
+        EffectClearAll::Refs{._circleEffect = circle,
+                             ._particleSystem = fireworks,
+                             ._boardPanel = boardPanel,
+                             ._text = text,
+                             ._textShadow = shadow,
                              .praiseTerms = {"TXT_BLOCK_CLEAR_1", "TXT_BLOCK_CLEAR_2", "TXT_BLOCK_CLEAR_3"}},
-        EffectClearAll::Settings{.animationDuration = 1.5f, .growthDuration = 1.4f});
+        EffectClearAll::Settings{._animationDuration = 1.5f, ._growthDuration = 1.4f});
 }
 
 }  // namespace blockpuzzle

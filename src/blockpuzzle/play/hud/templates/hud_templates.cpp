@@ -93,11 +93,11 @@ Ref<TopComponent> AddTopBar(const Ref<engine::Node>& scene, const Ref<render::Sp
         .tmpBestScore = best,
         .heart = canvas->AddComponent<ComboHeart>(std::move(heart)),
         .objectSetting = settings,
-        .btnBack = back,
+        ._btnBack = back,
         .objectBestScore = best->Parent(),
-        .dotNoti = AddNewsDot(settings, {-26, -26}),
+        ._dotNoti = AddNewsDot(settings, {-26, -26}),
         .objectBoard = boardPicture,
-        .targetJourney = targets,
+        ._targetJourney = targets,
     });
     settings->clicked.Connect(top, &TopComponent::OpenSettings);
     back->clicked.Connect(top, &TopComponent::BackToJourney);

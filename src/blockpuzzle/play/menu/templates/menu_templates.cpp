@@ -153,11 +153,11 @@ void BuildMoreSettings(Ref<engine::Object> root) {
     const look::Panel panel = MakePaperPopup(root, {.size = {860, 1130}, .title = "TXT_MENU_SETTINGS"});
     const auto& frame = panel.frame;
     ui::AddTermLabel(frame, "Share", "TXT_MENU_SHARE", look::text::INK_NOTE.Sized(42), ui::Band(ui::BOTTOM, 450, 60));
-    const SoundMusicToogle::Refs share{.facebook = AddShareButton(frame, "Facebook", -193),
-                                       .twitter = AddShareButton(frame, "Twitter", 193)};
+    const SoundMusicToogle::Refs share{.buttonFb = AddShareButton(frame, "Facebook", -193),
+                                       .buttonTwitter = AddShareButton(frame, "Twitter", 193)};
     auto settings = AddSwitches(frame, ui::Band(ui::TOP, -270, 270, 56), share);
-    share.facebook.button->clicked.Connect(settings, &SoundMusicToogle::ShareFacebook);
-    share.twitter.button->clicked.Connect(settings, &SoundMusicToogle::ShareTwitter);
+    share.buttonFb.button->clicked.Connect(settings, &SoundMusicToogle::ShareFacebook);
+    share.buttonTwitter.button->clicked.Connect(settings, &SoundMusicToogle::ShareTwitter);
 
     auto dayNight = look::AddRowButton(frame, "Day Night", "icons/bulb", "TXT_MENU_DAY_NIGHT",
                                        ui::Band(ui::TOP, -500, look::ROW_HEIGHT, 56));

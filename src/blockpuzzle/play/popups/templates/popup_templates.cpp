@@ -58,7 +58,7 @@ void BuildPause(Ref<engine::Object> root) {
     auto home = addButton("Home", Tone::Sky, "TXT_BLOCK_HOME", "icons/home", 150);
 
     auto pause = root->AddComponent<CanvasPause>(
-        CanvasPause::Refs{.panelMain = panel.frame, .dotNoti = AddNewsDot(home, {-18, -14}), .btnRestart = restart});
+        CanvasPause::Refs{.panelMain = panel.frame, ._dotNoti = AddNewsDot(home, {-18, -14}), ._btnRestart = restart});
     panel.close->clicked.Connect(pause, &CanvasPause::HidePanelMain);
     resume->clicked.Connect(pause, &CanvasPause::HidePanelMain);
     home->clicked.Connect(pause, &CanvasPause::BackToHome);
@@ -171,6 +171,7 @@ void BuildRevive(Ref<engine::Object> root) {
         .numberCountDown = digit,
         .circularProgressBar = ring,
         .btnWatchVideoObject = watch,
+        .btnWatchVideoFace = watch->FindChild("Face"),
         .particleStar = stars,
     });
     watch->clicked.Connect(popup, &CanvasGameOverContinue::ButtonWatchVideo);
@@ -185,13 +186,13 @@ void BuildRating(Ref<engine::Object> root) {
     const look::Panel panel =
         MakePaperPopup(root, {.size = {860, 1100}, .title = "TXT_BLOCK_RATE_TITLE", .closable = false});
     const auto& frame = panel.frame;
-    CanvasRating::Refs refs{.panelMain = frame, .starEmpty = "blockui/star_empty", .starFill = "blockui/star_full"};
+    CanvasRating::Refs refs{.panelMain = frame, ._starEmpty = "blockui/star_empty", ._starFill = "blockui/star_full"};
 
     look::AddGlow(frame, Centred(FACE_Y, {520, 520}), look::GOLD.WithAlpha(0.5f));
-    refs.imgEmoji = ui::AddImage(frame, "Face", "blockui/face_5", Centred(FACE_Y));
-    refs.starEffect = ui::AddRect(frame, "Sparkles", Centred(FACE_Y));
+    refs._imgEmoji = ui::AddImage(frame, "Face", "blockui/face_5", Centred(FACE_Y));
+    refs._starEffect = ui::AddRect(frame, "Sparkles", Centred(FACE_Y));
     for (const Vec2 position : SPARKLES) {
-        ui::AddImage(refs.starEffect, "Sparkle", "blockfx/spark", ui::At(ui::CENTER, position, {72, 72}), look::GOLD);
+        ui::AddImage(refs._starEffect, "Sparkle", "blockfx/spark", ui::At(ui::CENTER, position, {72, 72}), look::GOLD);
     }
     ui::AddTermLabel(frame, "Question", "TXT_BLOCK_RATE_QUESTION", look::text::INK_LABEL, Centred(65, {760, 80}));
 
@@ -200,12 +201,14 @@ void BuildRating(Ref<engine::Object> root) {
         auto button = ui::AddRect(frame, fmt::format("Star {}", index + 1), place)->AddComponent<ui::Button>();
         button->AddComponent<SoundOneClickButton>();
         refs.stars.push_back({.button = button,
-                              .image = ui::AddImage(look::AddPressedFace(button), "Picture", refs.starFill),
+                              .image = ui::AddImage(look::AddPressedFace(button), "Picture", refs._starFill),
                               .emoji = fmt::format("blockui/face_{}", index + 1)});
     }
-    refs.btnSubmit = look::AddButton(frame, "Submit", {.term = "TXT_BLOCK_RATE_SUBMIT", .sound = CLICK}, Centred(-245));
-    refs.btnLater = look::AddButton(frame, "Later", {.tone = Tone::Sky, .term = "TXT_BLOCK_RATE_LATER", .sound = CLICK},
-                                    Centred(-420, LESSER_BUTTON_SIZE));
+    refs._btnSubmit =
+        look::AddButton(frame, "Submit", {.term = "TXT_BLOCK_RATE_SUBMIT", .sound = CLICK}, Centred(-245));
+    refs._btnLater =
+        look::AddButton(frame, "Later", {.tone = Tone::Sky, .term = "TXT_BLOCK_RATE_LATER", .sound = CLICK},
+                        Centred(-420, LESSER_BUTTON_SIZE));
     root->AddComponent<CanvasRating>(std::move(refs));
 }
 
@@ -227,11 +230,11 @@ void BuildJourneyLost(Ref<engine::Object> root) {
 
     auto popup = root->AddComponent<CanvasGameOverJourney>(CanvasGameOverJourney::Refs{
         .panelMain = panel,
-        .collectionText = AddCaption(panel, "TXT_BLOCK_STILL_MISSING", 50),
-        .titleLose = AddJourneyTitle(panel, "blockui/lantern_asleep", "TXT_BLOCK_LEVEL_FAILED", Color::Hex(0x7a6be0)),
-        .btnPlayAgain = AddPlayAgainButton(panel, Centred(-440)),
+        ._collectionText = AddCaption(panel, "TXT_BLOCK_STILL_MISSING", 50),
+        ._titleLose = AddJourneyTitle(panel, "blockui/lantern_asleep", "TXT_BLOCK_LEVEL_FAILED", Color::Hex(0x7a6be0)),
+        ._btnPlayAgain = AddPlayAgainButton(panel, Centred(-440)),
         .btnHome = home,
-        .targetBar = journey::AddEndScreenBar(panel, Centred(-140, {900, 260})),
+        ._targetBar = journey::AddEndScreenBar(panel, Centred(-140, {900, 260})),
     });
     home->clicked.Connect(popup, &CanvasGameOverJourney::BackToHome);
 }
@@ -254,15 +257,15 @@ void BuildJourneyPassed(Ref<engine::Object> root) {
         look::AddButton<MoveWithButton>(panel, "Next", {.term = "TXT_BLOCK_NEXT_LEVEL", .sound = CLICK}, Centred(-500));
     root->AddComponent<CanvasPassJourney>(CanvasPassJourney::Refs{
         .panelMain = panel,
-        .collectionText = AddCaption(panel, "TXT_BLOCK_COLLECTED", -10),
-        .winParticle = celebration,
-        .titleComplete = title,
-        .circle = circle,
-        .levelTitle = level,
-        .btnNextLevel = next,
+        ._collectionText = AddCaption(panel, "TXT_BLOCK_COLLECTED", -10),
+        ._winParticle = celebration,
+        ._titleComplete = title,
+        ._circle = circle,
+        ._levelTitle = level,
+        ._btnNextLevel = next,
         .nextLevelTone = Tone::Mint,
         .gainBadgeTone = Tone::Gold,
-        .targetBar = journey::AddEndScreenBar(panel, Centred(-200, {900, 260})),
+        ._targetBar = journey::AddEndScreenBar(panel, Centred(-200, {900, 260})),
     });
 }
 
