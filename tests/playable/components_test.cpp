@@ -46,6 +46,7 @@ TEST_F(PlayableComponents, TheCameraBacksAwayOnlyForTallPhones) {
     const auto camera = engine::Object::Create("Camera")->AddComponent<playable::FittedCamera>(Color::Black());
     const std::pair<Vec2i, float> sizes[] = {
         {{1080, 2160}, 13.96f}, {{1080, 2340}, 15.13f}, {{1536, 2048}, 12.41f}, {{1080, 1920}, 12.41f}};
+    Step();
     for (const auto& [pixels, size] : sizes) {
         screen::SetPixelSize(pixels);
         Step();

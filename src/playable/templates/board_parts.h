@@ -3,6 +3,7 @@
 
 #include "engine/ui/label.h"
 #include "look/text_styles.h"
+#include "numberpair/board/view/zq_board_item_object.h"
 #include "playable/fitted_camera.h"
 #include "playable/number_cell.h"
 #include "playable/pointing_hand.h"
@@ -22,7 +23,7 @@ constexpr float Units(float pixels) {
 }
 
 /// The number on a wooden tile.
-constexpr Color WOOD_INK = Color::Hex(0x581908);
+constexpr Color WOOD_INK = ZqBoardItemObject::NUMBER_COLOR_NORMAL;
 /// A "+10" over the board.
 constexpr ui::TextStyle SCORE_POP{
     .weight = look::text::BLACK, .size = 1.5f, .color = look::GOLD, .outline = 0.11f, .outlineColor = look::INK};

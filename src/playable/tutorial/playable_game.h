@@ -23,6 +23,8 @@ public:
 
     /// Called by the controller once the stage is active.
     virtual void StartTutorial() {}
+    /// Unlike the ad, the tutorial leads to no store.
+    void OnClickStore() {}
 
     void Awake() override;
 
