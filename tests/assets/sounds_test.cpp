@@ -10,6 +10,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/assets/assets.h"
+
 namespace {
 
 constexpr size_t RATE = 44100;
@@ -44,7 +46,7 @@ double Loudness(std::span<const int16_t> samples) {
 }
 
 TEST(Sounds, EachIsAudibleDistinctAndFreeOfClicks) {
-    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../share/lumbo/sound";
+    const auto folder = assets::Root() / "sound";
     std::map<Samples, std::string> names;
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
         const std::string name = file.path().stem();

@@ -85,7 +85,7 @@ void Lose() {
 
     GlobalInfo::AddScore(Manager(), POINTS);
     Manager().GetGameRef()->InGameHUD->UpdateScoreIngame(Manager().CurrenGameMode);
-    Manager().LoseGame();
+    Manager().CheckPopupLoseDialogue();
 }
 
 }  // namespace

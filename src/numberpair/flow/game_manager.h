@@ -107,8 +107,8 @@ public:
     void WinScoreMode();
     /// Of a Gem game.
     void WinGame();
-    /// Shows the game-over dialog.
-    void LoseGame();
+    /// Ends a lost game with the game-over dialog.
+    void CheckPopupLoseDialogue();
 
     void RestartGame() { OnRestart(); }
     void OnRestart();

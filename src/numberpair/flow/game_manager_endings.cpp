@@ -169,7 +169,7 @@ void GameManager::DropDailyBoard() {
     if (_gamePlay == GamePlay::Daily && day) day->jDataCurrent.reset();
 }
 
-void GameManager::LoseGame() {
+void GameManager::CheckPopupLoseDialogue() {
     BeginRound();  // a loss that was noticed twice is still one loss
     EventDispatch::Dispatch(Event::Lose);
     SetPause(true);

@@ -156,5 +156,5 @@ void FSMChooseNumber::WatchForLoss() {
 engine::Routine FSMChooseNumber::WaitToLoseIE(engine::Owner round) {
     co_await engine::Seconds(0.5f);
     co_await engine::Until([this] { return !_manager->IsRemovingLine; });
-    if (round.IsAlive()) _manager->LoseGame();
+    if (round.IsAlive()) _manager->CheckPopupLoseDialogue();
 }

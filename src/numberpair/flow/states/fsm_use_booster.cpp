@@ -83,7 +83,7 @@ void FSMUseBooster::PlayAdd() {
 void FSMUseBooster::FinishAdd() {
     numberpair::BlockTouches(false);
     _manager->DoTransition(Zq_GameState::ChooseNumber);
-    if (!_manager->IsEndGame && Logic().IsLose()) _manager->LoseGame();
+    if (!_manager->IsEndGame && Logic().IsLose()) _manager->CheckPopupLoseDialogue();
     _manager->CompleteTutorialStep();
 }
 

@@ -16,10 +16,13 @@ void RegisterFlowTemplates() {
 ScoreBar AddScoreBar(const Ref<Node>& parent, Vec2 position, float width, Color track) {
     const auto holder =
         ui::AddImage(parent, "Score Bar", "kit/pill", ui::At(ui::CENTER, position, {width, SCORE_BAR_HEIGHT}), track);
-    const auto fill =
-        ui::AddImage(holder, "Fill", "kit/bar_mint", ui::At(ui::LEFT, {0, 0}, {0, SCORE_BAR_HEIGHT}).Pivot(ui::LEFT));
-    fill->SetSliceScale(SCORE_BAR_HEIGHT / fill->GetSprite().Size().y);
-    return {holder->GetRect(), fill->GetRect()};
+    // The fill is a window on a full bar, which so keeps the track's round end however little of it shows.
+    const auto fill = ui::AddRect(holder, "Fill", ui::At(ui::LEFT, {0, 0}, {0, SCORE_BAR_HEIGHT}).Pivot(ui::LEFT));
+    fill->AddComponent<ui::RectMask>();
+    const auto bar =
+        ui::AddImage(fill, "Bar", "kit/bar_mint", ui::At(ui::LEFT, {0, 0}, {width, SCORE_BAR_HEIGHT}).Pivot(ui::LEFT));
+    bar->SetSliceScale(SCORE_BAR_HEIGHT / bar->GetSprite().Size().y);
+    return {holder->GetRect(), fill};
 }
 
 Ref<ui::Label> AddTargetBadge(const Ref<Node>& parent, ui::Place place) {
