@@ -21,7 +21,7 @@ using namespace blockpuzzle;
 constexpr double PATIENCE_SECONDS = 60, GLANCE_SECONDS = 0.1;
 
 /// The buttons that lead back to play, in the order in which a player would try them.
-constexpr std::string_view WAYS_ON[] = {"Close Ad", "Play Again", "Next Level", "Resume", "Close"};
+constexpr std::string_view WAYS_ON[] = {"Close Ad", "Play Again", "Next Level", "Resume", "Later"};
 
 GameController& Game() {
     if (!IsInPlay()) throw engine::Error("the block puzzle is not in play");

@@ -11,8 +11,9 @@ namespace render::font {
 namespace {
 
 constexpr int MEASURING_SIZE = 1000;
-constexpr int PAGE_SIDE = 1024;
-constexpr size_t PAGES_KEPT = 2;
+/// One page holds all that a screen shows, so that its text shares draw calls.
+constexpr Vec2i PAGE_SIZE{1024, 2048};
+constexpr size_t PAGES_KEPT = 1;
 /// Characters are drawn at a few sizes only, a little larger than shown, so that a growing label costs little.
 constexpr int RASTER_SIZES[] = {20, 28, 40, 56, 80, 112, 160, 224};
 
@@ -102,8 +103,8 @@ public:
         const Vec2i at(shelf.used, shelf.top);
         shelf.used += bitmap.size.x;
 
-        const engine::Box uv{Vec2(at.x, at.y + bitmap.size.y) / float{PAGE_SIDE},
-                             Vec2(at.x + bitmap.size.x, at.y) / float{PAGE_SIDE}};
+        const engine::Box uv{Vec2(at.x, at.y + bitmap.size.y) / Vec2(PAGE_SIZE),
+                             Vec2(at.x + bitmap.size.x, at.y) / Vec2(PAGE_SIZE)};
         shelf.page->patches.push_back({at, std::move(bitmap)});
         return {shelf.page, box, uv};
     }
@@ -121,11 +122,12 @@ private:
 
         const int height = (size.y + STEP - 1) / STEP * STEP;
         for (Shelf& shelf : _shelves) {
-            if (shelf.height == height && shelf.used + size.x <= PAGE_SIDE) return shelf;
+            const bool suits = shelf.height >= height && shelf.height <= height + height / 2;
+            if (suits && shelf.used + size.x <= PAGE_SIZE.x) return shelf;
         }
-        int top = _shelves.empty() ? PAGE_SIDE : _shelves.back().top + _shelves.back().height;
-        if (top + height > PAGE_SIDE) {
-            _pages.push_back(std::make_unique<Texture>(Vec2i(PAGE_SIDE), nullptr));
+        int top = _shelves.empty() ? PAGE_SIZE.y : _shelves.back().top + _shelves.back().height;
+        if (top + height > PAGE_SIZE.y) {
+            _pages.push_back(std::make_unique<Texture>(PAGE_SIZE, nullptr));
             top = 0;
         }
         return _shelves.emplace_back(Shelf{_pages.back().get(), top, height});
@@ -138,7 +140,7 @@ private:
 GlyphAtlas atlas;
 
 int RasterSize(float pixels) {
-    const float wanted = pixels < 48 ? pixels * 1.15f : pixels * 0.95f;
+    const float wanted = pixels * (pixels < 48 ? 1.15f : pixels < 160 ? 0.95f : 0.85f);
     for (int size : RASTER_SIZES) {
         if (static_cast<float>(size) >= wanted) return size;
     }

@@ -1,6 +1,7 @@
 #include "engine/ui/label.h"
 
 #include "engine/assets/terms.h"
+#include "engine/base/clock.h"
 #include "engine/render/painter.h"
 
 namespace ui {
@@ -135,6 +136,7 @@ void Label::Paint(render::Painter& painter) {
     const engine::Box bounds = TextBounds();
     if (!painter.CanShow({bounds.min - _style.size, bounds.max + _style.size})) return;
 
+    ChooseSharpness(painter.PixelsPerUnit());
     const float rim = _style.outline / _style.size;
     if (_style.shadowColor.a > 0) {
         const Vec2 offset = _style.shadowOffset * FittedFontSize() / _style.size;
@@ -145,10 +147,33 @@ void Label::Paint(render::Painter& painter) {
     PaintPass(painter, {0, 0}, 0, std::nullopt);
 }
 
+/// A label that pops in or pulses would have its characters drawn anew at every size on the way. While its scale
+/// changes, it stretches those of the size it rests at.
+void Label::ChooseSharpness(float shown) {
+    constexpr float MOST_STRETCH = 4;
+
+    const int64_t frame = engine::time::FrameCount();
+    const bool followsOn = std::exchange(_shownInFrame, frame) == frame - 1;
+    const bool isSteady = std::exchange(_shownDensity, shown) == shown;
+    if (followsOn && isSteady) _restingDensity = shown;
+    _rasterDensity = shown;
+    if (!followsOn || isSteady) return;
+
+    float resting = _restingDensity;
+    if (resting == 0) {
+        float scale = 1;
+        for (auto object = GetObject(); object; object = object->Parent()) {
+            scale *= std::max(std::abs(object->Scale().x), std::abs(object->Scale().y));
+        }
+        if (scale > 0) resting = shown / scale;
+    }
+    if (shown <= resting * MOST_STRETCH) _rasterDensity = resting;
+}
+
 void Label::PaintPass(render::Painter& painter, Vec2 offset, float outline, std::optional<Color> color) const {
     const Fit& fit = Fitted();
     const engine::Box bounds = TextBounds();
-    const float size = fit.fontSize, pixels = size * painter.PixelsPerUnit();
+    const float size = fit.fontSize, pixels = size * _rasterDensity;
 
     // Capitals and digits sit in the middle of their line.
     float baseline = bounds.max.y - (_style.lineHeight + render::font::CAP_HEIGHT) / 2 * size;

@@ -75,6 +75,7 @@ private:
     const Fit& Fitted() const;
     Fit FitAt(float fontSize, Vec2 room) const;
     Vec2 Extent(const Fit& fit) const;
+    void ChooseSharpness(float shown);
     void PaintPass(render::Painter& painter, Vec2 offset, float outline, std::optional<Color> color) const;
 
     engine::Ref<Rect> _rect;
@@ -83,6 +84,9 @@ private:
     mutable std::string _text;
     mutable int _languageRevision = -1;
     mutable std::optional<Fit> _fit;
+    // Window pixels to a unit: as last shown, as last at rest, and what the characters are drawn for.
+    float _shownDensity = 0, _restingDensity = 0, _rasterDensity = 0;
+    int64_t _shownInFrame = -2;
 };
 
 /// A child object with a label that shows this text as it stands.
