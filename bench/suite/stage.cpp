@@ -66,6 +66,8 @@ void FrameMeter::Report(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     engine::log::SetPrintLevel(engine::log::Level::Error);
+    bench::RegisterScreenBenchmarks();
+    benchmark::SetBenchmarkFilter("-^(Screen|Game)/");  // unless asked for by name
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     benchmark::RunSpecifiedBenchmarks();

@@ -46,4 +46,7 @@ private:
     size_t _mostDrawCalls = 0;
 };
 
+/// These depend on the list of destinations, and so cannot register themselves.
+void RegisterScreenBenchmarks();
+
 }  // namespace bench

@@ -51,7 +51,8 @@ void Application::Launch(const std::string& destination) {
     engine::Guard("Preparing " + destination, [&] { engine::Invoke(target.prepare); });
     scenes::Load(target.scene);
     PassFrames(2);
-    engine::Guard("Opening " + destination, [&] { engine::Invoke(target.open); });
+    const engine::Tracked once;
+    engine::FrameBegan().Connect(&once, target.open);
     PassFrames(1);
 }
 

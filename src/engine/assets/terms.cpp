@@ -29,7 +29,7 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 }
 
 void RestoreLineBreaks(std::string& text) {
-    for (size_t at; (at = text.find("\\n")) != std::string::npos;) text.replace(at, 2, "\n");
+    for (size_t at; (at = text.find("\\n")) != std::string::npos;) text.erase(at, 1)[at] = '\n';
 }
 
 void ReadTable(const std::string& file, Dictionary& dictionary) {

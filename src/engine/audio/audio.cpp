@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <map>
 #include <span>
@@ -22,6 +24,18 @@ using Samples = std::vector<int16_t>;
 
 bool deviceIsOpen = false;
 bool channelTaken[CHANNEL_COUNT];
+
+/// With no sound card the system's libraries print a screenful of their own, where one line of ours will do.
+bool OpenDeviceQuietly() {
+    const int standardError = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                        Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 1, BUFFER_SAMPLES, nullptr, 0) == 0;
+    dup2(standardError, STDERR_FILENO);
+    close(standardError);
+    close(nowhere);
+    return opened;
+}
 
 Samples ReadSamples(const std::filesystem::path& file) {
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
@@ -216,8 +230,7 @@ engine::Signal<const std::string&>& Played() {
 }
 
 Device::Device() {
-    deviceIsOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                   Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 1, BUFFER_SAMPLES, nullptr, 0) == 0;
+    deviceIsOpen = OpenDeviceQuietly();
     if (deviceIsOpen) {
         Mix_AllocateChannels(CHANNEL_COUNT);
     } else {

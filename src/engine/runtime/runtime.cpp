@@ -1,8 +1,11 @@
 #include "engine/runtime/runtime.h"
 
+#include <chrono>
+
 #include "engine/base/clock.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
+#include "engine/runtime/frame_watch.h"
 #include "engine/runtime/touch_router.h"
 #include "engine/scene/world.h"
 #include "engine/tween/timeline.h"
@@ -12,6 +15,7 @@ namespace {
 
 struct State {
     TouchRouter touches;
+    FrameWatch watch;
     std::optional<Vec2> screenSize;
     float unfixedTime = 0;
     bool focused = true, inBackground = false, interrupted = false, paused = false, quitting = false;
@@ -33,20 +37,7 @@ void AnnounceResize() {
     if (before && *before != screen::Size()) Guard("Resizing", screen::Resized());
 }
 
-}  // namespace
-
-Runtime::Runtime() {
-    state = {};
-}
-
-Runtime::~Runtime() {
-    Quit();
-}
-
-void Runtime::Step(double elapsed, render::DrawList* picture) {
-    if (state.quitting) return;
-    if (state.inBackground) return time::PassWhilePaused(elapsed);
-
+void RunFrame(double elapsed, render::DrawList* picture) {
     World& world = World::Get();
     if (state.interrupted && !world.IsCovered()) EndInterruption();  // its cover was destroyed
     time::BeginFrame(elapsed, state.interrupted);
@@ -74,6 +65,25 @@ void Runtime::Step(double elapsed, render::DrawList* picture) {
     if (!state.interrupted) ChangeScenes();
 }
 
+}  // namespace
+
+Runtime::Runtime() {
+    state = {};
+}
+
+Runtime::~Runtime() {
+    Quit();
+}
+
+void Runtime::Step(double elapsed, render::DrawList* picture) {
+    if (state.quitting) return;
+    if (state.inBackground) return time::PassWhilePaused(elapsed);
+
+    const auto start = std::chrono::steady_clock::now();
+    RunFrame(elapsed, picture ? picture : state.watch.picture);
+    Invoke(state.watch.timed, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
 void Runtime::SetFocused(bool focused) {
     if (std::exchange(state.focused, focused) == focused) return;
     World::Get().Broadcast("OnApplicationFocus", [&](Component& component) { component.OnApplicationFocus(focused); });
@@ -94,6 +104,10 @@ void Runtime::Quit() {
     World::Get().DestroyEverything();
     tween::DropAll();
     Guard("Suspending", Suspended());
+}
+
+void WatchFrames(FrameWatch watch) {
+    state.watch = std::move(watch);
 }
 
 Signal<>& FrameBegan() {

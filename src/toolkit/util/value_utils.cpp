@@ -11,7 +11,7 @@ std::string Utils::FormatCurrency(int64_t amount) {
 
     std::string text = std::to_string(amount);
     const int firstDigit = amount < 0 ? 1 : 0;
-    for (int at = static_cast<int>(text.size()) - GROUP; at > firstDigit; at -= GROUP) text.insert(at, ",");
+    for (int at = static_cast<int>(text.size()) - GROUP; at > firstDigit; at -= GROUP) text.insert(at, 1, ',');
     return text;
 }
 
