@@ -3,10 +3,12 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/drive/driver.h"
+#include "engine/base/clock.h"
 
 namespace {
 
 void Drive(const app::Options& options) {
+    engine::wall::Shift({});  // off the machine's clock, so that this too runs only when told
     app::Application application(options);
     application.SetPatient(true);
     application.Launch(options.open);
