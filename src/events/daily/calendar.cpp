@@ -20,10 +20,11 @@ bool IsDailyTabInView() {
 
 int DefaultDay(int year, int month) {
     const MonthYearChallenge* record = DailyChallengeSave::Ins().GetMonthYearChallenge(year, month);
-    const int lastDay = DateTime::DaysInMonth(year, month),
-              open = record ? record->GetLastDayNotCompleteChallenge() : -1;
+    const int lastDay = DateTime::DaysInMonth(year, month);
     if (record && record->IsCompleted()) return lastDay;
-    if (open >= 1 && open <= lastDay) return open;
+
+    const int notWon = record ? record->GetLastDayNotCompleteChallenge() : -1;
+    if (notWon >= 1 && notWon <= lastDay) return notWon;
 
     const DateTime today = engine::wall::Today();
     return Calendar::IsSameMonthYear(today, {year, month, 1}) ? today.Day() : lastDay;
@@ -93,13 +94,14 @@ void Calendar::InitDaysButtonState() {
     using enum DayButton::State;
 
     const DateTime today = engine::wall::Today();
-    int day = 1 - _startDay;
-    for (const engine::Ref<DayButton>& cell : _refs.days) {
-        const bool inMonth = day >= 1 && day <= _endDay;
-        cell->SetDay(inMonth ? day : -1);
-        cell->UpdateState(!inMonth                                                           ? Disabled
-                          : DateTime(selectedDate.Year(), selectedDate.Month(), day) > today ? Locked
-                                                                                             : Unlocked);
+    for (int day = 1 - _startDay; const engine::Ref<DayButton>& cell : _refs.days) {
+        if (day >= 1 && day <= _endDay) {
+            cell->SetDay(day);
+            cell->UpdateState(DateTime(selectedDate.Year(), selectedDate.Month(), day) > today ? Locked : Unlocked);
+        } else {
+            cell->SetDay(-1);
+            cell->UpdateState(Disabled);
+        }
         ++day;
     }
 }

@@ -19,12 +19,11 @@ int MonthNumber(engine::DateTime date) {
 }  // namespace
 
 void DailyTrophyController::Start() {
-    for (const auto& [button, direction] : {std::pair{_refs.btnBack, -1}, {_refs.btnNext, 1}}) {
-        button->clicked.Connect(this, [this, direction = direction] {
-            SoundManager::Play("ButtonClick");
-            ChangeMonth(direction);
-        });
+    for (const auto& button : {_refs.btnBack, _refs.btnNext}) {
+        button->clicked.Connect(this, [] { SoundManager::Play("ButtonClick"); });
     }
+    _refs.btnBack->clicked.Connect(this, &DailyTrophyController::OnClick_BtnBack);
+    _refs.btnNext->clicked.Connect(this, &DailyTrophyController::OnClick_BtnNext);
     _refs.calendarSweep->OnDragNextMonth = [self = engine::Ref(this)] { self->OnClick_BtnNext(); };
     _refs.calendarSweep->OnDragPrevMonth = [self = engine::Ref(this)] { self->OnClick_BtnBack(); };
 }
@@ -68,7 +67,8 @@ render::Sprite DailyTrophyController::GetTrophyImage(int year, int month, bool i
         collection = collections.begin() + engine::EffectRandom().Range(0, static_cast<int>(collections.size()));
     }
     const TrophyData* trophy = collection->GetData(month);
-    return !trophy ? render::Sprite() : isOn ? trophy->TrophyOnImg : trophy->TrophyOffImg;
+    if (!trophy) return {};
+    return isOn ? trophy->TrophyOnImg : trophy->TrophyOffImg;
 }
 
 tween::Handle DailyTrophyController::brighten(bool isMonthChallengeCompleted) {
@@ -96,7 +96,7 @@ void DailyTrophyController::SetupAnim(int year, int month) {
 
 void DailyTrophyController::DissolveCover(float amount) {
     _refs.imgTrophyAnim->effects.dissolve = amount;
-    _refs.imgTrophyShelfAnim->SetAlpha(1 - amount);
+    _refs.imgTrophyShelfAnim->SetAlpha(1 - amount);  // a sliced picture cannot dissolve
 }
 
 tween::Handle DailyTrophyController::CompleteMonthChallengeAnim(int year, int month) {

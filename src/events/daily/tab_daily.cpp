@@ -19,20 +19,27 @@ namespace {
 
 using engine::DateTime;
 
-bool IsInProgress(const DailyChallengeData* record) {
-    return record && !record->jDataCurrent.value_or("").empty() && record->ScoreAchieved >= 0 &&
-           record->ScoreAchieved < record->ScoreTarget;
+void StartAnew(DateTime date, bool costsVideo) {
+    TabDaily::SetupDailyChallengeNewGame(date);
+    if (costsVideo) numberpair::Manager().SetPause(false);
 }
 
-void OfferToContinue(DateTime date) {
+/// Starting a day again never asks for a video.
+void OfferToContinue(DateTime date, bool costsVideo) {
     const auto dialog =
         DialogManager::Instance()->GetDialog<DialogConfirmDaily>(DialogManager::DialogType::ConfirmDaily);
     dialog->ResetEvent();
-    dialog->OnContinue.Connect(Calendar::Ins, [date] {
-        const auto resume = [date](bool) { TabDaily::SetupDailyChallengeContinue(date); };
+    dialog->OnContinue.Connect(Calendar::Ins, [dialog, date] {
+        const auto resume = [dialog, date](bool) {
+            dialog->Close();
+            TabDaily::SetupDailyChallengeContinue(date);
+        };
         GameUtils::ShowInters(Calendar::Ins, resume, "continue dc from main daily", true);
     });
-    dialog->OnRestart.Connect(Calendar::Ins, [date] { TabDaily::SetupDailyChallengeNewGame(date); });
+    dialog->OnRestart.Connect(Calendar::Ins, [dialog, date, costsVideo] {
+        dialog->Close();
+        StartAnew(date, costsVideo);
+    });
     dialog->Setup(date);
     dialog->Show();
 }
@@ -71,16 +78,16 @@ void TabDaily::Show(engine::Action actionOnComplete) {
 void TabDaily::OnClick_BtnPlayDaily(DateTime date) {
     if (date.Date() == engine::wall::Today()) FirebaseAnalyticsController::LogEvent("today_dailychallenge_main");
     const bool costsVideo = Calendar::Ins->CheckAndSetAdsToPlay(date);
-    DailyChallengeData* record = Game::instance->DailyChallengeDataCurrent =
-        DailyChallengeSave::Ins().GetChallengeData(date);
+    DailyChallengeData* record = DailyChallengeSave::Ins().GetChallengeData(date);
+    Game::instance->DailyChallengeDataCurrent = record;
 
-    PlayDCState = IsInProgress(record) ? StateDCPlayGame::RestartDC : StateDCPlayGame::NewDC;
-    if (PlayDCState == StateDCPlayGame::RestartDC) return OfferToContinue(date);
+    PlayDCState = record && record->IsSaved() ? StateDCPlayGame::RestartDC : StateDCPlayGame::NewDC;
+    if (PlayDCState == StateDCPlayGame::RestartDC) return OfferToContinue(date, costsVideo);
     if (!costsVideo) return SetupDailyChallengeNewGame(date);
 
     const auto playIfRewarded = [date](bool rewarded) {
         // The probe before the video takes a moment, in which the player may have gone into another game.
-        if (rewarded && Calendar::Ins->IsActiveInHierarchy()) SetupDailyChallengeNewGame(date);
+        if (rewarded && Calendar::Ins->IsActiveInHierarchy()) StartAnew(date, true);
     };
     AdsManager::ShowRewardBasedVideo(Calendar::Ins, playIfRewarded, "on play reward");
 }

@@ -12,7 +12,11 @@ void Trophy::SwitchToMonth(int month, int year, int winOfMonth) {
 
 void Trophy::ChangeWinProgress(int winOfMonth, int month, int year) {
     const int days = engine::DateTime::DaysInMonth(year, month);
-    winOfMonth < days ? ChangeDisableTrophy(month) : ChangeTrophy(month);
+    if (winOfMonth < days) {
+        ChangeDisableTrophy(month);
+    } else {
+        ChangeTrophy(month);
+    }
     _refs.dayWin->SetText(fmt::format("{}/{}", winOfMonth, days));
 }
 

@@ -142,9 +142,10 @@ const LevelData* JourneyController::GetLevelDataCloneFromCloud(int level) {
 
 void JourneyController::ImportXmasJourney() {
     auto& journeys = journeyCollection().journeyLevelData;
+    UserProfileData& profile = UserProfileData::Ins();
+    EngineLog::LogI("Number in collection {} {}", journeys.size(), profile.XmasJourneyIndex);
     if (journeys.size() > BUILT_IN.size()) return;
 
-    UserProfileData& profile = UserProfileData::Ins();
     if (profile.XmasJourneyIndex < 0) {
         profile.XmasJourneyConfig = GameConfig::GetSpecialJourneyXmas();
         if (profile.XmasJourneyConfig <= 0) return;
@@ -165,7 +166,10 @@ void JourneyController::ResetXmasJourneyConfig() {
 Journey::Duration Journey::GetDuration(int currentJourney) {
     engine::Ref<JourneyLevelData> data = OverrideOf(currentJourney);
     if (!data) data = JourneyController::GetJourneyLevelData(currentJourney);
-    return data ? Duration{data->durationInDays, data->durationInHours} : Duration{};
+    if (!data) return {};
+
+    EngineLog::LogI("[LevelCollection] Journey {} lasts {} days", currentJourney, data->durationInDays);
+    return {data->durationInDays, data->durationInHours};
 }
 
 engine::TimeSpan Journey::GetTimSpan(int currentJourney) {

@@ -46,14 +46,10 @@ void JourneyController::Awake() {
 }
 
 void JourneyController::OnEnable() {
-    EventDispatch::AddEvent(
-        this, [this] { LaunchBadge(); }, EventDispatch::SetActiveBadge);
-    EventDispatch::AddEvent(
-        this, [this] { LandBadge(); }, "MoveBadge");
-    EventDispatch::AddEvent(
-        this, [this] { TryDestroyEndRibbon(); }, "DestroyRibbon");
-    EventDispatch::AddEvent(
-        this, [this] { SetupWhenCompleteAll(); }, "OnClickTapMap");
+    EventDispatch::AddEvent(this, &JourneyController::LaunchBadge, EventDispatch::SetActiveBadge);
+    EventDispatch::AddEvent(this, &JourneyController::LandBadge, "MoveBadge");
+    EventDispatch::AddEvent(this, &JourneyController::TryDestroyEndRibbon, "DestroyRibbon");
+    EventDispatch::AddEvent(this, &JourneyController::SetupWhenCompleteAll, "OnClickTapMap");
 }
 
 void JourneyController::OnDisable() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "events/journey/journey_convert_data.h"
+#include "engine/base/log.h"
 
 namespace journey {
 namespace {
@@ -13,10 +14,14 @@ using Counts = std::vector<KeyValueClass>;
 using Fault = std::optional<std::string>;
 
 /// The lists pair up by position. A position whose kinds differ is passed over.
-bool AreMet(const Counts& wanted, const Counts& collected) {
+bool AreMet(const Counts& wanted, const Counts& collected, std::string_view mismatchNote) {
     for (size_t i = 0; i < wanted.size(); ++i) {
         if (i >= collected.size()) return false;
-        if (collected[i].key == wanted[i].key && collected[i].value < wanted[i].value) return false;
+        if (collected[i].key != wanted[i].key) {
+            engine::log::Info("{}", mismatchNote);
+        } else if (collected[i].value < wanted[i].value) {
+            return false;
+        }
     }
     return true;
 }
@@ -91,8 +96,8 @@ void Count(const JourneyLevelTarget& target, JourneyLevelTarget& progress, TileT
 }
 
 bool IsMet(const JourneyLevelTarget& target, const JourneyLevelTarget& progress) {
-    return AreMet(target.GemTargetList, progress.GemTargetList) && progress.VaseTarget >= target.VaseTarget &&
-           AreMet(target.RockTargetList, progress.RockTargetList);
+    return AreMet(target.GemTargetList, progress.GemTargetList, "Key not pair") && progress.VaseTarget >= target.VaseTarget &&
+           AreMet(target.RockTargetList, progress.RockTargetList, "Key rock not pair");
 }
 
 bool IsHalfMet(const JourneyLevelTarget& target, const JourneyLevelTarget& progress) {
@@ -104,8 +109,9 @@ std::vector<Goal> GoalsOf(const JourneyLevelTarget& target, const JourneyLevelTa
     for (const auto& [key, amount] : target.GemTargetList) {
         goals.push_back(MakeGoal(TileType::Gem, key, amount, progress.GetNumberOfGem(key)));
     }
-    if (target.VaseTarget > 0)
+    if (target.VaseTarget > 0) {
         goals.push_back(MakeGoal(TileType::Vase, NO_KIND, target.VaseTarget, progress.VaseTarget));
+    }
     for (const auto& [key, amount] : target.RockTargetList) {
         goals.push_back(MakeGoal(TileType::Rock, key, amount, progress.GetNumberOfRock(key)));
     }

@@ -34,7 +34,7 @@ const char* Spelled(bool value) {
 
 std::string JourneyTitle() {
     const auto journey = JourneyController::CurrentJourney();
-    return journey ? journey->GetTitleForTracking() : "";
+    return journey ? journey->ShownTitle() : "";
 }
 
 const char* ModeName() {

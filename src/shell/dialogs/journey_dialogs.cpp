@@ -26,7 +26,7 @@ void DialogUnlockJourney::ManualSetup(const JourneyLevelData& journeyLevelData, 
     _refs.playButton->SetInteractable(true);
     _refs.journeyTitleText->SetText(journeyLevelData.ShownTitle());
     _refs.journeyBodyText->SetTerm(isRemindDialog ? "TXT_UNLOCK_REMIND_DESC" : "TXT_UNLOCK_NEW_DESC");
-    if (!isRemindDialog) TrackingUtils::ShowJourney(journeyLevelData.GetTitleForTracking());
+    if (!isRemindDialog) TrackingUtils::ShowJourney(journeyLevelData.ShownTitle());
     _refs.titlesPopup[0]->SetActive(!isRemindDialog);
     _refs.titlesPopup[1]->SetActive(isRemindDialog);
     _refs.journeyPicture->SetSprite(journey::FindSprite(journeyLevelData.journeyAsset.unlockingThemeImage));
@@ -159,7 +159,7 @@ void DialogCollectBadge::Collect() {
             TabSystem::Ins()->SetEnableTouch(true);
             EventDispatch::Dispatch("DestroyRibbon");
         } else {
-            EventDispatch::Dispatch("SetActiveBadge");
+            EventDispatch::Dispatch(EventDispatch::SetActiveBadge);
         }
         Hide();
     });

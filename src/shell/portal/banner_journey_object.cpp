@@ -21,8 +21,7 @@ engine::DateTime EndIfBegunNow(const JourneyLevelData& journey) {
 
 void BannerJourneyObject::Awake() {
     _lastCheckedDate = engine::wall::Today();
-    EventDispatch::AddEvent(
-        this, [this] { UpdateBanner(); }, "UpdateBannerLobby");
+    EventDispatch::AddEvent(this, &BannerJourneyObject::UpdateBanner, EventDispatch::UpdateBannerLobby);
     terms::LanguageChanged().Connect(this, &BannerJourneyObject::UpdateBanner);
     _refs.btnBanner->clicked.Connect(this, [this] {
         if (_refs.mainContent->IsActive()) TrackingUtils::EnterJourneyFromHome(_refs.journeyName->Text());

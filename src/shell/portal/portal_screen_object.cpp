@@ -108,14 +108,13 @@ void PortalScreenObject::WireButtons() {
 
 void PortalScreenObject::Start() {
     AdsManager::HideBanner();
-    EventDispatch::AddEvent(
-        this, [this] { PlayOpening(); }, "ShowAnimTileHome");
+    EventDispatch::AddEvent(this, &PortalScreenObject::PlayOpening, EventDispatch::ShowAnimTileHome);
     if (!std::exchange(Utilities::IS_BACK_TO_HOME, false)) return;
 
     JourneyAssetBundleManager::Instance()->DownloadAndLoadMasterBundle();
     WatchHomeTab();
     if (_isPlayAnim) {
-        EventDispatch::Dispatch(true, "ShowAnimTileHome");
+        EventDispatch::Dispatch(true, EventDispatch::ShowAnimTileHome);
     } else if (IsOnHomeTab()) {
         ShowPopupOnTabChange();
     }
@@ -176,7 +175,7 @@ void PortalScreenObject::PlayJourney() {
 
     profile.lastGamePlay = GamePlay::Journey;
     if (profile.journeyLevelToPlay == 1 && std::exchange(profile.notPlayThisJourneyYet, false)) {
-        TrackingUtils::JoinJourney(JourneyController::CurrentJourney()->GetTitleForTracking());
+        TrackingUtils::JoinJourney(JourneyController::CurrentJourney()->ShownTitle());
     }
     profile.PlayJourneyLevel(level);
     scenes::Load(shell::BLOCK_SCENE);

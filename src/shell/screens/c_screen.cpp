@@ -6,6 +6,7 @@
 #include "shell/screens/portal_screen.h"
 #include "toolkit/log/log.h"
 #include "toolkit/resources/resource_manager.h"
+#include "engine/base/log.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ void CScreen::Hide(CScreen* nextScreen, bool destroy) {
 }
 
 bool CScreen::BuildRoot() {
+    engine::log::Info("Create Screen: {}", resourcePath);
     Log::LogI("Create screen: " + resourcePath, {LogTag::Screen});
     const engine::Template source =
         ResourceManager::Instance()->LoadResourceObject(ResolutionResolver::GetResourceFullPath(resourcePath));

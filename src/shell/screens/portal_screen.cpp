@@ -6,6 +6,8 @@
 #include "shell/portal/portal_screen_object.h"
 #include "shell/portal/tab.h"
 #include "toolkit/events/event_dispatch.h"
+#include "engine/base/log.h"
+#include "numberpair/flow/game_mode_names.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ void PortalScreen::OnShow() {
 
 void PortalScreen::OnEnterGame(GameMode mode) {
     EventDispatch::Dispatch("KillSeq");
+    engine::log::Info(" OnEnterGame {}", numberpair::NameOf(mode));
     ZqGameAnimation::CURRENT_GAMEMODE = mode;
     GameManager& manager = numberpair::Manager();
     manager.IsGamePlaying = true;

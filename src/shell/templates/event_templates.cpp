@@ -74,6 +74,7 @@ void BuildCollectBadge(Ref<engine::Object> root) {
         const auto title =
             AddLetterTitle(stage, language + " Title", terms::TranslateTo(language, "TXT_BADGE_TITLE"),
                            look::text::SHOUT.Sized(116).Colored(look::GOLD), ui::At(ui::CENTER, {0, -170}, {940, 160}));
+        for (const auto& letter : title->GetComponentsInChildren<ui::Label>()) letter->SetAlpha(0);
         ui::AddTermLabel(title, "Hint", "TXT_BADGE_TAP", look::text::LABEL, ui::Band(ui::BOTTOM, -90, 80));
         refs.titles[language] = title;
     }

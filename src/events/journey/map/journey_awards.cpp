@@ -17,8 +17,17 @@ int QuarterOf(engine::DateTime date) {
     return date.Year() * QUARTERS + (date.Month() - 1) / 3;
 }
 
+int YearOf(int quarter) {
+    return quarter / QUARTERS;
+}
+
+/// Within its year, from 1.
+int NumberOf(int quarter) {
+    return quarter % QUARTERS + 1;
+}
+
 std::vector<AwardsInfo> RecordsOf(int quarter) {
-    return UserProfileData::Ins().GetAwardsInfoByQuarter(quarter % QUARTERS + 1, quarter / QUARTERS);
+    return UserProfileData::Ins().GetAwardsInfoByQuarter(NumberOf(quarter), YearOf(quarter));
 }
 
 /// Shows the badges from `first` up to `last` in a line's slots, and hides the slots left over.
@@ -39,6 +48,8 @@ void BadgeGroup::Setup(int journeyIndex, int numberOfBadges) {
     const JourneyLevelData& data = *JourneyController::GetJourneyLevelData(journeyIndex);
     const std::vector<std::string>& badges = data.journeyAsset.sprBadgeEmpty;
     const int count = static_cast<int>(badges.size());
+    EngineLog::LogI("Collected {} badges of {}", numberOfBadges, count);
+
     const int onFirstLine = std::min(count < 7 ? 3 : 4, count);
     FillLine(_refs.firstLineLayout, badges, 0, onFirstLine, numberOfBadges);
     FillLine(_refs.secondLineLayout, badges, onFirstLine, count, numberOfBadges);
@@ -86,9 +97,10 @@ void JourneyAwards::UpdateAward() {
 }
 
 void JourneyAwards::Setup() {
+    EngineLog::LogI("isCurrentQuarter {} {} {} {}", YearOf(_shown), YearOf(_latest), NumberOf(_shown), NumberOf(_latest));
     _refs.btnPreviousQuarter->SetActive(_shown > _first);
     _refs.btnNextQuarter->SetActive(_shown < _latest);
-    DisplayByQuarter(_shown % QUARTERS + 1, _shown / QUARTERS, _shown == _latest);
+    DisplayByQuarter(NumberOf(_shown), YearOf(_shown), _shown == _latest);
 }
 
 void JourneyAwards::StepTowards(Quarter limit) {

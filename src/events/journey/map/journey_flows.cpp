@@ -24,13 +24,16 @@ engine::Ref<JourneyNode> JourneyController::PassedNode() const {
 }
 
 void JourneyController::HandleTabShow() {
+    EngineLog::LogI("ShowTabJourney");
     _isSetup = true;
     engine::Guard("ShowTabJourney", [this] { ShowTabJourney(); });
     _isSetup = false;
+    EngineLog::LogI("ShowTabJourney done");
 }
 
 void JourneyController::ShowTabJourney() {
     Setup();
+    EngineLog::LogI("Map load complete");
     // Leaving the tab slid the awards out, even if they were the chosen sub-tab.
     ToggleAwardsTab(_refs.topHolderController->ShowsAwards());
     if (!CurrentJourney()) return;
@@ -50,6 +53,7 @@ void JourneyController::ShowTabJourney() {
     }
     _levelUp.Stop();
     _refs.playButton->SetInteractable(true);
+    EngineLog::LogI("PlayEffectMoveNextLevel here {}", profile.isLevelUpJourney);
     if (profile.isLevelUpJourney) _levelUp = StartRoutine(PlayEffectMoveNextLevel());
 }
 
@@ -59,6 +63,7 @@ void JourneyController::ToggleAwardsTab(bool active) {
 
 void JourneyController::CheckShowDialogBadge() {
     UserProfileData& profile = UserProfileData::Ins();
+    EngineLog::LogI("CheckShowDialogBadge {} {} {}", profile.journeyLevelToPlay, profile.checkExitJourneyBadge, NodeCount());
     // At level 1 the badge belongs to a journey that has been left.
     if (profile.journeyLevelToPlay == 1 || !PassedNode()) profile.checkExitJourneyBadge = false;
 
@@ -74,8 +79,12 @@ void JourneyController::CheckShowDialogBadge() {
 
     const auto dialog =
         DialogManager::Instance()->GetDialog<DialogCollectBadge>(DialogManager::DialogType::CollectBadge);
-    if (const render::Sprite badge = PassedNode()->BadgeSprite()) dialog->ManualSetup(badge);
+    if (const render::Sprite badge = PassedNode()->BadgeSprite()) {
+        EngineLog::LogI("DialogBadge available");
+        dialog->ManualSetup(badge);
+    }
     dialog->OnHide.Connect(this, [this, dialog] {
+        EngineLog::LogI("Hide DialogBadge");
         const UserProfileData& profile = UserProfileData::Ins();
         DisableTouch();
         if (profile.checkExitOnCompleteJourney && profile.completedJourney) StartRoutine(CompleteJourney());

@@ -31,6 +31,7 @@ void JourneyController::SetupAfterCheckInternet(bool isAvailable, bool didLoadMa
 
     ShowMap(isAvailable);
     if (isAvailable && (!didLoadMap || _currrentJourneyEvent != current || _nodes.empty())) RebuildMap();
+    if (isAvailable) EngineLog::LogI("Loading map complete");
     _isLoadingMap = false;
 }
 
@@ -63,11 +64,15 @@ void JourneyController::SetJourneyLevel() {
     const JourneyLevelData& data = *CurrentJourney();
     const auto& templates = _refs.journeyTemplates;
 
-    for (int pictures = 0; const JourneyLevel& level : JourneyLevels()) {
+    for (int pictures = 0, badges = 0; const JourneyLevel& level : JourneyLevels()) {
         if (level.level == 0) continue;  // the scene holds the first node
         const auto node = engine::Instantiate<JourneyNode>(templates.at(level.level % templates.size()), Content());
         node->Show(level, data);
         if (node->HasPicture()) node->ShowPicture(data, pictures++);
+        if (node->HasBadge()) {
+            EngineLog::LogI("Badge flag {} {}", badges, badges % data.journeyAsset.sprBadgeSlot.size());
+            ++badges;
+        }
         _nodes.push_back(node);
     }
 
@@ -76,9 +81,11 @@ void JourneyController::SetJourneyLevel() {
     _journeyEndRibbon->SetupRibbon(data);
     _journeyEndRibbon->SetAsFirstSibling();
     ui::RebuildLayout(Content());
+    EngineLog::LogI("[Journey] Update layout scrollview");
 }
 
 void JourneyController::ClearJourneyMap() {
+    EngineLog::LogI("Clear map here");
     _levelUp.Stop();
     _refs.glowBorder->SetParent(this, engine::Keep::Local);
     _refs.glowBorder->SetActive(false);
@@ -174,11 +181,15 @@ void JourneyController::PlayEffectScrollToCurrentLevel(float duration, engine::A
         engine::Invoke(OnCompleted);
         return;
     }
+
+    const float target = ScrollAnimTargetPos(level);
     if (level >= NodeCount() && profile.checkExitOnCompleteJourney && !isScrollToBadge) {
         profile.checkExitOnCompleteJourney = false;
         duration = FINAL_SCROLL_SECONDS;
+    } else {
+        EngineLog::LogI("Scroll normal to {}", target);
     }
-    ScrollTo(ScrollAnimTargetPos(level), duration, std::move(OnCompleted));
+    ScrollTo(target, duration, std::move(OnCompleted));
 }
 
 void JourneyController::ScrollTo(float x, float seconds, engine::Action done) {
@@ -196,6 +207,7 @@ void JourneyController::SetLastScrollPosition() {
     if (level < 0) return;
     if (level < NodeCount()) {
         ScrollTo(ScrollAnimTargetPos(level), 0, {});
+        EngineLog::LogI("[JOURNEY] 2. Fix pos to last level:{} last Pos: {}", level, Content()->AnchoredPosition().x);
     } else {
         _refs.scrollRect->SetNormalizedPosition(1);
     }

@@ -4,6 +4,7 @@
 #include "events/journey/journey_display.h"
 #include "shell/portal/portal_screen_object.h"
 #include "toolkit/audio/sound_manager.h"
+#include "toolkit/log/engine_log.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ void FillLevelAnimation::SetFillAmount(float fillAmount) {
 }
 
 void JourneyNode::Show(const JourneyLevel& level, const JourneyLevelData& journey) {
-    const std::string number = std::to_string(level.level + 1);
+    _level = level.level;
+    const std::string number = std::to_string(_level + 1);
     SetName("Node " + number);
     _refs.txtLevel->SetText(number);
     _refs.txtLevelUnlock->SetText(number);
@@ -98,6 +100,7 @@ void JourneyNode::SetLevelUnlocked() {
 }
 
 void JourneyNode::SetLevelEmptyBadge() {
+    EngineLog::LogI("[JourneyLevel] SetLevelEmptyBadge at Level={}", _level);
     SetLook(Look::Current);
 }
 
@@ -160,6 +163,7 @@ void JourneyEndRibbon::SetupRibbon(const JourneyLevelData& journeyLevelData) {
 void JourneyEndRibbon::ToggleRibbon(bool playEffect) {
     constexpr float DELAY_SECONDS = 1, UNROLL_SECONDS = 0.5f;
 
+    EngineLog::LogI("ToggleRibbon journey end");
     _refs.ribbonObject->SetScale({0, 1});
     _refs.ribbonObject->SetActive(playEffect);
     if (!playEffect) return;

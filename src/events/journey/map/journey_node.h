@@ -93,6 +93,7 @@ private:
     engine::Ref<ui::Button> Marker() const { return _hasBadge ? _refs.badgeSlot : _refs.objLevelIndicator; }
 
     Refs _refs;
+    int _level = 0;  // from 0
     bool _hasBadge = false;
 };
 

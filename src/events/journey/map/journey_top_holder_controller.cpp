@@ -11,6 +11,7 @@
 #include "shell/dialogs/dialog_loading.h"
 #include "toolkit/audio/sound_manager.h"
 #include "toolkit/events/event_dispatch.h"
+#include "toolkit/log/engine_log.h"
 
 namespace {
 
@@ -35,7 +36,9 @@ float JourneyTopHolderController::TabContentSpacing(float aspect) {
 
 void JourneyTopHolderController::UpdateRemainingTime() try {
     UserProfileData& profile = UserProfileData::Ins();
-    if (profile.currentJourneyEndTime > engine::wall::Now() || profile.journeyTimeout) return;
+    const bool isOver = profile.currentJourneyEndTime <= engine::wall::Now();
+    EngineLog::LogI("calculated timeout = {} / flag timeout = {}", isOver, profile.journeyTimeout);
+    if (!isOver || profile.journeyTimeout) return;
 
     if (std::exchange(profile.inProgress, false)) profile.completedJourney = false;
     profile.HasNewJourneyEvent = false;
@@ -59,10 +62,8 @@ void JourneyTopHolderController::Awake() {
 }
 
 void JourneyTopHolderController::OnEnable() {
-    EventDispatch::AddEvent(
-        this, [this] { SetJourney(); }, "SetupJourney");
-    EventDispatch::AddEvent(
-        this, [this] { OnClickTapAward(); }, "OnClickTapAward");
+    EventDispatch::AddEvent(this, &JourneyTopHolderController::SetJourney, "SetupJourney");
+    EventDispatch::AddEvent(this, &JourneyTopHolderController::OnClickTapAward, "OnClickTapAward");
 }
 
 void JourneyTopHolderController::OnDisable() {
@@ -90,6 +91,7 @@ void JourneyTopHolderController::ShowTitle() {
 }
 
 void JourneyTopHolderController::OnClickTapAward() {
+    EngineLog::LogI("Click tap award");
     SwitchTo(TabJourney::Reward);
 }
 

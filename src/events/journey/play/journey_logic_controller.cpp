@@ -12,6 +12,7 @@
 #include "events/journey/level_rules.h"
 #include "toolkit/events/event_dispatch.h"
 #include "toolkit/util/game_utils.h"
+#include "toolkit/log/engine_log.h"
 
 namespace {
 
@@ -38,18 +39,17 @@ bool JourneyLevelTarget::CheckGemFullTarget(int type) {
 int JourneyLevelTarget::CheckCountGemFullTarget() {
     const UserProfileData& profile = UserProfileData::Ins();
     if (!IsLevelUnderWay(profile)) return 0;
-    return static_cast<int>(
-        std::ranges::count_if(profile.CurrentJourneyTarget->GemTargetList, CheckGemFullTarget, &KeyValueClass::key));
+
+    const auto full = std::ranges::count_if(profile.CurrentJourneyTarget->GemTargetList, CheckGemFullTarget, &KeyValueClass::key);
+    EngineLog::LogI("CheckCountGemFullTarget {}", full);
+    return static_cast<int>(full);
 }
 
 void JourneyLogicController::Awake() {
     _instance = this;
-    EventDispatch::AddEvent(
-        this, [this] { ShowGreatJob(); }, EventDispatch::PassLevelJourney);
-    EventDispatch::AddEvent(
-        this, [this] { PassLevel(); }, EventDispatch::ShowPanelWinJourneyDone);
-    EventDispatch::AddEvent(
-        this, [this] { FlyCollectedItems(); }, EventDispatch::CheckGemCollectRowColDone);
+    EventDispatch::AddEvent(this, &JourneyLogicController::ShowGreatJob, EventDispatch::PassLevelJourney);
+    EventDispatch::AddEvent(this, &JourneyLogicController::PassLevel, EventDispatch::ShowPanelWinJourneyDone);
+    EventDispatch::AddEvent(this, &JourneyLogicController::FlyCollectedItems, EventDispatch::CheckGemCollectRowColDone);
 }
 
 bool JourneyLogicController::HandleTargetJourneyUI(const engine::Ref<Tile>& tileMono, int i, int j) {
@@ -63,6 +63,7 @@ void JourneyLogicController::Collect(const engine::Ref<Tile>& tile, int i, int j
     SaveDataCollectGem(tile->tileType, tile->shapeIndex, 1);
     GameController::instance->boardMono->SetMatrixFillEmpty(i, j);
     const bool isWin = IsPassLevel();
+    if (tile->tileType == TileType::Gem) EngineLog::LogI("IsPassLevel {}", isWin);
     if (isWin) RecordWin();
 
     if (tile->tileType != TileType::Vase) {
@@ -79,8 +80,8 @@ void JourneyLogicController::Collect(const engine::Ref<Tile>& tile, int i, int j
 
 void JourneyLogicController::SaveDataCollectGem(TileType type, int key, int amount) {
     UserProfileData& profile = UserProfileData::Ins();
-    if (IsLevelUnderWay(profile))
-        journey::Count(*profile.CurrentJourneyTarget, *profile.TargetProgress, type, key, amount);
+    if (!IsLevelUnderWay(profile)) return;
+    journey::Count(*profile.CurrentJourneyTarget, *profile.TargetProgress, type, key, amount);
 }
 
 void JourneyLogicController::UpdateCollectedProgress(const engine::Ref<Tile>& tileMono) {
@@ -92,12 +93,12 @@ void JourneyLogicController::UpdateCollectedProgress(const engine::Ref<Tile>& ti
 
 bool JourneyLogicController::IsPassLevel() {
     const UserProfileData& profile = UserProfileData::Ins();
-    if (!IsLevelUnderWay(profile) || !journey::IsMet(*profile.CurrentJourneyTarget, *profile.TargetProgress))
-        return false;
-    return !std::exchange(isPassCurrentLevel, true);
+    if (!IsLevelUnderWay(profile)) return false;
+    return journey::IsMet(*profile.CurrentJourneyTarget, *profile.TargetProgress) && !std::exchange(isPassCurrentLevel, true);
 }
 
 bool JourneyLogicController::CanRevive() {
+    EngineLog::LogI("Check condition revive Journey");
     const UserProfileData& profile = UserProfileData::Ins();
     return IsLevelUnderWay(profile) && journey::IsHalfMet(*profile.CurrentJourneyTarget, *profile.TargetProgress);
 }

@@ -11,6 +11,7 @@
 #include "events/journey/play/topbar_gem_mode.h"
 #include "toolkit/audio/sound_manager.h"
 #include "toolkit/events/event_dispatch.h"
+#include "engine/base/log.h"
 
 void LevelBackdrop::Start() {
     if (!GameController::IsJourneyMode() || !JourneyController::CurrentJourney()) return;
@@ -20,8 +21,7 @@ void LevelBackdrop::Start() {
 
 void PanelTargetGame::Awake() {
     InitComponent();
-    EventDispatch::AddEvent(
-        this, [this] { ShowPanel(); }, EventDispatch::ShowPanelTargetGem);
+    EventDispatch::AddEvent(this, &PanelTargetGame::ShowPanel, EventDispatch::ShowPanelTargetGem);
 }
 
 void PanelTargetGame::InitComponent() {
@@ -108,8 +108,11 @@ void PanelTargetGame::HidePanel() {
 
 void PanelWinGameJourney::Awake() {
     InitComponent();
-    EventDispatch::AddEvent(
-        this, [this] { ShowPanel(); }, EventDispatch::ShowPanelWinJourney);
+    const auto onWin = [this] {
+        engine::log::Info("Event ShowPanelWinJourney");
+        ShowPanel();
+    };
+    EventDispatch::AddEvent(this, onWin, EventDispatch::ShowPanelWinJourney);
 }
 
 void PanelWinGameJourney::InitComponent() {
@@ -127,6 +130,7 @@ void PanelWinGameJourney::ShowPanel() {
     constexpr float DIM = 0.8f, DIM_SECONDS = 0.5f;
 
     InitComponent();
+    engine::log::Info("ShowPanel ");
     SoundManager::Play(SoundManager::SOUND_GREAT_JOB);
     _isHide = false;
     _refs.panel->SetActive(true);
@@ -137,6 +141,7 @@ void PanelWinGameJourney::ShowPanel() {
 void PanelWinGameJourney::ShowEffect() {
     constexpr float SECOND_BURST_AT = 0.2f, DROP_SECONDS = 0.5f, SHOWN_SECONDS = 2;
 
+    engine::log::Info("ShowEffect ");
     _refs.particleConfettiLeft->SetActive(true);
     _refs.title->SetActive(true);
     tween::Sequence(this)

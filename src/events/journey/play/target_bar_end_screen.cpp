@@ -2,6 +2,7 @@
 
 #include "data/user_profile_data.h"
 #include "events/journey/level_rules.h"
+#include "engine/base/log.h"
 
 int TargetBarEndScreen::SetTargetBar(bool isWin) {
     constexpr float FADE_SECONDS = 0.5f, SECONDS_APART = 0.1f;
@@ -14,16 +15,21 @@ int TargetBarEndScreen::SetTargetBar(bool isWin) {
     tween::Fade(_refs.bg, 1, FADE_SECONDS);
     for (int i = 0; const journey::Goal& goal : journey::GoalsOf(*profile.CurrentJourneyTarget, *progress)) {
         const auto slot = _gemUIList.emplace_back(engine::Instantiate<GemUI>(_refs.templateGem, this));
+        if (!isWin && goal.type == TileType::Gem) {
+            engine::log::Info("Target {} of gem {}", progress->GetNumberOfGem(goal.key), goal.key);
+        }
         slot->SetGoal(goal);
         slot->gemImage()->SetScale(0);
         tween::DelayedCall(this, SECONDS_APART * i++, [this, slot, isWin] { ShowStar(slot, isWin); });
     }
+    engine::log::Info("ShowStar {}", _gemUIList.size());
     return static_cast<int>(_gemUIList.size());
 }
 
 void TargetBarEndScreen::ShowStar(const engine::Ref<GemUI>& slot, bool isWin) {
     constexpr float POP_SECONDS = 0.5f, BLINK_AT = 0.3f;
 
+    engine::log::Info("ShowStar ");
     const bool isDone = isWin || slot->Amount() <= 0;
     if (isDone) {
         slot->SetTickDone(true);

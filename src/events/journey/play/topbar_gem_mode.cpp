@@ -30,13 +30,10 @@ std::vector<journey::Goal> GemModeGoals() {
 
 void TopbarGemMode::OnEnable() {
     if (_refs.gemSlotHolder) {
-        EventDispatch::AddEvent(
-            this, [this] { InitTopBar(); }, EventDispatch::SetupTopbarJourney);
+        EventDispatch::AddEvent(this, &TopbarGemMode::InitTopBar, EventDispatch::SetupTopbarJourney);
     } else {
-        EventDispatch::AddEvent(
-            this, [this] { TopBar(); }, "SetEmptyGem");
-        EventDispatch::AddEvent(
-            this, [this] { ShowGemModeCounts(); }, "StartGemMode");
+        EventDispatch::AddEvent(this, &TopbarGemMode::TopBar, "SetEmptyGem");
+        EventDispatch::AddEvent(this, &TopbarGemMode::ShowGemModeCounts, "StartGemMode");
     }
     EventDispatch::AddEvent(
         this, [this] { SetActivateGem(false); }, "SetFalseGem");
@@ -60,6 +57,7 @@ engine::Ref<GemUI> TopbarGemMode::AddSlot(const engine::Ref<engine::Node>& paren
 }
 
 void TopbarGemMode::InitTopBar() {
+    engine::log::Info("InitTopBar");
     ClearSlots();
     const UserProfileData& profile = UserProfileData::Ins();
     if (!profile.CurrentJourneyTarget || !profile.TargetProgress) return;
