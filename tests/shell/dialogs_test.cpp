@@ -11,6 +11,7 @@
 #include "shell/dialogs/notice_dialogs.h"
 #include "shell/portal/tab_system.h"
 #include "shell/screens/c_screen.h"
+#include "shell/templates/dialog_parts.h"
 #include "support/fixtures.h"
 #include "support/platform_doubles.h"
 #include "toolkit/events/event_dispatch.h"
@@ -44,6 +45,30 @@ TEST_F(DialogTest, KeepsOneOfAKindAndStacksOnlyWhatItShows) {
     EXPECT_FALSE(dialogs.ShowDialog(static_cast<DialogManager::DialogType>(18)));
 }
 
+TEST_F(DialogTest, AnExtraInstanceEndsWhenItIsPopped) {
+    struct Plain : BaseDialog {
+        explicit Plain(const Frame& frame) : BaseDialog(frame) {}
+    };
+    constexpr auto SPARE_KIND = static_cast<DialogManager::DialogType>(18);
+    Launch("home");
+    shell::RegisterDialog(SPARE_KIND, [](engine::Ref<engine::Object> root) {
+        BaseDialog::Frame frame = shell::MakeBareDialog(root);
+        frame.isMultiInstances = true;
+        root->AddComponent<Plain>(frame);
+    });
+    const auto kept = dialogs.ShowDialog(SPARE_KIND);
+    const auto extra = dialogs.ShowDialog(SPARE_KIND);
+    ASSERT_NE(extra, kept);
+
+    dialogs.Pop();
+    Wait(1);
+    EXPECT_FALSE(extra);
+    EXPECT_TRUE(kept->IsActive());
+    dialogs.CloseAll();
+    Wait(0.1);
+    EXPECT_FALSE(kept->IsActive());
+}
+
 TEST_F(DialogTest, PassesOverDialogsThatWentWithTheirScene) {
     Launch("settings");
     scenes::Load("2.Main");
@@ -74,7 +99,8 @@ TEST_F(DialogTest, AQuestionTakesOneAnswerAndItsCrossIsANo) {
     Launch("home");
     std::string answers;
     const auto question = dialogs.GetDialog<DialogCommon>(Common);
-    question->Setup("Title", "Text", [&] { answers += "yes"; }, [&] { answers += "no"; });
+    question->Setup(
+        "Title", "Text", [&] { answers += "yes"; }, [&] { answers += "no"; });
     question->Show();
     Drive("wait 0.5\ntap Close\ntap Yes\nwait 1");
     EXPECT_EQ(answers, "no");
@@ -113,7 +139,8 @@ TEST_F(DialogTest, AnExpiringJourneyPopupClosesAsItsCrossDoes) {
 TEST_F(DialogTest, TheLastBadgeOfAJourneyLeavesTheTabsUsable) {
     Launch("collect-badge");
     int ribbons = 0;
-    EventDispatch::AddEvent(dialogs.GetDialog(CollectBadge).Get(), [&] { ++ribbons; }, "DestroyRibbon");
+    EventDispatch::AddEvent(
+        dialogs.GetDialog(CollectBadge).Get(), [&] { ++ribbons; }, "DestroyRibbon");
     Drive("wait 0.3\ntap 540 960\nwait 1.2\ntap Tap to collect\nwait 1.2\ntap Score Tab\nuntil Best scores");
     EXPECT_EQ(ribbons, 1);
 }
@@ -185,13 +212,20 @@ struct DialogLanguageTest : DialogTest, testing::WithParamInterface<const char*>
 
 TEST_P(DialogLanguageTest, EveryDialogFitsAndCanBeClosed) {
     const std::pair<const char*, const char*> WAYS_OUT[] = {
-        {"settings", "tap Close"},         {"trophies", "tap Close"},
-        {"no-internet", "tap Close"},      {"tracking-notice", "tap Close"},
-        {"rate-us", "tap Not Now"},        {"confirm-download", "tap Close"},
-        {"download", "tap Close"},         {"continue-journey", "tap Restart"},
-        {"confirm-daily", "tap Continue"}, {"question", "tap No"},
-        {"loading", "wait 2"},             {"daily-tutorial", "tap Page 2\ntap OK"},
-        {"journey-completed", "tap Close"}, {"unlock-journey", "tap Close"},
+        {"settings", "tap Close"},
+        {"trophies", "tap Close"},
+        {"no-internet", "tap Close"},
+        {"tracking-notice", "tap Close"},
+        {"rate-us", "tap Not Now"},
+        {"confirm-download", "tap Close"},
+        {"download", "tap Close"},
+        {"continue-journey", "tap Restart"},
+        {"confirm-daily", "tap Continue"},
+        {"question", "tap No"},
+        {"loading", "wait 2"},
+        {"daily-tutorial", "tap Page 2\ntap OK"},
+        {"journey-completed", "tap Close"},
+        {"unlock-journey", "tap Close"},
         {"collect-badge", "tap Collect"},
     };
     options.language = GetParam();

@@ -1,3 +1,4 @@
+#include "blockpuzzle/play/game_data.h"
 #include "data/user_profile_data.h"
 #include "events/journey/journey_controller.h"
 #include "shell/portal/portal_screen_object.h"
@@ -92,6 +93,82 @@ TEST_F(PortalTest, EveryTabLeadsToEveryOtherAndOnlyItIsLit) {
 
     TabSystem::Ins()->SetEnableTouch(false);
     Drive("tap Score Tab\nwait 0.2\nabsent Best scores");
+}
+
+TEST_F(PortalTest, TheFooterComesBackToRestAfterItsBounces) {
+    Launch("home");
+    const auto button = TabSystem::Ins()->FindTabWithName(TabDefines::TabHome)->Button();
+    const Vec2 rest = button->Position();
+    for (int bounce = 0; bounce < 2; ++bounce) {
+        TabSystem::Ins()->BounceFooter();
+        Wait(0.1);
+        EXPECT_LT(button->Position().y, rest.y);
+    }
+    Wait(0.2);
+    EXPECT_EQ(button->Position(), rest);
+}
+
+TEST_F(PortalTest, ATabsHintShowsOnlyBeforeTheFirstTutorial) {
+    Launch("home");
+    const auto canvas = ui::AddCanvas(CScreen::currentScreen->Root(), "Hints");
+    for (const bool isFirstRun : {false, true}) {
+        Profile().firstTutorial = isFirstRun;
+        const auto icon = ui::AddImage(canvas, "Icon", "icons/home");
+        const Tab::Refs refs{
+            .eventTrigger = icon->AddComponent<ui::EventTrigger>(),
+            .imgIconButton = icon,
+            .text = ui::AddLabel(icon, "Caption", "", {}),
+            .highlight = ui::AddRect(icon, "Highlight"),
+            .tutorialTextBox = ui::AddRect(canvas, "Hint")->AddComponent<ui::CanvasGroup>(),
+            .btnHideTextBox = ui::AddRect(canvas, "Hide Hint")->AddComponent<ui::Button>(),
+        };
+        icon->AddComponent<Tab>(refs);
+        EXPECT_EQ(refs.tutorialTextBox->IsActive(), isFirstRun);
+
+        refs.btnHideTextBox->clicked();
+        Wait(0.4);
+        EXPECT_FALSE(refs.tutorialTextBox->IsActive());
+    }
+}
+
+TEST_F(PortalTest, AsksForARatingOnceADayWhenNoJourneyPopupIsDue) {
+    BeInJourney(0, 1);
+    GameData::GetSharedGamedata().CanShowRating = true;
+    Launch("home-opening");
+    Drive(R"(until Keep going!
+             wait 0.5
+             absent Later
+             tap Close
+             wait 1
+             tap Score Tab
+             tap Home Tab
+             until Later
+             wait 1
+             tap Later
+             wait 1
+             tap Score Tab
+             tap Home Tab
+             wait 1
+             absent Later)");
+}
+
+TEST_F(PortalTest, TheDailyTutorialOffersItselfOnce) {
+    Launch("daily");
+    PortalScreenObject::Ins()->CheckShowTutorialDaily();
+    Drive("wait 0.6\ntap Next Page\ntap OK");
+    PortalScreenObject::Ins()->CheckShowTutorialDaily();
+    Drive("wait 0.6\nabsent Next Page");
+}
+
+TEST_F(PortalTest, AnUpdatedDisplayOffersOnlyANumberGameThatHasBegun) {
+    Launch("home");
+    Drive("tap Number pairs\nautoplay 1\nwait 1\ntap Back\nuntil PLAY");
+    PortalScreenObject::Ins()->UpdateDisplay();
+    Drive("until Number pairs");
+
+    SaveUtils::DeleteSave(Profile().SaveGameBoard, GamePlay::None);
+    PortalScreenObject::Ins()->UpdateDisplay();
+    Drive("absent Number pairs");
 }
 
 TEST_F(PortalTest, TheScoreTabShowsTheBestOfEachPeriod) {

@@ -45,17 +45,19 @@ bool IsDoneWithEveryJourney(const UserProfileData& profile) {
            (profile.IsOutOfTimeJourney() || profile.completedJourney);
 }
 
-/// A player who is under way only gets new versions of what they have; one who is done also gets the next journey.
+/// A player who is under way only gets what they have, or have reached; one who is done also gets the next journey.
 bool IsWanted(int index) {
     const UserProfileData& profile = UserProfileData::Ins();
     const bool isDone = IsDoneWithEveryJourney(profile);
     EngineLog::LogI("[Journey Asset] CheckDownloadData allJourneysCompleted {}", data::BoolText(isDone));
     if (Defines::IsCheatDownloadAllJourney) return true;
-    if (!isDone) return !JourneyAssetBundleManager::GetAssetUrlBackup(index).empty();
+
+    const auto builtIn = std::ssize(JourneyController::journeyCollection().journeyLevelData);
+    const bool isReached = builtIn + index <= profile.currentJourneyEvent;
+    if (!isDone) return isReached || !JourneyAssetBundleManager::GetAssetUrlBackup(index).empty();
 
     engine::log::Info("[Journey Asset] cur journey:{}", profile.currentJourneyEvent);
     engine::log::Info("[Journey Asset] _curIdxDown:{}", index);
-    const auto builtIn = std::ssize(JourneyController::journeyCollection().journeyLevelData);
     return builtIn + index - 1 <= profile.currentJourneyEvent;
 }
 

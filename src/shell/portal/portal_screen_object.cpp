@@ -65,14 +65,13 @@ void ShowDailyTutorial() {
     tween::LocalMove(dialog, {0, 0}, 0.5f).OnComplete(dialog, [dialog] { dialog->EnableAnim(); });
 }
 
-const char* ContinuePlacement(GamePlay gamePlay) {
-    if (gamePlay == GamePlay::Daily) return "continue dc from home";
-    return TabSystem::Ins()->CurrentTabName() == TabDefines::TabScore ? "continue classic from score"
-                                                                      : "continue classic from home";
+bool IsOnTab(std::string_view name) {
+    return TabSystem::Ins()->CurrentTabName() == name;
 }
 
-bool IsOnHomeTab() {
-    return TabSystem::Ins()->CurrentTabName() == TabDefines::TabHome;
+const char* ContinuePlacement(GamePlay gamePlay) {
+    if (gamePlay == GamePlay::Daily) return "continue dc from home";
+    return IsOnTab(TabDefines::TabScore) ? "continue classic from score" : "continue classic from home";
 }
 
 }  // namespace
@@ -115,7 +114,7 @@ void PortalScreenObject::Start() {
     WatchHomeTab();
     if (_isPlayAnim) {
         EventDispatch::Dispatch(true, EventDispatch::ShowAnimTileHome);
-    } else if (IsOnHomeTab()) {
+    } else if (IsOnTab(TabDefines::TabHome)) {
         ShowPopupOnTabChange();
     }
 }
@@ -123,7 +122,7 @@ void PortalScreenObject::Start() {
 void PortalScreenObject::PlayOpening() {
     if (!std::exchange(_isPlayAnim, false)) return;
     _refs.opening->Play([this] {
-        if (IsActiveInHierarchy() && IsOnHomeTab()) ShowPopupOnTabChange();
+        if (IsActiveInHierarchy() && IsOnTab(TabDefines::TabHome)) ShowPopupOnTabChange();
         WatchHomeTab();
     });
 }
@@ -248,6 +247,8 @@ bool PortalScreenObject::ShowPopupRemindJourney(bool isTimeout) {
     profile.SetHasNewJourneyEvent();
     profile.unlockJourneyShowed = true;
     RefreshJourneyTab();
+    // At midnight the new map may replace one that is in view, and no showing of the tab follows to light it.
+    if (advances && IsOnTab(TabDefines::TabJourney)) JourneyController::Ins()->HandleTabShow();
 
     const auto dialog = DialogManager::Instance()->GetDialog<DialogUnlockJourney>(DialogType::UnlockJourney);
     dialog->ManualSetup(*journey, false, profile.currentJourneyEvent, !isNew);

@@ -1,7 +1,10 @@
 #include "events/daily/calendar.h"
 
+#include "app/drive/eyes.h"
+#include "app/drive/players.h"
 #include "data/user_profile_data.h"
 #include "events/daily/daily_challenge_save.h"
+#include "events/daily/daily_trophy_controller.h"
 #include "events/daily/day_button.h"
 #include "events/daily/trophy_view.h"
 #include "support/fixtures.h"
@@ -15,13 +18,31 @@ protected:
     void Open(DateTime now) {
         options.clock = now;
         Boot();
-        UserProfileData::Ins().dailyTutorialPanel = true;
     }
 
     static void Win(int year, int month, int firstDay, int lastDay) {
         for (int day = firstDay; day <= lastDay; ++day) {
             DailyChallengeSave::Ins().GetOrCreateChallengeData({year, month, day}).IsCompleted = true;
         }
+    }
+
+    /// Plays on from wherever the game is, through its win dialog and back to the calendar.
+    void WinChallenge() {
+        ASSERT_TRUE(Hands().WaitUntil(app::number_player::IsInPlay));
+        for (int moves = 0; app::number_player::IsInPlay(); ++moves) {
+            ASSERT_LT(moves, 300);
+            Drive("autoplay 1");
+        }
+    }
+
+    static engine::Ref<DayButton> Cell(int day) {
+        const auto cells = Calendar::Ins->GetComponentsInChildren<DayButton>();
+        const DateTime shown = Calendar::Ins->selectedDate;
+        return cells.at(Calendar::GetMonthStartDay(shown.Year(), shown.Month()) + day - 1);
+    }
+
+    static engine::Ref<ui::Image> Picture(std::string_view path) {
+        return Calendar::Ins->FindChild(path)->RequireComponent<ui::Image>();
     }
 
     /// One letter for each cell: outside the month, selected, open or locked.
@@ -64,6 +85,72 @@ TEST_F(DailyTab, AnEarlierDayStartsOnlyAfterItsVideo) {
 
     Drive("tap Play Daily\n until Close Ad\n wait 5.1\n tap Close Ad\n wait 1\n absent MAY 2024");
     EXPECT_EQ(DailyChallengeSave::Ins().GetChallengeData({2024, 5, 3})->ScoreTarget, 300);
+}
+
+TEST_F(DailyTab, AChallengeGoesOnAfterARelaunchAndEarnsItsStar) {
+    const std::string left =
+        DriveAnotherLaunch("--open daily --seed 1 --clock 2024-05-10T12:00:00",
+                           "tap Play Daily\n until 300\n autoplay 12\n wait 2\n state\n tap Back\n until Number pairs");
+    Open({2024, 5, 10, 18});
+    Launch("daily");
+    EXPECT_EQ(Cell(10)->CurrentProgress(), DayButton::Progress::Playing);
+    EXPECT_EQ(Drive("tap Play Daily\n until 10 May 2024\n wait 0.5\n tap Continue\n wait 3\n state"), left);
+
+    WinChallenge();
+    Drive("until 1/31\n until Not Now\n wait 0.5\n tap Not Now\n wait 1");
+    EXPECT_TRUE(Cell(10)->FindChild("Face/Won")->IsActive());
+    EXPECT_EQ(Calendar::Ins->selectedDate, DateTime(2024, 5, 9));
+
+    UserProfileData::Ins().SetStage(GameMode::Score, 3);
+    const std::string next =
+        Drive("tap Play Daily\n until Close Ad\n wait 5.1\n tap Close Ad\n until 350\n wait 3\n state");
+    EXPECT_TRUE(next.starts_with("score 0\nstage 1\n")) << next;
+}
+
+TEST_F(DailyTab, RestartingADayDropsItsScore) {
+    Open({2024, 5, 10, 12});
+    Launch("daily");
+    Drive("tap Play Daily\n autoplay 3\n wait 2\n tap Back\n tap Daily Tab\n tap Play Daily\n wait 0.5");
+    ASSERT_GT(DailyChallengeSave::Ins().GetChallengeData({2024, 5, 10})->ScoreAchieved, 0);
+    EXPECT_TRUE(Drive("tap Restart\n wait 3\n state").starts_with("score 0\n"));
+    EXPECT_FALSE(Drive("autoplay 1\n wait 1\n state").starts_with("score 0\n"));
+}
+
+TEST_F(DailyTab, TheLastWinOfAMonthRevealsItsTrophyWhichTheCabinetKeeps) {
+    Open({2024, 5, 31, 12});
+    Win(2024, 5, 1, 30);
+    UserProfileData::Ins().dailyTargetScoresForceDefault = {10};
+    Launch("daily");
+    EXPECT_EQ(Picture("Trophy Stand/Trophy")->GetSprite().Name(), "daily/trophy_grey_5");
+    Drive("until 30/31\n tap Play Daily");
+    WinChallenge();
+
+    Drive("until 31/31\n wait 1.5\n absent Not Now");
+    const auto cover = Picture("Trophy Stand/Trophy Cover/Trophy");
+    EXPECT_EQ(cover->GetSprite().Name(), "daily/trophy_grey_5");
+    EXPECT_GT(cover->effects.dissolve, 0);
+    EXPECT_FALSE(app::SpotWithinReach("Play Daily"));
+    EXPECT_TRUE(app::SpotWithinReach("Home Tab"));
+
+    Drive("until Not Now\n wait 0.5\n tap Not Now\n wait 1");
+    EXPECT_FALSE(cover->IsActiveInHierarchy());
+    EXPECT_EQ(Picture("Trophy Stand/Trophy")->GetSprite().Name(), "daily/trophy_5");
+    EXPECT_TRUE(app::SpotWithinReach("Play Daily"));
+
+    Quit();
+    DriveAnotherLaunch("--open home --clock 2024-06-02T12:00:00", "tap Trophies Button\n until 31/31");
+}
+
+TEST_F(DailyTab, TheTrophyCanBeFadedOutAndItsCoverLifted) {
+    Open({2024, 5, 10, 12});
+    Launch("daily");
+    const auto trophy = Calendar::Ins->dailyTrophyController;
+    trophy->SetupAnim(2024, 5);
+    trophy->CloseAnim();
+    trophy->fade(false);
+    Wait(1.1);
+    EXPECT_FALSE(Picture("Trophy Stand/Trophy Cover/Trophy")->IsActiveInHierarchy());
+    EXPECT_EQ(Picture("Trophy Stand/Trophy")->effects.dissolve, 1);
 }
 
 TEST_F(DailyTab, TheCabinetListsEachYearsMonthsNewestFirst) {

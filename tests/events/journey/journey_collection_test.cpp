@@ -132,6 +132,22 @@ TEST_F(JourneyDownloadTest, TheSampleJourneyFollowsTheBuiltInOnesAndCanBePlayed)
     EXPECT_EQ(Profile().CurrentJourneyTarget, journey::ParseJourney(SampleJourney()).levelDatas[0].Target);
 }
 
+TEST_F(JourneyDownloadTest, TheMapAsksForAMissingBundleAndGoesOnWhereThePlayerWas) {
+    JourneyMasterBundleConfig list;
+    list.AndroidBundle = {{server.Url("/content"), 1}};
+    Offer("JourneyBundleConfig", ToJson(list), Json::Parse(SampleJourney()));
+    Launch("home");
+    Wait(1.5);
+    Settle();
+    Profile().currentJourneyEvent = 3;
+    Profile().journeyLevelToPlay = 2;
+    ASSERT_FALSE(JourneyController::CurrentJourney());
+
+    Drive("tap Journey Tab\nuntil Coming soon");
+    Settle();
+    Drive("tap Score Tab\nwait 0.5\ntap Journey Tab\nuntil Blossom Peaks\nuntil LEVEL 2");
+}
+
 TEST_F(JourneyDownloadTest, ALevelCollectionReplacesOnlyTheLevelsThatCanBePlayed) {
     auto first = std::make_shared<JourneyLevelData>();
     first->durationInHours = 30;

@@ -97,6 +97,15 @@ TEST_F(JourneyTabTest, AFinishedJourneyGetsItsRibbonAndHomeOffersTheNext) {
     EXPECT_FALSE(Profile().checkExitOnCompleteJourney);
 }
 
+TEST_F(JourneyTabTest, AJourneyThatBeginsAtMidnightIsPlayableAtOnce) {
+    Launch("journey-complete");
+    Drive("until Tap to collect\nclock +24\nuntil New journey\nwait 1\ntap Close\nwait 1");
+    CollectBadge();
+    EXPECT_TRUE(Sees("Firefly Grove"));
+    EXPECT_TRUE(app::SpotWithinReach("LEVEL 1"));
+    EXPECT_TRUE(app::SpotWithinReach("Node 1"));
+}
+
 TEST_F(JourneyTabTest, AnExpiredJourneyStaysPlayableUntilHomeIsShown) {
     Launch("journey-second");
     Drive("until 13d 23h\nclock +337\nwait 1\nabsent Time Left\ntap Score Tab\nwait 1\ntap Journey Tab\nwait 1");
@@ -132,6 +141,17 @@ TEST_F(JourneyTabTest, AnnouncementsMoveOnUnlessTheyRepeatOneAnother) {
     Wait(0.1);
     EXPECT_EQ(Profile().currentJourneyEvent, 2);
     EXPECT_TRUE(Profile().allJourneysCompleted);
+}
+
+TEST_F(JourneyTabTest, AReminderLeadsBackToTheCurrentLevel) {
+    Launch("journey-second");
+    Defines::LastJourneyLevel = 30;
+    JourneyController::Ins()->SetLastScrollPosition();
+    EXPECT_NEAR(Node(30)->Position().x, 0, 0.01f);
+
+    JourneyController::Ins()->ShowDialogRemindUnlockJourney();
+    Drive("until Keep going!\nwait 0.5\ntap Close\nwait 1.5");
+    EXPECT_NEAR(Node(12)->Position().x, 0, 0.01f);
 }
 
 TEST_F(JourneyTabTest, AJourneyWhoseBundleIsGoneLeavesTheProgressAlone) {

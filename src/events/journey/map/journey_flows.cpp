@@ -63,7 +63,8 @@ void JourneyController::ToggleAwardsTab(bool active) {
 
 void JourneyController::CheckShowDialogBadge() {
     UserProfileData& profile = UserProfileData::Ins();
-    EngineLog::LogI("CheckShowDialogBadge {} {} {}", profile.journeyLevelToPlay, profile.checkExitJourneyBadge, NodeCount());
+    EngineLog::LogI("CheckShowDialogBadge {} {} {}", profile.journeyLevelToPlay, profile.checkExitJourneyBadge,
+                    NodeCount());
     // At level 1 the badge belongs to a journey that has been left.
     if (profile.journeyLevelToPlay == 1 || !PassedNode()) profile.checkExitJourneyBadge = false;
 
@@ -86,7 +87,7 @@ void JourneyController::CheckShowDialogBadge() {
     dialog->OnHide.Connect(this, [this, dialog] {
         EngineLog::LogI("Hide DialogBadge");
         const UserProfileData& profile = UserProfileData::Ins();
-        DisableTouch();
+        if (_badge) DisableTouch();  // only its landing frees the map again
         if (profile.checkExitOnCompleteJourney && profile.completedJourney) StartRoutine(CompleteJourney());
         dialog->ResetBadgePosition();
     });

@@ -56,6 +56,7 @@ void JourneyController::RebuildMap() {
 
     // Whatever was left of the last journey's ending is over.
     _switchCompleted = false;
+    tween::KillTarget(Content()->GetObject());
     _refs.ribbonPlaceholder->SetActive(false);
     if (_refs.topHolderController->ShowsAwards()) _refs.topHolderController->OnClickTapMap();
 }
