@@ -1,10 +1,12 @@
 #include "engine/engine.h"
+#include "services/ads/ads_manager.h"
 #include "stage.h"
 
 namespace {
 
 void ThousandTweenedSprites(benchmark::State& state) {
     bench::Stage::Get().Clear();
+    AdsManager::HideBanner();  // an earlier benchmark's game may have left it
     const auto root = engine::Object::Create("Sprites");
     engine::Random random(1);
     for (int i = 0; i < 1000; ++i) {

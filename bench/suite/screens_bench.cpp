@@ -52,7 +52,7 @@ private:
     double ReadNewTextures() {
         const auto start = Clock::now();
         for (const auto& batch : _picture.Batches()) {
-            if (batch.texture && batch.texture->load && _read.insert(batch.texture.Id()).second) batch.texture->load();
+            if (batch.texture && batch.texture->load && _read.insert(batch.texture.Id()).second) batch.texture->load([](auto&) {});
         }
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }

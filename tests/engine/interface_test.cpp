@@ -212,6 +212,13 @@ TEST_F(Resources, EveryTermIsTranslatedWithTheSameBlanksInCharactersThatTheFontH
     }
 }
 
+TEST_F(Resources, AnAtlasPageReadInStripsIsThePictureInItsFile) {
+    const render::Bitmap expected = render::Bitmap::Decode(assets::Read("art/kit-0.qoi").value());
+    const render::Bitmap read = render::Texture::Packaged("art/kit-0.qoi")->ReadWhole();
+    EXPECT_EQ(read.size, expected.size);
+    EXPECT_TRUE(read.pixels == expected.pixels);
+}
+
 TEST_F(Resources, WithoutADeviceASoundStillTakesItsTime) {
     const auto source = engine::Object::Create("speaker")->AddComponent<audio::Source>();
     source->clip = audio::Clip("SOUND_CLEAR_BOARD");

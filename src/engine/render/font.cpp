@@ -5,14 +5,14 @@
 #include <unordered_map>
 
 #include "engine/assets/assets.h"
+#include "engine/render/screen.h"
 #include "engine/render/texture.h"
 
 namespace render::font {
 namespace {
 
 constexpr int MEASURING_SIZE = 1000;
-/// One page holds all that a screen shows, so that its text shares draw calls.
-constexpr Vec2i PAGE_SIZE{1024, 2048};
+constexpr int PAGE_WIDTH = 1024;
 constexpr size_t PAGES_KEPT = 1;
 /// Characters are drawn at a few sizes only, a little larger than shown, so that a growing label costs little.
 constexpr int RASTER_SIZES[] = {20, 28, 40, 56, 80, 112, 160, 224};
@@ -93,6 +93,11 @@ Face& FaceOf(FontWeight weight) {
     return bold;
 }
 
+/// Enough for all that a screen shows, so that its text shares draw calls.
+int PageHeight() {
+    return screen::PixelViewport().Width() / screen::Width() > 0.6f ? 2048 : 1024;
+}
+
 /// The pages that characters are drawn into, filled shelf by shelf.
 class GlyphAtlas {
 public:
@@ -103,10 +108,11 @@ public:
         const Vec2i at(shelf.used, shelf.top);
         shelf.used += bitmap.size.x;
 
-        const engine::Box uv{Vec2(at.x, at.y + bitmap.size.y) / Vec2(PAGE_SIZE),
-                             Vec2(at.x + bitmap.size.x, at.y) / Vec2(PAGE_SIZE)};
+        // Drawn only to the middle of its clear border, since the page around it may hold anything.
+        const Vec2 size = bitmap.size, inset = box.Size() / size / 2.0f, page = shelf.page->size;
+        const engine::Box uv{(Vec2(at) + Vec2(0.5f, size.y - 0.5f)) / page, (Vec2(at) + Vec2(size.x - 0.5f, 0.5f)) / page};
         shelf.page->patches.push_back({at, std::move(bitmap)});
-        return {shelf.page, box, uv};
+        return {shelf.page, {box.min + inset, box.max - inset}, uv};
     }
 
     size_t PageCount() const { return _pages.size(); }
@@ -123,11 +129,11 @@ private:
         const int height = (size.y + STEP - 1) / STEP * STEP;
         for (Shelf& shelf : _shelves) {
             const bool suits = shelf.height >= height && shelf.height <= height + height / 2;
-            if (suits && shelf.used + size.x <= PAGE_SIZE.x) return shelf;
+            if (suits && shelf.used + size.x <= PAGE_WIDTH) return shelf;
         }
-        int top = _shelves.empty() ? PAGE_SIZE.y : _shelves.back().top + _shelves.back().height;
-        if (top + height > PAGE_SIZE.y) {
-            _pages.push_back(std::make_unique<Texture>(PAGE_SIZE, nullptr));
+        int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
+        if (_pages.empty() || top + height > _pages.back()->size.y) {
+            _pages.push_back(std::make_unique<Texture>(Vec2i(PAGE_WIDTH, PageHeight()), nullptr));
             top = 0;
         }
         return _shelves.emplace_back(Shelf{_pages.back().get(), top, height});

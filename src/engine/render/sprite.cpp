@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <map>
 
 #include "engine/assets/assets.h"
@@ -13,13 +12,6 @@ namespace render {
 namespace {
 
 using Atlas = std::map<std::string, Sprite, std::less<>>;
-
-/// The size that a QOI file's header gives.
-Vec2i PageSize(const std::string& path) {
-    unsigned char header[12] = {};
-    std::ifstream(assets::Root() / path, std::ios::binary).read(reinterpret_cast<char*>(header), sizeof header);
-    return glm::max(Vec2i(header[6] << 8 | header[7], header[10] << 8 | header[11]), Vec2i(1));
-}
 
 Vec2 ReadPair(const engine::Json& json) {
     const auto [x, y] = engine::FromJson<std::array<float, 2>>(json);
@@ -33,9 +25,7 @@ Atlas ReadAtlas(const std::string& atlasName) {
 
     std::vector<std::shared_ptr<Texture>> pages;
     for (const engine::Json& page : index.At("pages").AsArray()) {
-        const std::string path = "art/" + page.AsString();
-        pages.push_back(std::make_shared<Texture>(PageSize(path),
-                                                  [path] { return Bitmap::Decode(assets::Read(path).value_or("")); }));
+        pages.push_back(Texture::Packaged("art/" + page.AsString()));
     }
 
     Atlas atlas;
@@ -94,9 +84,13 @@ Sprite Sprite::White() {
 Sprite Sprite::Decode(std::string_view bytes, std::string name, float pixelsPerUnit) {
     const Vec2i size = Bitmap::Decode(bytes).size;
     if (size.x == 0 || size.y == 0) return {};
+    const auto load = [file = std::string(bytes)](const Texture::Receive& receive) {
+        Texture::Patch whole{{0, 0}, Bitmap::Decode(file)};
+        receive(whole);
+    };
     return Sprite(Data{
         .name = std::move(name),
-        .texture = std::make_shared<Texture>(size, [file = std::string(bytes)] { return Bitmap::Decode(file); }),
+        .texture = std::make_shared<Texture>(size, load),
         .uv = {{0, 1}, {1, 0}},
         .size = size,
         .pixelsPerUnit = pixelsPerUnit,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,14 +37,22 @@ public:
         Bitmap bitmap;
     };
 
-    Texture(Vec2i size, std::function<Bitmap()> load) : size(size), load(std::move(load)) {}
+    /// Takes the pixels in whole rows from the top, part by part, and may change them.
+    using Receive = std::function<void(Patch&)>;
+    using Load = std::function<void(const Receive&)>;
 
+    Texture(Vec2i size, Load load) : size(size), load(std::move(load)) {}
+
+    /// A page of an atlas: a packaged QOI file.
+    static std::shared_ptr<Texture> Packaged(const std::string& path);
+
+    Bitmap ReadWhole() const;
     /// The same picture without its colours.
     Texture& Greyscale();
 
     const Vec2i size;
     /// Empty for a texture that is only ever patched, and so cannot be dropped.
-    const std::function<Bitmap()> load;
+    const Load load;
     std::vector<Patch> patches;
 
 private:

@@ -189,10 +189,7 @@ SDL_Texture* Window::Upload(render::Texture& texture) {
         resident.texture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                  texture.size.x, texture.size.y));
         SDL_SetTextureScaleMode(resident.texture.get(), SDL_ScaleModeLinear);
-        const size_t pixelCount = static_cast<size_t>(texture.size.x) * texture.size.y;
-        Write(resident.texture.get(), {0, 0},
-              texture.load ? texture.load()
-                           : render::Bitmap{texture.size, std::vector(pixelCount, render::Rgba{255, 255, 255, 0})});
+        if (texture.load) texture.load([&](const auto& part) { Write(resident.texture.get(), part.at, part.bitmap); });
     }
     for (const auto& patch : std::exchange(texture.patches, {})) Write(resident.texture.get(), patch.at, patch.bitmap);
     resident.lastDrawn = _pictureCount;

@@ -38,7 +38,7 @@ Color SpriteRef::GetAvgColor(const render::Sprite& sprite) {
     const render::Sprite::Data& data = sprite.Details();
     if (!data.texture || !data.texture->load) return Color::Clear();
 
-    const render::Bitmap atlas = data.texture->load();
+    const render::Bitmap atlas = data.texture->ReadWhole();
     const auto toPixels = [&](Vec2 uv) {
         return glm::clamp(Vec2i(glm::round(uv * Vec2(atlas.size))), {0, 0}, atlas.size);
     };
