@@ -1,4 +1,5 @@
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -17,6 +18,54 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* PROTOCOLS = "http,https";
 constexpr long MAX_REDIRECTS = 5;
 
+/// libcurl brings some thirty libraries with it, whose loading would slow every launch, and most runs never send a
+/// request. So it is loaded for the first one.
+class CurlLibrary {
+    template <class Function>
+    Function Find(const char* name) const {
+        void* address = _library ? dlsym(_library, name) : nullptr;
+        if (!address) throw engine::Error("libcurl cannot be loaded");
+        return reinterpret_cast<Function>(address);
+    }
+
+    void* _library = dlopen("libcurl.so.4", RTLD_LAZY);
+
+public:
+#define CURL_FUNCTION(name) const decltype(&curl_##name) name = Find<decltype(&curl_##name)>("curl_" #name)
+    CURL_FUNCTION(easy_cleanup);
+    CURL_FUNCTION(easy_getinfo);
+    CURL_FUNCTION(easy_init);
+    CURL_FUNCTION(easy_setopt);
+    CURL_FUNCTION(easy_strerror);
+    CURL_FUNCTION(multi_add_handle);
+    CURL_FUNCTION(multi_cleanup);
+    CURL_FUNCTION(multi_info_read);
+    CURL_FUNCTION(multi_init);
+    CURL_FUNCTION(multi_perform);
+    CURL_FUNCTION(multi_remove_handle);
+    CURL_FUNCTION(slist_append);
+    CURL_FUNCTION(slist_free_all);
+#undef CURL_FUNCTION
+};
+
+const CurlLibrary& Curl() {
+    static const CurlLibrary library;
+    return library;
+}
+
+bool CanLoadCurl() {
+    try {
+        Curl();
+        return true;
+    } catch (const engine::Error&) {
+        return false;
+    }
+}
+
+using ReleaseEasy = decltype([](CURL* easy) { Curl().easy_cleanup(easy); });
+using ReleaseMulti = decltype([](CURLM* multi) { Curl().multi_cleanup(multi); });
+using ReleaseList = decltype([](curl_slist* list) { Curl().slist_free_all(list); });
+
 bool IsSuccess(long status) {
     return status >= 200 && status < 300;
 }
@@ -28,7 +77,7 @@ public:
         : _owner(std::move(owner)), _request(std::move(request)), _done(std::move(done)) {}
     Transfer(const Transfer&) = delete;
     ~Transfer() {
-        if (_multi) curl_multi_remove_handle(_multi, _easy.get());
+        if (_multi) Curl().multi_remove_handle(_multi, _easy.get());
     }
 
     bool IsStarted() const { return _multi != nullptr; }
@@ -36,7 +85,7 @@ public:
     bool Uses(const CURL* easy) const { return _easy.get() == easy; }
 
     void Start(CURLM* multi) {
-        _easy.reset(curl_easy_init());
+        _easy.reset(Curl().easy_init());
         SetLimits();
         SetContent();
         Set(CURLOPT_ERRORBUFFER, _errorText);
@@ -47,7 +96,7 @@ public:
                 engine::Guard("a download", [&] { taken = static_cast<Transfer*>(self)->Receive({data, size}); });
                 return taken ? size : CURL_WRITEFUNC_ERROR;
             });
-        if (curl_multi_add_handle(multi, _easy.get()) != CURLM_OK) return Finish(CURLE_FAILED_INIT);
+        if (Curl().multi_add_handle(multi, _easy.get()) != CURLM_OK) return Finish(CURLE_FAILED_INIT);
         _multi = multi;
         _lastProgress = Clock::now();
     }
@@ -63,7 +112,7 @@ public:
         _response.status = static_cast<int>(Info<long>(CURLINFO_RESPONSE_CODE));
         _response.retryAfterSeconds = Info<curl_off_t>(CURLINFO_RETRY_AFTER);
         if (_response.error.empty() && result != CURLE_OK) {
-            _response.error = *_errorText ? _errorText : curl_easy_strerror(result);
+            _response.error = *_errorText ? _errorText : Curl().easy_strerror(result);
         } else if (_response.error.empty() && !IsSuccess(_response.status)) {
             _response.error = fmt::format("HTTP status {}", _response.status);
         }
@@ -74,13 +123,13 @@ public:
 private:
     template <class T>
     void Set(CURLoption option, T value) {
-        curl_easy_setopt(_easy.get(), option, value);
+        Curl().easy_setopt(_easy.get(), option, value);
     }
 
     template <class T>
     T Info(CURLINFO info) const {
         T value{};
-        curl_easy_getinfo(_easy.get(), info, &value);
+        Curl().easy_getinfo(_easy.get(), info, &value);
         return value;
     }
 
@@ -100,7 +149,7 @@ private:
     void SetContent() {
         Set(CURLOPT_URL, _request.url.c_str());
         for (const auto& [name, value] : _request.headers) {
-            _headers.reset(curl_slist_append(_headers.release(), (name + ": " + value).c_str()));
+            _headers.reset(Curl().slist_append(_headers.release(), (name + ": " + value).c_str()));
         }
         Set(CURLOPT_HTTPHEADER, _headers.get());
 
@@ -135,8 +184,8 @@ private:
     Clock::time_point _lastProgress;
     bool _finished = false;
     char _errorText[CURL_ERROR_SIZE] = {};
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, &curl_slist_free_all};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _easy{nullptr, &curl_easy_cleanup};
+    std::unique_ptr<curl_slist, ReleaseList> _headers;
+    std::unique_ptr<CURL, ReleaseEasy> _easy;
     CURLM* _multi = nullptr;
 };
 
@@ -150,6 +199,8 @@ public:
             Answer(owner, std::move(done), HttpResponse{.error = "Not an http(s) address"});
         } else if (std::ranges::any_of(request.headers, breaksLine)) {
             Answer(owner, std::move(done), HttpResponse{.error = "A header holds a line break"});
+        } else if (!CanLoadCurl()) {
+            Answer(owner, std::move(done), HttpResponse{.error = "libcurl is not installed"});
         } else {
             _transfers.emplace_back(std::move(owner), std::move(request), std::move(done));
         }
@@ -157,15 +208,14 @@ public:
 
     void Poll() override {
         if (_transfers.empty()) return;
-        // Setting the library up costs launch time, and most runs never send a request.
-        if (!_multi) _multi.reset(curl_multi_init());
+        if (!_multi) _multi.reset(Curl().multi_init());
 
         for (Transfer& transfer : _transfers) {
             if (!transfer.IsStarted() && !transfer.IsOver()) transfer.Start(_multi.get());
         }
         int count = 0;
-        curl_multi_perform(_multi.get(), &count);
-        while (const CURLMsg* message = curl_multi_info_read(_multi.get(), &count)) {
+        Curl().multi_perform(_multi.get(), &count);
+        while (const CURLMsg* message = Curl().multi_info_read(_multi.get(), &count)) {
             const auto ended = std::ranges::find_if(
                 _transfers, [&](const Transfer& transfer) { return transfer.Uses(message->easy_handle); });
             if (ended != _transfers.end()) ended->Finish(message->data.result);
@@ -177,7 +227,7 @@ public:
     bool IsBusy() const override { return !_transfers.empty(); }
 
 private:
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi{nullptr, &curl_multi_cleanup};
+    std::unique_ptr<CURLM, ReleaseMulti> _multi;
     std::list<Transfer> _transfers;
 };
 
