@@ -1,11 +1,10 @@
 #include "app/toolkit_wiring.h"
 
 #include "blockpuzzle/play/game_data.h"
-#include "data/config/firebase_manager.h"
 #include "engine/assets/assets.h"
 #include "events/daily/calendar.h"
-#include "platform/analytics.h"
 #include "services/ads/ads_manager.h"
+#include "services/analytics/firebase_analytics_controller.h"
 #include "toolkit/audio/mirel_audio_manager.h"
 #include "toolkit/audio/sound_manager.h"
 #include "toolkit/events/notification_center.h"
@@ -26,9 +25,7 @@ void RegisterToolkitAssets() {
 
 void FillToolkitHooks() {
     SoundManager::SetSoundSwitch([] { return GameData::GetSharedGamedata().isSoundOff; });
-    EngineLog::SetBreadcrumbSink([](std::string_view line) {
-        if (FirebaseManager::isInitialised) platform::Analytics::Get().LogBreadcrumb(line);
-    });
+    EngineLog::SetBreadcrumbSink(FirebaseAnalyticsController::LogCrashEvent);
     Mirel::TimeUtils::SetReleaseTimeSource([] { return Calendar::Ins->calendarRef.dateStartDailyChallenge; });
     GameUtils::SetInterstitials({
         .canShow = [] { return AdsManager::IsCanShowInterstitial(); },

@@ -9,6 +9,7 @@
 #include "data/game_server.h"
 #include "data/user_profile_data.h"
 #include "services/ads/ads_manager.h"
+#include "toolkit/util/text.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ void GameConfig::Init() {
 
     EngineLog::LogC("Mirel: GameConfig Fetch Success");
     RemoteConfig::ShowLogs();
-    engine::log::Info("GameConfig.IsBannerPlacement() {}", data::BoolText(IsBannerPlacement()));
+    engine::log::Info("GameConfig.IsBannerPlacement() {}", toolkit::BoolText(IsBannerPlacement()));
 }
 
 int GameConfig::GetModeDeadBlock() {
@@ -192,6 +193,6 @@ bool GameConfig::IsShowAppOpenAd() {
 
 bool GameConfig::IsBannerPlacement() {
     const bool isAtTop = RemoteConfig::GetBool(keys::BANNER_PLACEMENT);
-    engine::log::Info("GameConfig isBanner {}", data::BoolText(isAtTop));
+    engine::log::Info("GameConfig isBanner {}", toolkit::BoolText(isAtTop));
     return isAtTop;
 }

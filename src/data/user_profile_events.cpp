@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/config/data_table.h"
 #include "data/game_config.h"
 #include "data/global_variables.h"
 #include "data/journey_profile_data.h"
@@ -15,6 +14,7 @@
 #include "numberpair/flow/game_manager.h"
 #include "services/analytics/firebase_analytics_controller.h"
 #include "services/analytics/tracking_utils.h"
+#include "toolkit/util/text.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ void UserProfileData::PassLevelJourney() {
     TrackingUtils::TrackingPassJourney(journeyLevelToPlay, currentJourneyEvent);
 
     MoveToNextLevel(*this, *journey);
-    engine::log::Info("pass journey {}, next level {}", data::BoolText(isLevelUpJourney), journeyLevelToPlay);
+    engine::log::Info("pass journey {}, next level {}", toolkit::BoolText(isLevelUpJourney), journeyLevelToPlay);
     if (isLevelUpJourney) return;
     completedJourney = true;
     TrackingUtils::CompleteJourney();
@@ -172,7 +172,8 @@ void UserProfileData::CheckUnlockJourney() {
 bool UserProfileData::IsOutOfTimeJourney() const {
     const engine::DateTime now = engine::wall::Now();
     const bool isOut = currentJourneyEndTime != engine::DateTime() && currentJourneyEndTime < now;
-    engine::log::Info("Journey end {} today {} {}", currentJourneyEndTime.ToIso(), now.ToIso(), data::BoolText(isOut));
+    engine::log::Info("Journey end {} today {} {}", currentJourneyEndTime.ToIso(), now.ToIso(),
+                      toolkit::BoolText(isOut));
     return isOut;
 }
 

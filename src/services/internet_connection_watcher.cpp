@@ -2,6 +2,7 @@
 
 #include "engine/base/clock.h"
 #include "platform/http.h"
+#include "toolkit/util/text.h"
 
 namespace {
 
@@ -30,15 +31,20 @@ void InternetConnectionWatcher::CheckInternetWithTimeout(int seconds, engine::Ow
 
 void InternetConnectionWatcher::CheckInternetNoPing(const Answer& callback) {
     _noPingCheckTime = engine::wall::UtcNow();
-    HandleResult(IsWifiEnabled(), callback);
+    HandleResult(platform::Reachability::Get().IsReachable(), callback);
 }
 
 bool InternetConnectionWatcher::IsWifiEnabled() {
-    return platform::Reachability::Get().IsReachable();
+    const bool isReachable = platform::Reachability::Get().IsReachable();
+    engine::log::Info("Network reachable {}", toolkit::BoolText(isReachable));
+    return isReachable;
 }
 
 void InternetConnectionWatcher::HandleResult(bool result, const Answer& callback) {
-    if (std::exchange(_hasInternet, result) != result) (result ? onHaveConnection : onNoConnection)();
+    if (result != _hasInternet) {
+        _hasInternet = result;
+        result ? onHaveConnection() : onNoConnection();
+    }
     engine::Invoke(callback, _hasInternet);
 }
 

@@ -18,6 +18,7 @@ public:
 
     /// The latest answer of either kind.
     bool HasInternet() const { return _hasInternet; }
+    /// The device has a network of any kind. Also writes that to the console.
     static bool IsWifiEnabled();
 
     engine::Signal<> onNoConnection, onHaveConnection;

@@ -1,10 +1,18 @@
+#include <gmock/gmock.h>
+
 #include "app/developer/cheats.h"
 #include "app/scenes/scenes.h"
+#include "data/journey_profile_data.h"
 #include "data/local_data.h"
 #include "data/user_profile_data.h"
+#include "events/daily/calendar.h"
 #include "events/daily/daily_challenge_save.h"
+#include "numberpair/flow/game.h"
 #include "platform/device.h"
+#include "platform/files.h"
+#include "platform/http.h"
 #include "support/fixtures.h"
+#include "support/web_server.h"
 #include "toolkit/audio/sound_manager.h"
 #include "toolkit/debug/cheat_game.h"
 #include "toolkit/debug/frame_rate.h"
@@ -13,6 +21,7 @@
 #include "toolkit/log/log.h"
 #include "toolkit/log/log_layer.h"
 #include "toolkit/log/log_manager.h"
+#include "toolkit/util/time_utils.h"
 
 namespace {
 
@@ -100,6 +109,52 @@ TEST_F(DeveloperToolsTest, ACommandRunsOnlyWithEveryValueItReads) {
 
     Enter("AddScore 10");
     Drive("until it works only on the home screen");
+}
+
+TEST_F(DeveloperToolsTest, TheCommandsReachTheNumberGameAndTheProfile) {
+    options.production = false;
+    Launch("number-classic");
+    Wait(2);
+    Press(Key::F1);
+    for (const char* line : {"SetHint 7", "AddScore 40", "Lose", "LevelJourney 9", "GemId 4", "UnlockJourney"})
+        Enter(line);
+    Drive("absent failed");
+    Press(Key::Escape);
+
+    EXPECT_THAT(Drive("state"), testing::AllOf(testing::HasSubstr("score 40"), testing::HasSubstr("hints 7")));
+    EXPECT_TRUE(Game::instance->IsTriggerByCheat);
+    EXPECT_EQ(UserProfileData::Ins().journeyLevelToPlay, 9);
+    EXPECT_EQ(JourneyProfileData::Ins().LevelDesignGem, 4);
+    EXPECT_TRUE(UserProfileData::Ins().HasNewJourneyEvent);
+}
+
+TEST_F(DeveloperToolsTest, TheDailyCommandsActOnTheMonthShown) {
+    options.production = false;
+    Launch("daily");
+    Wait(1);
+    EXPECT_EQ(Mirel::TimeUtils::GetReleaseTime(), Calendar::Ins->calendarRef.dateStartDailyChallenge);
+    Calendar::Ins->SwitchMonth(-1);
+    Wait(1);
+    Press(Key::F1);
+    for (const char* line : {"WinDaily", "TrophyAnim"}) Enter(line);
+    Drive("absent failed");
+    Press(Key::Escape);
+
+    EXPECT_EQ(Calendar::Ins->selectedDate, engine::DateTime(2026, 4, 30));
+    Drive("until 29/30\n wait 6");
+}
+
+TEST_F(DeveloperToolsTest, TheUploadCarriesTheStoredRecords) {
+    WebServer server;
+    platform::WriteFile(options.dataDir / "settings.json", fmt::format(R"({{"cloudSaveUrl": "{}"}})", server.Url()));
+    Boot();
+    UserProfileData::Ins().Save();
+    DailyChallengeSave::Ins().Save();
+
+    GameUtils::SaveUserInfo("lost");
+    while (platform::Http::Get().IsBusy()) Wait(0.1);
+    EXPECT_THAT(server.Requests("/user").at(0).body,
+                testing::ContainsRegex("^dailyChallengeSave=.*DailyChallengeSave.*&userProfileSave=.*IsFirstLogin"));
 }
 
 TEST_F(DeveloperToolsTest, WinDailyLeavesTheLastDayAndTheCurrentMonthAlone) {

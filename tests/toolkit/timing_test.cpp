@@ -8,6 +8,7 @@
 #include "toolkit/tweening/tween_utils.h"
 #include "toolkit/util/game_utils.h"
 #include "toolkit/util/screen_utils.h"
+#include "toolkit/util/vector_ext.h"
 
 namespace {
 
@@ -99,6 +100,21 @@ TEST_F(TimingTest, TheShineSweepsRestsAndPauses) {
     }
 }
 
+TEST_F(TimingTest, AJumpPassesItsPeakAndATurnGoesTheWholeWay) {
+    TweenExt::DOJump2D(object, {0, 0}, {4, 0}, 1, {0, 2}).Ease(Ease::Linear);
+    Utils::Spin(object, -1, 1).Ease(Ease::Linear);
+    Wait(0.25);
+    EXPECT_NEAR(std::remainder(object->Rotation(), 360), -90, 7);
+    Wait(0.25);
+    EXPECT_LT(glm::distance(object->Position(), Vec2(2, 2)), 0.15f);
+    Wait(0.6);
+    EXPECT_EQ(object->Position(), Vec2(4, 0));
+
+    Vector2Ext::RotateWithVector2(object, Vector2Ext::ForAngle(30));
+    EXPECT_NEAR(object->Rotation(), 30, 0.01);
+    EXPECT_NEAR(Vector3Ext::AngleY({0, 0, 0}, {1, 0, 1}), 45, 0.01);
+}
+
 class ViewTest : public TimingTest {
 protected:
     /// A view with a move transition, in a canvas whose units are not the world's.
@@ -148,6 +164,46 @@ TEST_F(ViewTest, AMoveReportsOnceAndAFadeEveryTime) {
         Wait(0.6);
     }
     EXPECT_EQ(heard, "hff");
+    EXPECT_FALSE(view->GetComponent<ui::CanvasGroup>()->BlocksTouches());
+}
+
+TEST_F(ViewTest, AScaleGrowsToItsOwnSizeUntilItIsHiddenForGood) {
+    const auto view = AddView({});
+    view->OnShowAction = Note("s");
+    view->SetScale(2);
+    const auto scale = view->AddComponent<UITransitionScale>();
+    scale->ViewParent = view;
+
+    scale->Hide();
+    Wait(0.6);
+    EXPECT_FALSE(view->IsActive());
+    scale->Show();
+    Wait(0.6);
+    EXPECT_EQ(view->Scale(), Vec2(2));
+
+    scale->ForceHide();
+    scale->Show();
+    Wait(0.6);
+    EXPECT_FALSE(view->IsActive());
+    EXPECT_EQ(heard, "s");
+}
+
+TEST_F(ViewTest, AMaskClosesToShowAndOpensToHide) {
+    const auto view = AddView({});
+    const auto mask = ui::AddRect(view, "Mask", ui::At(ui::CENTER, {0, 0}, {10, 20}));
+    const auto iris = view->AddComponent<UITransitionCanvasScale>(mask);
+    iris->ViewParent = view;
+
+    iris->Show();
+    Wait(0.35);
+    EXPECT_NEAR(mask->SizeDelta().x, 50, 4);
+    Wait(0.3);
+    EXPECT_EQ(mask->SizeDelta(), Vec2(0));
+    EXPECT_TRUE(view->GetComponent<ui::CanvasGroup>()->BlocksTouches());
+
+    iris->Hide();
+    Wait(0.65);
+    EXPECT_EQ(mask->SizeDelta(), Vec2(100, 200));
     EXPECT_FALSE(view->GetComponent<ui::CanvasGroup>()->BlocksTouches());
 }
 

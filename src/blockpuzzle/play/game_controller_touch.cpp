@@ -11,6 +11,7 @@
 #include "services/analytics/firebase_analytics_controller.h"
 #include "toolkit/audio/sound_manager.h"
 #include "toolkit/debug/frame_rate.h"
+#include "toolkit/util/text.h"
 
 namespace {
 
@@ -24,10 +25,6 @@ engine::Ref<Block> PieceAt(Vec2 point) {
 std::string_view NameOf(GameController::GameState state) {
     constexpr std::array<std::string_view, 3> NAMES = {"Playing", "Pause", "GameOver"};
     return NAMES.at(static_cast<size_t>(state));
-}
-
-std::string_view NameOf(bool flag) {
-    return flag ? "True" : "False";
 }
 
 }  // namespace
@@ -73,7 +70,7 @@ bool GameController::LetsBlockedTouchThrough(Vec2 point) {
     countTouch = 0;
     FirebaseAnalyticsController::LogEventParam(
         "CheckTouchBlock ", "value ",
-        fmt::format("{} {} {}", NameOf(gameState), NameOf(isRunningEffect), NameOf(enableTouch)));
+        fmt::format("{} {} {}", NameOf(gameState), toolkit::BoolText(isRunningEffect), toolkit::BoolText(enableTouch)));
     return CanPlay();
 }
 

@@ -10,6 +10,7 @@
 #include "blockpuzzle/rules/tile.h"
 #include "platform/files.h"
 #include "toolkit/log/engine_log.h"
+#include "toolkit/util/text.h"
 
 using namespace blockpuzzle;
 
@@ -63,7 +64,7 @@ bool IsSound(const std::optional<GameProgressRavo>& game) {
 std::optional<GameProgressRavo> GameProgressRavo::GetGameProgress(const GameController& controller) {
     const Board& board = *controller.boardMono;
     const bool isClear = board.CheckIsAllCleared();
-    EngineLog::LogI("SaveMatrixGame isClear {}", isClear ? "True" : "False");
+    EngineLog::LogI("SaveMatrixGame isClear {}", toolkit::BoolText(isClear));
     if (isClear && controller.pointsScored <= 0) return std::nullopt;
 
     GameProgressRavo game{

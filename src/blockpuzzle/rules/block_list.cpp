@@ -16,6 +16,7 @@
 #include "toolkit/audio/sound_manager.h"
 #include "toolkit/events/event_dispatch.h"
 #include "toolkit/log/engine_log.h"
+#include "toolkit/util/text.h"
 
 using namespace blockpuzzle;
 
@@ -115,7 +116,7 @@ void BlockList::LoadBlockListData(const std::vector<BlockData>& listBlockData,
 std::vector<BlockData> BlockList::GenerateSet() const {
     TrackingUtils::CountGenBlock();
     const bool wantsSupport = WantsSupport();
-    EngineLog::LogI("isSupportGenBlock {}", wantsSupport ? "True" : "False");
+    EngineLog::LogI("isSupportGenBlock {}", toolkit::BoolText(wantsSupport));
 
     const blockpuzzle::Deal deal{Controller().boardMono->GetField(),
                                  BlockRandomData::getSharedInstance().GetListShape(), CanRotate(),

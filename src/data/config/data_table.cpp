@@ -1,7 +1,6 @@
 #include "data/config/data_table.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/assets/assets.h"
 #include "toolkit/log/engine_log.h"
@@ -55,29 +54,13 @@ const TableEntry* FindEntry(const TableEntryList& entries, std::string_view key)
 /// The default as the service would give it.
 std::string TextOf(const TableEntry& entry) {
     switch (entry.type) {
-        case ValueType::Bool: return std::string(data::BoolText(entry.GetBoolValue()));
+        case ValueType::Bool: return toolkit::BoolText(entry.GetBoolValue());
         case ValueType::Int: return std::to_string(entry.GetIntValue());
         default: return entry.GetStringValue();
     }
 }
 
 }  // namespace
-
-std::optional<int64_t> data::ParseInteger(std::string_view text) {
-    text = toolkit::Trim(text);
-    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-
-    int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<bool> data::ParseBool(std::string_view text) {
-    const std::string word = toolkit::ToLower(toolkit::Trim(text));
-    if (word != "true" && word != "false") return std::nullopt;
-    return word == "true";
-}
 
 std::string TableEntry::GetStringValue() const {
     if (type == ValueType::Path) return ReadPackaged(value);
@@ -88,16 +71,15 @@ std::string TableEntry::GetStringValue() const {
 }
 
 bool TableEntry::GetBoolValue() const {
-    const std::optional<bool> parsed = data::ParseBool(value);
+    const std::optional<bool> parsed = toolkit::ParseBool(value);
     if (!parsed) EngineLog::LogE("Mirel: Your key is not bool");
     return parsed.value_or(false);
 }
 
 int TableEntry::GetIntValue() const {
-    const std::optional<int64_t> parsed = data::ParseInteger(value);
-    if (parsed && std::in_range<int>(*parsed)) return static_cast<int>(*parsed);
-    EngineLog::LogE("Mirel: Your key is not integer");
-    return 0;
+    const std::optional<int> parsed = toolkit::ParseInteger(value);
+    if (!parsed) EngineLog::LogE("Mirel: Your key is not integer");
+    return parsed.value_or(0);
 }
 
 void TableEntry::ShowLog() const {

@@ -68,15 +68,3 @@ struct DataTable {
 
 /// The table that ships with the game, `config/remote_defaults.json`.
 const DataTable& RemoteDefaultData();
-
-namespace data {
-
-/// These allow blanks around the value, a sign, and any case of letters.
-std::optional<int64_t> ParseInteger(std::string_view text);
-std::optional<bool> ParseBool(std::string_view text);
-
-inline std::string_view BoolText(bool value) {
-    return value ? "True" : "False";
-}
-
-}  // namespace data

@@ -2,6 +2,7 @@
 
 #include "services/internet_connection_watcher.h"
 #include "toolkit/log/engine_log.h"
+#include "toolkit/util/text.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ std::optional<std::string> FirebaseRemoteConfigManager::ServiceValue(std::string
 }
 
 int FirebaseRemoteConfigManager::GetInt(std::string_view key) const {
-    const std::optional<int64_t> value = data::ParseInteger(ServiceValue(key).value_or(""));
+    const std::optional<int64_t> value = toolkit::ParseInteger<int64_t>(ServiceValue(key).value_or(""));
     return value ? static_cast<int>(*value) : GetIntDefault(key);
 }
 
@@ -89,7 +90,7 @@ std::string FirebaseRemoteConfigManager::GetString(std::string_view key) const {
 }
 
 bool FirebaseRemoteConfigManager::GetBool(std::string_view key) const {
-    const std::optional<bool> value = data::ParseBool(ServiceValue(key).value_or(""));
+    const std::optional<bool> value = toolkit::ParseBool(ServiceValue(key).value_or(""));
     return value ? *value : _remoteDataDefault.GetBool(key);
 }
 
@@ -119,7 +120,9 @@ const std::any& FirebaseRemoteConfigManager::GetValueDefault(std::string_view ke
 void FirebaseRemoteConfigManager::ShowLogs() const {
     for (const TableEntry& entry : _remoteDataDefault.entries) {
         switch (entry.type) {
-            case TableEntry::ValueType::Bool: EngineLog::LogC("Remote:{}", data::BoolText(GetBool(entry.key))); break;
+            case TableEntry::ValueType::Bool:
+                EngineLog::LogC("Remote:{}", toolkit::BoolText(GetBool(entry.key)));
+                break;
             case TableEntry::ValueType::Int: EngineLog::LogC("Remote:{}", GetInt(entry.key)); break;
             case TableEntry::ValueType::String:
             case TableEntry::ValueType::Path: EngineLog::LogC("Remote:{}", GetString(entry.key)); break;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "data/config/data_table.h"
 #include "data/content/asset_bundle_manager.h"
 #include "data/content/cached_download.h"
 #include "engine/assets/assets.h"
@@ -77,7 +76,7 @@ std::string ManifestValue(const std::string& manifest, size_t lineNumber, std::s
 void ReadManifest(AssetConfig& config, const std::string& manifest) {
     constexpr size_t CRC_LINE = 2, HASH_LINE = 6, MAX_HASH_DIGITS = 32;
 
-    config.crc = static_cast<uint32_t>(data::ParseInteger(ManifestValue(manifest, CRC_LINE, "CRC:")).value_or(0));
+    config.crc = toolkit::ParseInteger<uint32_t>(ManifestValue(manifest, CRC_LINE, "CRC:")).value_or(0);
     if (config.crc != 0) engine::log::Info("Bundle {1} CRC: {0}", config.crc, config.name);
 
     const std::string hash = ManifestValue(manifest, HASH_LINE, "Hash:");
@@ -96,7 +95,7 @@ std::string ChooseVersion(const AssetConfig& config) {
     const std::vector<std::string> cached = cache::Versions(config.path);
     if (!config.hash.empty()) {
         engine::log::Info("{} is cached : {}", config.name,
-                          data::BoolText(std::ranges::count(cached, config.hash) > 0));
+                          toolkit::BoolText(std::ranges::count(cached, config.hash) > 0));
         return config.hash;
     }
     if (config.crc != 0) return "0";

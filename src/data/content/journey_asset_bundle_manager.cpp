@@ -1,6 +1,5 @@
 #include "data/content/journey_asset_bundle_manager.h"
 
-#include "data/config/data_table.h"
 #include "data/config/remote_config.h"
 #include "data/content/asset_bundle_manager.h"
 #include "data/content/bundle_content.h"
@@ -10,6 +9,7 @@
 #include "platform/preferences.h"
 #include "toolkit/events/event_dispatch.h"
 #include "toolkit/log/engine_log.h"
+#include "toolkit/util/text.h"
 #include "toolkit/util/time_utils.h"
 
 namespace {
@@ -49,7 +49,7 @@ bool IsDoneWithEveryJourney(const UserProfileData& profile) {
 bool IsWanted(int index) {
     const UserProfileData& profile = UserProfileData::Ins();
     const bool isDone = IsDoneWithEveryJourney(profile);
-    EngineLog::LogI("[Journey Asset] CheckDownloadData allJourneysCompleted {}", data::BoolText(isDone));
+    EngineLog::LogI("[Journey Asset] CheckDownloadData allJourneysCompleted {}", toolkit::BoolText(isDone));
     if (Defines::IsCheatDownloadAllJourney) return true;
 
     const auto builtIn = std::ssize(JourneyController::journeyCollection().journeyLevelData);
@@ -67,7 +67,8 @@ void JourneyAssetBundleManager::CheckDataBackup(const engine::Action& onComplete
     if (_isDownloadingData) return EngineLog::LogW("[Journey Asset] CheckDataBackup Downloading skip");
 
     _numJourney = GetNumJourneyBundle();
-    for (int index = 0; index < _numJourney; ++index) {
+    // The first is tried whatever the list says.
+    for (int index = 0; index < std::max(_numJourney, 1); ++index) {
         if (!Reload(index)) break;
     }
     engine::Invoke(onComplete);
@@ -85,6 +86,7 @@ bool JourneyAssetBundleManager::Reload(int index) {
         return false;
     }
 
+    engine::log::Info("bundle not null");
     try {
         engine::log::Info("asset length {}", bundle->Assets().size());
         Keep(index, data::ReadJourney(*bundle));

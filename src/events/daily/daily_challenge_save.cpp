@@ -8,6 +8,7 @@
 #include "data/save_utils.h"
 #include "engine/base/random.h"
 #include "numberpair/board/model/game_defines_data.h"
+#include "toolkit/util/text.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ std::optional<int> DesignedTarget(engine::DateTime date) {
     if (!GameDefinesData::IsUsingLevelManual(GamePlay::Daily, date)) return std::nullopt;
 
     const LevelDesign& design = GameDefinesData::Ins()->GetLevelDesignScore(GamePlay::Daily, date);
-    const std::optional<int64_t> target = data::ParseInteger(design.RuleWin);
+    const std::optional<int64_t> target = toolkit::ParseInteger<int64_t>(design.RuleWin);
     if (!target || !std::in_range<int>(*target)) return std::nullopt;
     return static_cast<int>(*target);
 }

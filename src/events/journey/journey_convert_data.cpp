@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
-
 #include "blockpuzzle/rules/block_random_data.h"
 #include "data/user_profile_data.h"
 #include "events/journey/level_rules.h"
@@ -16,15 +14,8 @@ namespace {
 using blockpuzzle::Grid;
 
 int ParseValue(std::string_view text) {
-    std::string_view digits = toolkit::Trim(text);
-    if (digits.starts_with('+') && !digits.starts_with("+-")) digits.remove_prefix(1);
-
-    int value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size()) {
-        throw engine::Error(fmt::format("its layout holds \"{}\", which is no whole number", text));
-    }
-    return value;
+    if (const std::optional<int> value = toolkit::ParseInteger(text)) return *value;
+    throw engine::Error(fmt::format("its layout holds \"{}\", which is no whole number", text));
 }
 
 TileData MakeCell(TileType type, int value) {

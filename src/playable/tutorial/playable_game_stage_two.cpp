@@ -3,6 +3,7 @@
 #include "engine/render/particles.h"
 #include "playable/gravlin_tutorial_service.h"
 #include "playable/tutorial/scene_components.h"
+#include "toolkit/util/text.h"
 
 namespace {
 
@@ -199,5 +200,5 @@ void PlayableGameStageTwo::Skip() {
 }
 
 void PlayableGameStageTwo::onClick() {
-    engine::log::Info("onClick {}", PlayAbleConfig::gotoStore ? "True" : "False");
+    engine::log::Info("onClick {}", toolkit::BoolText(PlayAbleConfig::gotoStore));
 }

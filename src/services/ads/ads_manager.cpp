@@ -1,9 +1,12 @@
 #include "services/ads/ads_manager.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <mutex>
 
 #include "engine/assets/terms.h"
+#include "engine/base/clock.h"
 #include "engine/tween/tween.h"
 #include "numberpair/flow/game.h"
 #include "numberpair/flow/game_manager.h"
@@ -17,6 +20,7 @@
 #include "services/startup/initialiser.h"
 #include "toolkit/events/event_dispatch.h"
 #include "toolkit/tweening/quorv_tween.h"
+#include "toolkit/util/text.h"
 #include "toolkit/util/time_utils.h"
 
 namespace Quorv::AdsManager {
@@ -24,6 +28,7 @@ namespace {
 
 using FirebaseAnalyticsController::LogEvent;
 using Mirel::TimeUtils::GetCurrentUnixTimestamp;
+using toolkit::BoolText;
 using Format = platform::AdFormat;
 using enum AdvertisingModules;
 
@@ -68,10 +73,6 @@ public:
     void Update() override { DrainMainThreadEvents(); }
 };
 
-const char* Spelled(bool value) {
-    return value ? "True" : "False";
-}
-
 AdvertisingModules ModuleOf(Format format) {
     if (!settings) return Disable;
     if (format == Format::Banner) return settings->bannerType;
@@ -98,7 +99,7 @@ void Request(Format format, bool resetFailCount, Module module) {
 
 bool HasPassed(std::string_view check, double moment) {
     const double left = moment - GetCurrentUnixTimestamp();
-    engine::log::Info("{} [ads]: IsPass={}Time left={:.0f}", check, Spelled(left < 0), std::max(left, 0.0));
+    engine::log::Info("{} [ads]: IsPass={}Time left={:.0f}", check, BoolText(left < 0), std::max(left, 0.0));
     return left < 0;
 }
 
@@ -112,7 +113,7 @@ bool CheckInterstitialTime() {
 
 bool AllHold(std::string_view format, const std::vector<IsAdsReadyCallback>& conditions) {
     const bool hold = std::ranges::all_of(conditions, [](const auto& condition) { return condition(); });
-    SystemLog(fmt::format("Extra condition {} state: {}", format, Spelled(hold)));
+    SystemLog(fmt::format("Extra condition {} state: {}", format, BoolText(hold)));
     return hold;
 }
 
@@ -144,15 +145,16 @@ void TrackAdClickN() {
 void AnnounceAd() {
     IsInterruptToShowAds = true;
     EventDispatch::Dispatch(true, EventDispatch::StartShowAds);
-    TrackAdViewN();
 }
 
 void PresentInterstitial(Module module) {
     LogEvent("ADS_INTERSTITIAL_SHOW");
     AnnounceAd();
+    TrackAdViewN();
     HandlerOf(Format::Interstitial, module)->Show(Format::Interstitial);
 }
 
+/// A request with no callback is completed too, or the game would hear "StartShowAds" and never its end.
 void CompleteLater(Slot& slot, bool result) {
     if (!slot.owner) return;
     CallEventInMainThread([&slot, result] {
@@ -161,10 +163,14 @@ void CompleteLater(Slot& slot, bool result) {
     });
 }
 
+void BlockInput(bool blocked) {
+    EventDispatch::Dispatch(blocked, Event::SetInputBlocker);
+    engine::log::Info("SetInputBlocker {} at {:.2f} s", BoolText(blocked), engine::time::SinceStartup());
+}
+
 void ReleaseGameAfterVideo() {
-    waitingForRewardVideoCallback = false;
     if (Game::instance) Game::instance->GameManager().SetPause(false);
-    EventDispatch::Dispatch(false, Event::SetInputBlocker);
+    BlockInput(false);
 }
 
 void RefuseVideo(std::string_view term, bool showErrorMessage) {
@@ -173,7 +179,7 @@ void RefuseVideo(std::string_view term, bool showErrorMessage) {
 }
 
 void OnBannerLoaded() {
-    EngineLog::LogI("settings.IsShowBannerWhenLoad:{}", Spelled(settings->isShowBannerWhenLoaded));
+    EngineLog::LogI("settings.IsShowBannerWhenLoad:{}", BoolText(settings->isShowBannerWhenLoaded));
     if (settings->isShowBannerWhenLoaded) {
         ShowBanner();
     } else if (!isShowingBanner) {
@@ -237,16 +243,22 @@ bool AwaitsConsent() {
     return settings->isGDPREnabled && !IsGDPRStateExist();
 }
 
+/// Each format's network has started, and so has that of the app-open ads.
+bool AreNetworksReady() {
+    const auto isReady = [](AdvertisingModules module) { return module == Disable || IsModuleInititalized(module); };
+    return std::ranges::all_of(
+        std::array{settings->rewardedVideoType, settings->interstitialType, Applovin, settings->bannerType}, isReady);
+}
+
 bool LoadFirstAds() {
     if (isFirstAdLoaded) return true;
-    if (AwaitsConsent() || (settings->isIDFAEnabled && !IsIDFADetermined())) return false;
-    const auto isStarting = [](const auto& entry) { return !entry.second->IsInitialized(); };
-    if (std::ranges::any_of(advertisingActiveModules, isStarting)) return false;
+    if (AwaitsConsent() || (settings->isIDFAEnabled && !IsIDFADetermined()) || !AreNetworksReady()) return false;
 
     RequestRewardBasedVideo();
     RequestInterstitial();
     RequestBanner();
-    return isFirstAdLoaded = true;
+    isFirstAdLoaded = true;
+    return true;
 }
 
 engine::Routine TryToLoadAdsRoutine() {
@@ -288,8 +300,9 @@ const AdsData* Settings() {
 }
 
 bool IsModuleEnabled(AdvertisingModules module) {
-    return module != Disable &&
-           std::ranges::count(std::array{Format::Banner, Format::Interstitial, Format::Rewarded}, module, ModuleOf) > 0;
+    if (!settings || module == Disable) return false;
+    return module == settings->bannerType || module == settings->interstitialType ||
+           module == settings->rewardedVideoType;
 }
 
 bool IsModuleActive(AdvertisingModules module) {
@@ -325,6 +338,7 @@ void SetInterstitialFirstDelay(float seconds) {
 }
 
 void ResetInterstitialDelayTime() {
+    engine::log::Info("ResetInterstitialDelayTime");
     lastInterstitialTime = std::max(lastInterstitialTime, GetCurrentUnixTimestamp() + InterstitialShowingDelay);
     engine::log::Info("ResetInterstitialDelayTime {:.0f}", lastInterstitialTime);
 }
@@ -365,16 +379,15 @@ bool IsAppOpenLoaded(Module module) {
 }
 
 bool IsCanShowInterstitial(Module module) {
-    const bool can = HandlerOf(Format::Interstitial, module) && CheckShowAdsFirstTime() &&
-                     CheckExtraInterstitialCondition() && IsInterstitialLoaded(module);
-    engine::log::Info("IsCanShowInterstitial {}", Spelled(can));
-    return can;
+    const bool isActive = HandlerOf(Format::Interstitial, module), isLoaded = IsInterstitialLoaded(module);
+    engine::log::Info("IsCanShowInterstitial active={} loaded={}", BoolText(isActive), BoolText(isLoaded));
+    return isActive && CheckShowAdsFirstTime() && CheckExtraInterstitialCondition() && isLoaded;
 }
 
 bool IsCanShowAppOpen(Module module) {
-    const bool can = HandlerOf(Format::AppOpen, module) && CheckExtraInterstitialCondition() && IsAppOpenLoaded(module);
-    engine::log::Info("ShowAppOpen IsCanShowAppOpen {}", Spelled(can));
-    return can;
+    const bool isActive = HandlerOf(Format::AppOpen, module), isLoaded = IsAppOpenLoaded(module);
+    engine::log::Info("ShowAppOpen IsCanShowAppOpen active={} loaded={}", BoolText(isActive), BoolText(isLoaded));
+    return isActive && CheckExtraInterstitialCondition() && isLoaded;
 }
 
 void ShowInterstitial(engine::Owner owner, InterstitialCallback callback, std::string placement, Module module) {
@@ -396,8 +409,9 @@ void ShowAppOpen(engine::Owner owner, AppOpenCallback callback, std::string plac
     appOpenCallback = {std::move(owner), std::move(callback)};
     m_AppOpenReason = std::move(placement);
     if (!IsCanShowAppOpen(module)) return ExecuteAppOpenCallback(false);
-    LogEvent("ADS_APP_OPEN_SHOW");
     AnnounceAd();
+    LogEvent("ADS_APP_OPEN_SHOW");
+    TrackAdViewN();
     HandlerOf(Format::AppOpen, module)->Show(Format::AppOpen);
 }
 
@@ -427,7 +441,8 @@ void ShowRewardBasedVideo(AdvertisingModules module, engine::Owner owner, Reward
 
     LogEvent("ADS_REWARD_SHOW");
     AnnounceAd();
-    EventDispatch::Dispatch(true, Event::SetInputBlocker);
+    TrackAdViewN();
+    BlockInput(true);
     tween::DelayedCall(handler, 0, [handler] { handler->Show(Format::Rewarded); });
 }
 
@@ -471,16 +486,17 @@ void ExecuteAppOpenCallback(bool result) {
 }
 
 void ExecuteRewardVideoCallback(bool result) {
-    if (!waitingForRewardVideoCallback) return;
+    if (!std::exchange(waitingForRewardVideoCallback, false)) return;
     ReleaseGameAfterVideo();
     EventDispatch::Dispatch(true, EventDispatch::EndShowAds);
     CallEventInMainThread([slot = std::exchange(rewardedVideoCallback, {}), result] { slot.Answer(result); });
 
     if (result) LogEvent("ADS_REWARD_COMPLETE");
-    SystemLog(fmt::format("Reward received: {}", Spelled(result)));
+    SystemLog(fmt::format("Reward received: {}", BoolText(result)));
 }
 
 void ExecuteRewardFailCallBack() {
+    waitingForRewardVideoCallback = false;
     ReleaseGameAfterVideo();
     EngineLog::LogI("[AdsManager]: ExecuteRewardFailCallBack");
 }

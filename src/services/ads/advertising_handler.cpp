@@ -2,11 +2,18 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/log.h"
 #include "services/ads/ads_manager.h"
+#include "toolkit/util/text.h"
 
 std::string_view NameOf(AdvertisingModules module) {
     constexpr std::array NAMES = {"Disable", "Dummy", "AdMob", "EngineVendorAds", "IronSource", "Applovin"};
     return NAMES.at(static_cast<size_t>(module));
+}
+
+bool AdvertisingHandler::IsInitialized() const {
+    engine::log::Info("IsInitialized {}", toolkit::BoolText(_isInitialized));
+    return _isInitialized;
 }
 
 AdvertisingHandler::Channel AdvertisingHandler::ChannelOf(Format format) {

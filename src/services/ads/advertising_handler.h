@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <optional>
 
 #include "engine/base/signal.h"
 #include "platform/ad_network.h"
@@ -16,7 +16,8 @@ public:
     explicit AdvertisingHandler(AdvertisingModules moduleType) : _moduleType(moduleType) {}
 
     AdvertisingModules ModuleType() const { return _moduleType; }
-    bool IsInitialized() const { return _isInitialized; }
+    /// Also writes the answer to the console.
+    bool IsInitialized() const;
 
     /// Starts the network. The handler is initialised once that can load.
     virtual void Init(const AdsData& settings) = 0;
@@ -47,7 +48,11 @@ protected:
 
     /// The manager's events and operations for one full-screen format.
     struct Channel {
-        engine::Signal<>&loaded, &loadFailed, &displayed, &clicked, &hidden;
+        engine::Signal<>& loaded;
+        engine::Signal<>& loadFailed;
+        engine::Signal<>& displayed;
+        engine::Signal<>& clicked;
+        engine::Signal<>& hidden;
         void (*finish)(bool result);
         void (*request)(bool resetFailCount, std::optional<AdvertisingModules> module);
     };
@@ -55,6 +60,8 @@ protected:
     static Channel ChannelOf(Format format);
     Retries& RetriesOf(Format format) { return _retries.at(static_cast<size_t>(format)); }
     void MarkInitialized();
+    /// `IsInitialized`, without the line.
+    bool IsStarted() const { return _isInitialized; }
 
 private:
     AdvertisingModules _moduleType;

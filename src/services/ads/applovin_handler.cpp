@@ -5,24 +5,34 @@
 #include "services/analytics/apps_flyer_controller.h"
 #include "services/analytics/firebase_analytics_controller.h"
 #include "toolkit/tweening/quorv_tween.h"
+#include "toolkit/util/text.h"
 
 namespace {
 
 using platform::AdNetwork;
 using Kind = platform::AdEvent::Kind;
 
+/// After 4, 8 and 16 seconds.
 constexpr int MOST_RETRIES = 3;
-constexpr std::array FORMAT_NAMES = {"Banner", "Interstitial", "RewardedVideo", "AppOpen"};
 
 const char* NameOf(platform::AdFormat format) {
-    return FORMAT_NAMES.at(static_cast<size_t>(format));
+    constexpr std::array NAMES = {"Banner", "Interstitial", "RewardedVideo", "AppOpen"};
+    return NAMES.at(static_cast<size_t>(format));
 }
 
-AdNetwork::BannerEdge WantedEdge() {
-    return GameConfig::IsBannerPlacement() ? AdNetwork::BannerEdge::Top : AdNetwork::BannerEdge::Bottom;
+std::string Describe(const platform::AdEvent& event) {
+    constexpr std::array KINDS = {"loaded",   "failed to load", "displayed", "failed to display", "clicked",
+                                  "rewarded", "hidden",         "paid",      "expanded",          "collapsed"};
+    return fmt::format("{} {}{}{}", NameOf(event.unit.format), KINDS.at(static_cast<size_t>(event.kind)),
+                       event.error.empty() ? "" : ": ", event.error);
 }
 
-void ReportRevenue(const platform::PaidImpression& impression) {
+AdNetwork::BannerEdge EdgeOf(bool isAtTop) {
+    return isAtTop ? AdNetwork::BannerEdge::Top : AdNetwork::BannerEdge::Bottom;
+}
+
+void ReportRevenue(platform::AdFormat format, const platform::PaidImpression& impression) {
+    if (format == platform::AdFormat::AppOpen) engine::log::Info("OnAppOpenRevenuePaidEvent {}", impression.adFormat);
     FirebaseAnalyticsController::LogEventAdRevenueSDK(impression);
     FirebaseAnalyticsController::LogEventImpression(impression);
     AppsFlyerController::Instance()->logAdRevenue(impression);
@@ -32,12 +42,13 @@ void ReportRevenue(const platform::PaidImpression& impression) {
 
 void ApplovinHandler::Init(const AdsData& settings) {
     engine::log::Info("[ApplovinHandler]: Starting the mediation network");
+    AdsManager::SystemLog("Starting the mediation network");
     _adsSettings = settings;
 
     AdNetwork& network = AdNetwork::Get();
     network.started.Disconnect(this);  // a consent choice may start it again before it has answered
     network.started.Connect(this, [this, &network] {
-        if (IsInitialized()) return;
+        if (IsStarted()) return;
         network.happened.Connect(this, &ApplovinHandler::OnNetworkEvent);
         MarkInitialized();
     });
@@ -59,35 +70,38 @@ bool ApplovinHandler::Serves(Format format) const {
 }
 
 void ApplovinHandler::RequestBanner() {
-    EngineLog::LogI("[admanager] Request Banner isBannerLoaded {}", _isBannerLoaded ? "True" : "False");
-    if (!IsInitialized() || std::exchange(_isBannerLoaded, true)) return;
+    EngineLog::LogI("[admanager] Request Banner isBannerLoaded {}", toolkit::BoolText(_isBannerLoaded));
+    if (!IsStarted() || std::exchange(_isBannerLoaded, true)) return;
 
+    const bool isAtTop = GameConfig::IsBannerPlacement();
+    EngineLog::LogI("[admanager] Request Banner {}", toolkit::BoolText(isAtTop));
     const platform::AdUnit unit = UnitOf(Format::Banner);
-    AdNetwork::Get().CreateBanner(unit, WantedEdge());
+    AdNetwork::Get().CreateBanner(unit, EdgeOf(isAtTop));
     AdNetwork::Get().Load(unit);
     AdNetwork::Get().SetBannerParameter(unit, "adaptive_banner", "true");
 }
 
 void ApplovinHandler::UpdatePositionBanner() {
-    engine::log::Info("UpdatePositionBanner {}", GameConfig::IsBannerPlacement());
-    if (IsInitialized()) AdNetwork::Get().MoveBanner(UnitOf(Format::Banner), WantedEdge());
+    const bool isAtTop = GameConfig::IsBannerPlacement();
+    engine::log::Info("UpdatePositionBanner {}", toolkit::BoolText(isAtTop));
+    if (IsStarted()) AdNetwork::Get().MoveBanner(UnitOf(Format::Banner), EdgeOf(isAtTop));
 }
 
 void ApplovinHandler::ShowBanner() {
-    if (!IsInitialized() || _isBannerShowing) return;
+    if (!IsStarted() || _isBannerShowing) return;
     if (!_isBannerLoaded) return RequestBanner();
     _isBannerShowing = true;
     AdNetwork::Get().Show(UnitOf(Format::Banner));
 }
 
 void ApplovinHandler::HideBanner() {
-    if (!IsInitialized() || !_isBannerLoaded) return;
+    if (!IsStarted() || !_isBannerLoaded) return;
     AdNetwork::Get().HideBanner(UnitOf(Format::Banner));
     _isBannerShowing = false;
 }
 
 void ApplovinHandler::Request(Format format) {
-    if (!IsInitialized()) return;
+    if (!IsStarted()) return;
     engine::log::Info("Request{}", NameOf(format));
     AdNetwork::Get().Load(UnitOf(format));
 }
@@ -97,7 +111,7 @@ bool ApplovinHandler::IsLoaded(Format format) const {
 }
 
 void ApplovinHandler::Show(Format format) {
-    if (IsInitialized() && IsLoaded(format)) {
+    if (IsStarted() && IsLoaded(format)) {
         AdNetwork::Get().Show(UnitOf(format));
     } else {
         ChannelOf(format).finish(false);
@@ -105,14 +119,18 @@ void ApplovinHandler::Show(Format format) {
 }
 
 void ApplovinHandler::OnNetworkEvent(const platform::AdEvent& event) {
-    if (!Serves(event.unit.format)) return;
-    if (event.kind == Kind::RevenuePaid) return ReportRevenue(event.impression);
+    const Format format = event.unit.format;
+    if (!Serves(format)) return;
+    AdsManager::SystemLog(Describe(event));
 
-    if (!event.error.empty())
-        AdsManager::SystemLog(fmt::format("{} failed: {}", NameOf(event.unit.format), event.error));
-    AdsManager::CallEventInMainThread([this, event] {
-        event.unit.format == Format::Banner ? HandleBannerEvent(event.kind) : HandleFullScreenEvent(event);
-    });
+    // The manager's queue stands still with the game while an ad covers it, and these do not wait for that.
+    if (event.kind == Kind::RevenuePaid) return ReportRevenue(format, event.impression);
+    if (format == Format::Rewarded && (event.kind == Kind::Loaded || event.kind == Kind::Displayed)) {
+        return HandleFullScreenEvent(event);
+    }
+
+    AdsManager::CallEventInMainThread(
+        [=, this] { format == Format::Banner ? HandleBannerEvent(event.kind) : HandleFullScreenEvent(event); });
 }
 
 void ApplovinHandler::HandleBannerEvent(Kind kind) {
@@ -128,7 +146,7 @@ void ApplovinHandler::HandleFullScreenEvent(const platform::AdEvent& event) {
     const bool rewarded = format == Format::Rewarded;
     const auto prepareNext = [&] {
         AdsManager::ResetInterstitialDelayTime();
-        channel.request(false, {});
+        channel.request(/*resetFailCount=*/false, {});
     };
 
     switch (event.kind) {
@@ -159,6 +177,7 @@ void ApplovinHandler::RetryLater(Format format) {
     Retries& retries = RetriesOf(format);
     const float wait = std::exp2(static_cast<float>(++retries.attempt));
     if (++retries.failures > MOST_RETRIES) return;
-    Quorv::Tween::DelayedCall(
-        this, wait, [format] { ChannelOf(format).request(false, {}); }, true);
+
+    const auto request = [format] { ChannelOf(format).request(/*resetFailCount=*/false, {}); };
+    Quorv::Tween::DelayedCall(this, wait, request, /*unscaledTime=*/true);
 }

@@ -1,14 +1,15 @@
 #include "services/ads/dummy_handler.h"
 
 #include "engine/ui/controls.h"
+#include "toolkit/audio/sound_manager.h"
 
 void AdsDummyController::Init(const AdsData& settings) {
     const Vec2 edge = settings.dummyContainer.bannerPosition == BannerPosition::Top ? ui::TOP : ui::BOTTOM;
     _refs.bannerObject->SetPlace(ui::Band(edge, 0, _refs.bannerObject->SizeDelta().y).Pivot(edge));
 
     for (const auto& [format, panel] : _refs.panels) {
-        panel.close->clicked.Connect(
-            this, [this, format = format] { Close(format, format != platform::AdFormat::Rewarded); });
+        const bool result = format != platform::AdFormat::Rewarded;  // closing a video earns nothing
+        panel.close->clicked.Connect(this, [this, format = format, result] { Close(format, result); });
     }
     _refs.reward->clicked.Connect(this, [this] { Close(platform::AdFormat::Rewarded, true); });
     KeepAcrossScenes();
@@ -19,6 +20,7 @@ void AdsDummyController::SetBannerShown(bool shown) {
 }
 
 void AdsDummyController::Close(platform::AdFormat format, bool result) {
+    SoundManager::Play(SoundManager::SOUND_BUTTON_CLICK);
     _refs.panels.at(format).root->SetActive(false);
     closed(format, result);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "platform/http.h"
+#include "toolkit/audio/sound_manager.h"
 
 namespace {
 
@@ -13,6 +14,15 @@ using Kind = platform::AdEvent::Kind;
 
 void HouseAd::Awake() {
     _refs.close->clicked.Connect(this, &HouseAd::Close);
+}
+
+// Not as it wakes: a tween made before the game was interrupted would stand still with the game.
+void HouseAd::Start() {
+    constexpr float FIRST_SCALE = 0.85f, ENTRANCE_SECONDS = 0.35f;
+
+    _refs.showpiece->SetActive(true);
+    _refs.showpiece->SetScale(FIRST_SCALE);
+    tween::Scale(_refs.showpiece, 1.0f, ENTRANCE_SECONDS).Ease(Ease::OutBack);
 }
 
 void HouseAd::Update() {
@@ -28,6 +38,7 @@ void HouseAd::Close() {
     const bool earned = IsRewardEarned();
     DestroyObjectNow();
     engine::EndInterruption();
+    SoundManager::Play(SoundManager::SOUND_BUTTON_CLICK);  // only now, as the game's channels were paused with it
     closed(earned);
 }
 

@@ -18,6 +18,8 @@ public:
     static constexpr float REWARD_SECONDS = 5;
 
     struct Refs {
+        /// What is advertised. It is built inactive.
+        engine::Ref<engine::Node> showpiece;
         engine::Ref<ui::Button> close;
         /// Only on a rewarded ad.
         engine::Ref<ui::Slider> progress;
@@ -30,6 +32,7 @@ public:
     engine::Signal<bool> closed;
 
     void Awake() override;
+    void Start() override;
     void Update() override;
 
 private:

@@ -7,21 +7,32 @@
 #include "services/analytics/firebase_analytics_controller.h"
 #include "services/internet_connection_watcher.h"
 #include "toolkit/events/event_dispatch.h"
+#include "toolkit/util/text.h"
 #include "toolkit/util/time_utils.h"
 
 namespace {
 
+using FirebaseAnalyticsController::LogCrashEvent;
 using Mirel::TimeUtils::GetCurrentUnixTimestamp;
+using toolkit::BoolText;
 
 constexpr double SECONDS_BETWEEN_ADS = 35;
 /// The network may take a moment to come back after the game does.
 constexpr float PROBE_INTERVAL = 1.75f;
 constexpr int PROBE_COUNT = 3;
 
+void OnAdEnded(bool displayed) {
+    EventDispatch::Dispatch(true, EventDispatch::ResetMusicGameAfterPause);
+    EngineLog::LogI("The ad on resume has ended, displayed {}", BoolText(displayed));
+}
+
 }  // namespace
 
 void SplashAdCallback::OnApplicationPause(bool paused) {
-    EngineLog::LogI("OnApplicationPause {}, IsEnable {}", paused, IsEnable);
+    bool& skipsNextAd = UserProfileData::Ins().isSkipNextIntersAds;
+    engine::log::Info("SplashAdCallback paused={} IsEnable={} isSkipNextIntersAds={}", BoolText(paused),
+                      BoolText(IsEnable), BoolText(skipsNextAd));
+    EngineLog::LogI("OnApplicationPause {}", BoolText(paused));
     if (paused || !IsEnable) return;
 
     _isCheckedDestroyBanner = _isCheckedRequestBanner = false;
@@ -31,7 +42,7 @@ void SplashAdCallback::OnApplicationPause(bool paused) {
     tween::DelayedCall(this, PROBE_INTERVAL, probe).Loops(PROBE_COUNT);
 
     // The player who left to rate the game is not thanked with an ad.
-    if (std::exchange(UserProfileData::Ins().isSkipNextIntersAds, false)) return;
+    if (std::exchange(skipsNextAd, false)) return;
     if (GetCurrentUnixTimestamp() >= _delayTime) ShowAds();
 }
 
@@ -50,21 +61,19 @@ void SplashAdCallback::ShowAds() {
 
 void SplashAdCallback::ShowAppOpen() {
     if (!AdsManager::IsAppOpenLoaded() || !AdsManager::IsCanShowAppOpen()) return;
-    Force("An app-open ad", [this](auto done) { AdsManager::ShowAppOpen(this, done, "app_open_ad"); });
+
+    LogCrashEvent("An app-open ad is forced on resume");
+    _delayTime = GetCurrentUnixTimestamp() + SECONDS_BETWEEN_ADS;
+    AdsManager::ShowAppOpen(this, OnAdEnded, "app_open_ad");
+    LogCrashEvent("The app-open ad on resume was requested");
 }
 
 void SplashAdCallback::ShowSplashAd() {
-    if (!GameConfig::IsShowSplashAd() || !AdsManager::IsInterstitialLoaded() || !AdsManager::IsCanShowInterstitial())
-        return;
-    Force("An interstitial", [this](auto done) { AdsManager::ForceShowInterstitial(this, done, "splash_ad"); });
-}
+    if (!GameConfig::IsShowSplashAd()) return;
+    if (!AdsManager::IsInterstitialLoaded() || !AdsManager::IsCanShowInterstitial()) return;
 
-void SplashAdCallback::Force(std::string_view kind, const std::function<void(std::function<void(bool)>)>& request) {
-    FirebaseAnalyticsController::LogCrashEvent(fmt::format("{} is forced on resume", kind));
+    LogCrashEvent("An interstitial is forced on resume");
     _delayTime = GetCurrentUnixTimestamp() + SECONDS_BETWEEN_ADS;
-    request([](bool displayed) {
-        EventDispatch::Dispatch(true, EventDispatch::ResetMusicGameAfterPause);
-        EngineLog::LogI("The ad on resume has ended, displayed {}", displayed);
-    });
-    FirebaseAnalyticsController::LogCrashEvent(fmt::format("{} was requested on resume", kind));
+    AdsManager::ForceShowInterstitial(this, OnAdEnded, "splash_ad");
+    LogCrashEvent("The interstitial on resume was requested");
 }

@@ -19,7 +19,6 @@ private:
     void RefreshBanner(bool online);
     void ShowAppOpen();
     void ShowSplashAd();
-    void Force(std::string_view kind, const std::function<void(std::function<void(bool)>)>& request);
 
     bool _isCheckedRequestBanner = false, _isCheckedDestroyBanner = false;
     /// No ad on resume before this moment.

@@ -7,6 +7,7 @@
 
 void AppsFlyerController::InitAppsFlyer() const {
     engine::log::Info("InitAppsFlyer");
+    engine::log::Info("InitAppsFlyer android");
     platform::Attribution& attribution = platform::Attribution::Get();
     attribution.Start(platform::settings::Text("attributionDevKey"), platform::Device::Get().AppId());
     attribution.SetDebugLogging(isDebug);

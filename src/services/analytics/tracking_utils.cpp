@@ -1,5 +1,7 @@
 #include "services/analytics/tracking_utils.h"
 
+#include <map>
+#include <set>
 #include <source_location>
 
 #include "blockpuzzle/play/game_controller.h"
@@ -11,12 +13,14 @@
 #include "services/analytics/tracking_defines.h"
 #include "services/analytics/tracking_time.h"
 #include "services/internet_connection_watcher.h"
+#include "toolkit/util/text.h"
 
 namespace TrackingUtils {
 namespace {
 
 using namespace FirebaseAnalyticsController;
 using namespace TrackingDefines;
+using toolkit::BoolText;
 
 /// The block game, or null with a warning.
 GameController* BlockGame(std::source_location caller = std::source_location::current()) {
@@ -28,13 +32,10 @@ bool IsClassic() {
     return !GameController::IsJourneyMode();
 }
 
-const char* Spelled(bool value) {
-    return value ? "True" : "False";
-}
-
 std::string JourneyTitle() {
     const auto journey = JourneyController::CurrentJourney();
-    return journey ? journey->ShownTitle() : "";
+    if (!journey) engine::log::Warning("An event finds no journey to name");
+    return journey ? journey->GetTitle() : "";
 }
 
 const char* ModeName() {
@@ -66,9 +67,10 @@ void Count(int GameController::*ofGame, int GameController::*ofCycle) {
 void EndNumberJourneyLevel(bool success) {
     const UserProfileData& profile = UserProfileData::Ins();
     const auto node = JourneyController::GetJourneyNodeByLevel(profile.journeyLevelToPlay);
+    if (!node) engine::log::Warning("An event finds no journey level {}", profile.journeyLevelToPlay);
     LogEventParams(LEVEL_END, {{"level_mode", int64_t{profile.currentJourneyEvent} + 1},
                                {"level", node ? node->level + 1 : profile.journeyLevelToPlay},
-                               {"success", Spelled(success)}});
+                               {"success", BoolText(success)}});
 }
 
 }  // namespace
@@ -228,7 +230,7 @@ void EndJourney(bool success) {
     if (!game) return;
     LogEventParams(LEVEL_JOURNEY_END, {{"name", JourneyTitle()},
                                        {"level", UserProfileData::Ins().journeyLevelToPlay},
-                                       {"success", Spelled(success)},
+                                       {"success", BoolText(success)},
                                        {"block_gen", game->countGenBlock},
                                        {"rotate_use", game->countRotate},
                                        {"revive", game->countUseRevive}});

@@ -1,7 +1,5 @@
 #include "services/consent/att_controller.h"
 
-#include <charconv>
-
 #include "engine/engine.h"
 #include "platform/device.h"
 #include "platform/permissions.h"
@@ -46,10 +44,9 @@ bool ATTController::ConditionToShowAskingATT() {
     const std::string version = platform::Device::Get().SystemVersion();
     int64_t total = 0, weight = 1000;
     for (const std::string_view part : toolkit::Split(std::string_view(version).substr(0, version.find(' ')), '.')) {
-        int number = 0;
-        const auto [end, error] = std::from_chars(part.begin(), part.end(), number);
-        if (error != std::errc() || end != part.end()) return false;
-        total += number * weight;
+        const std::optional<int> number = toolkit::ParseWhole(part);
+        if (!number) return false;
+        total += *number * weight;
         weight = std::max<int64_t>(weight / 10, 10);
     }
     engine::log::Warning("IOS version: {}", version);

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "platform/permissions.h"
 #include "platform/settings.h"
+#include "toolkit/util/text.h"
 
 namespace {
 
@@ -60,16 +61,17 @@ void UmpManager::OnConsentInfoUpdated(const std::string& error) {
 
 void UmpManager::CheckAndLoadConsentForm() {
     const bool available = Consent::Get().IsFormAvailable();
-    engine::log::Info("UMP - IsConsentFormAvailable {}", available);
+    engine::log::Info("UMP - CheckAndLoadConsentForm, available {}", toolkit::BoolText(available));
     if (available) LoadConsentForm();
 }
 
 void UmpManager::LoadConsentForm() {
+    engine::log::Info("UMP - LoadConsentForm");
     Consent::Get().LoadForm(this, [this](std::string error) { OnLoadConsentForm(error); });
 }
 
 void UmpManager::OnLoadConsentForm(const std::string& error) {
-    constexpr std::array STATUS_NAMES = {"Unknown", "NotRequired", "Required", "Obtained"};
+    constexpr std::array STATUS_NAMES = {"NotDetermined", "NotRequired", "Required", "Obtained"};
 
     if (!Succeeded("OnLoadConsentForm", error)) return;
     const Consent::Status status = Consent::Get().CurrentStatus();

@@ -19,10 +19,11 @@ void WelcomeNewPlayer(UserProfileData& profile) {
     profile.IsNeedCheckCreative = true;
     profile.UpdateForceScoreTargetDefault();
     profile.IsAutoCheckLanguage = true;
-    profile.IsNeedTrackFirstWinStage = profile.IsNeedTrackFirstWinDaily = true;
     profile.SetLanguageOnStart(language);
 
     FirebaseAnalyticsController::LogEventParam(TrackingDefines::FIRST_OPEN_LANGUAGE, "language", language);
+    profile.IsNeedTrackFirstWinStage = true;
+    profile.IsNeedTrackFirstWinDaily = true;
     EngineLog::LogI("System language {}", language);
 }
 

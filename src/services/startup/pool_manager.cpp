@@ -43,7 +43,8 @@ size_t Pool::DrawTemplate() const {
     if (_objects.size() == 1) return 0;
     int draw = engine::GameRandom().Range(1, WHOLE + 1);
     for (size_t index = 0; index < _objects.size(); ++index) {
-        if ((draw -= _settings.templates[index].weight) <= 0) return index;
+        draw -= _settings.templates[index].weight;
+        if (draw <= 0) return index;
     }
     engine::log::Error("[PoolManager] The weights of \"{}\" add up to less than {}", Name(), WHOLE);
     return 0;
@@ -75,7 +76,10 @@ void Pool::RecalculateWeights() {
     for (const Weighted& entry : _settings.templates) total += entry.weight;
     if (total <= 0) return;
 
-    for (Weighted& entry : _settings.templates) given += entry.weight = entry.weight * WHOLE / total;
+    for (Weighted& entry : _settings.templates) {
+        entry.weight = entry.weight * WHOLE / total;
+        given += entry.weight;
+    }
     _settings.templates.back().weight += WHOLE - given;
 }
 

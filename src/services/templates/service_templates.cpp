@@ -5,6 +5,7 @@
 #include "services/ads/dummy_handler.h"
 #include "services/ads/floating_message.h"
 #include "services/consent/att_controller.h"
+#include "toolkit/audio/sound_manager.h"
 
 namespace services {
 namespace {
@@ -49,22 +50,32 @@ void BuildBanner(Ref<engine::Object> root) {
     AddAdTag(content, ui::At(ui::RIGHT, {-65, 0}, {130, 60}));
 }
 
+Ref<ui::Rect> AddShowpiece(Parent parent, const Promotion& promotion) {
+    const auto piece = ui::AddRect(parent, "Showpiece", ui::At(ui::CENTER));
+    piece->SetActive(false);
+
+    look::AddGlow(piece, ui::At(ui::CENTER, {0, 150}, {1100, 1100}), look::LAMPLIGHT.WithAlpha(0.35f));
+    look::AddLogo(piece, ui::At(ui::CENTER, {0, 610})).root->SetScale(0.7f);
+    look::AddLantern(piece, ui::At(ui::CENTER, {-410, 330}, {76, 76}));
+    look::AddLantern(piece, ui::At(ui::CENTER, {420, 150}, {64, 64}));
+    look::AddLantern(piece, ui::At(ui::CENTER, {-395, -50}, {50, 50}));
+    ui::AddImage(piece, "Picture", std::string("ads/") + promotion.name, ui::At(ui::CENTER, {0, 150}));
+    ui::AddTermLabel(piece, "Title", promotion.title, look::text::TITLE.Sized(84),
+                     ui::At(ui::CENTER, {0, -250}, {960, 110}));
+    ui::AddTermLabel(piece, "Pitch", promotion.pitch, look::text::BODY, ui::At(ui::CENTER, {0, -400}, {860, 170}));
+    return piece;
+}
+
 void BuildFullScreenAd(Ref<engine::Object> root, const Promotion& promotion, bool rewarded) {
     root->AddComponent<ui::Canvas>(render::Sorting("System", FULL_SCREEN_ORDER));
     root->AddComponent<ui::Blocker>();
     look::AddScenery(root, look::Scenery::Night);
     const auto safe = ui::AddRect(root, "Safe Area");
     safe->AddComponent<ui::SafeArea>();
-
-    look::AddLogo(safe, ui::At(ui::CENTER, {0, 610})).root->SetScale(0.7f);
-    look::AddGlow(safe, ui::At(ui::CENTER, {0, 150}, {1100, 1100}), look::LAMPLIGHT.WithAlpha(0.35f));
-    ui::AddImage(safe, "Picture", std::string("ads/") + promotion.name, ui::At(ui::CENTER, {0, 150}));
-    ui::AddTermLabel(safe, "Title", promotion.title, look::text::TITLE.Sized(84),
-                     ui::At(ui::CENTER, {0, -250}, {960, 110}));
-    ui::AddTermLabel(safe, "Pitch", promotion.pitch, look::text::BODY, ui::At(ui::CENTER, {0, -400}, {860, 170}));
     AddAdTag(safe, ui::At(ui::TOP_LEFT, {115, -110}, {150, 70}));
 
-    HouseAd::Refs refs{.close = look::AddCloseButton(safe, ui::At(ui::TOP_RIGHT, {-110, -110}))};
+    HouseAd::Refs refs{.showpiece = AddShowpiece(safe, promotion),
+                       .close = look::AddCloseButton(safe, ui::At(ui::TOP_RIGHT, {-110, -110}))};
     refs.close->SetName("Close Ad");
     if (rewarded) {
         refs.countdown = ui::AddLabel(safe, "Countdown", "", look::text::LABEL.Colored(look::LAMPLIGHT),
@@ -104,13 +115,15 @@ void BuildDummyAds(Ref<engine::Object> root) {
 void BuildFloatingMessage(Ref<engine::Object> root) {
     root->AddComponent<ui::Canvas>(render::Sorting("System", 0));
     const auto window = ui::AddRect(root, "Window", ui::At(ui::CENTER))->AddComponent<ui::CanvasGroup>();
+    const auto panel = ui::AddRect(window, "Panel", ui::At(ui::CENTER));
+    look::AddShadow(panel);
+    ui::AddImage(panel, "Paper", "kit/rounded_48", ui::Stretch(), look::PAPER);
     root->AddComponent<FloatingMessage>(FloatingMessage::Refs{
         .window = window,
-        .floatingText = ui::AddLabel(window, "Text", "", look::text::LABEL),
-        .panel = look::AddCard(window, "Panel", ui::At(ui::CENTER)),
+        .floatingText = ui::AddLabel(window, "Text", "", look::text::INK_LABEL),
+        .panel = panel,
         .panelPadding = {110, 70},
     });
-    window->FindChild("Panel")->SetAsFirstSibling();
     window->SetActive(false);
 }
 
@@ -123,17 +136,18 @@ void BuildTrackingPrompt(Ref<engine::Object> root) {
         look::AddPanel(root, {.size = {880, 900}, .title = "TXT_ADS_TRACKING_TITLE", .closable = false}).frame;
     ui::AddTermLabel(frame, "Text", "TXT_ADS_TRACKING_TEXT", look::text::INK_BODY, ui::Band(ui::TOP, -280, 280, 70));
     const auto asking = ui::AddRect(frame, "Asking"), notAsking = ui::AddRect(frame, "Not Asking");
-    const ui::Place upper = ui::At(ui::BOTTOM, {0, 340}), lower = ui::At(ui::BOTTOM, {0, 150});
+    const auto addAnswer = [](Parent part, const char* name, look::Tone tone, const char* term, float y) {
+        return look::AddButton(part, name, {.tone = tone, .term = term, .sound = SoundManager::SOUND_BUTTON_CLICK},
+                               ui::At(ui::BOTTOM, {0, y}));
+    };
     root->AddComponent<ATTController>(ATTController::Refs{
         .PopupAskingShowNative = frame,
         .AskingShowNativePart = asking,
         .NotAskingShowNativePart = notAsking,
         .Background = background,
-        .allow = look::AddButton(asking, "Allow", {.term = "TXT_ADS_TRACKING_ALLOW"}, upper),
-        .askNotToTrack =
-            look::AddButton(asking, "Refuse", {.tone = look::Tone::Sky, .term = "TXT_ADS_TRACKING_REFUSE"}, lower),
-        .notNow =
-            look::AddButton(notAsking, "Not Now", {.tone = look::Tone::Sky, .term = "TXT_ADS_TRACKING_NOT_NOW"}, lower),
+        .allow = addAnswer(asking, "Allow", look::Tone::Gold, "TXT_ADS_TRACKING_ALLOW", 340),
+        .askNotToTrack = addAnswer(asking, "Refuse", look::Tone::Sky, "TXT_ADS_TRACKING_REFUSE", 150),
+        .notNow = addAnswer(notAsking, "Not Now", look::Tone::Sky, "TXT_ADS_TRACKING_NOT_NOW", 245),
     });
 }
 

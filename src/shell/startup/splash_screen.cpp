@@ -1,7 +1,5 @@
 #include "shell/startup/splash_screen.h"
 
-#include <charconv>
-
 #include "data/content/journey_asset_bundle_manager.h"
 #include "data/content/journey_bundle_manager.h"
 #include "data/user_profile_data.h"
@@ -33,10 +31,7 @@ std::optional<int> AndroidLevel(std::string_view system) {
     const size_t dash = system.find('-');
     if (!system.starts_with("Android") || dash == std::string_view::npos) return std::nullopt;
 
-    const std::string_view digits = toolkit::Trim(system.substr(dash + 1, 3));
-    int level = 0;
-    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), level);
-    return error == std::errc() && end == digits.end() ? std::optional(level) : std::nullopt;
+    return toolkit::ParseInteger(system.substr(dash + 1, 3));
 }
 
 }  // namespace

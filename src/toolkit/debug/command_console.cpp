@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
-
 #include "engine/input/input.h"
 #include "engine/ui/label.h"
 #include "toolkit/collections/list_ext.h"
@@ -18,12 +16,6 @@ std::string Usage(const Command& command) {
     std::string usage = command.name;
     for (size_t argument = 0; argument < command.needs; ++argument) usage += " N";
     return usage;
-}
-
-std::optional<int> ParseInteger(std::string_view word) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return error == std::errc() && end == word.data() + word.size() ? std::optional(value) : std::nullopt;
 }
 
 std::string Run(const Command& command, const std::vector<std::string_view>& words) {

@@ -1,6 +1,7 @@
 #include "toolkit/scenes/scene_loader.h"
 
 #include "toolkit/tweening/tween_utils.h"
+#include "toolkit/util/text.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void SceneLoader::SetUp() {
     const std::string active = scenes::ActiveName();
     _isSplashActive = !active.empty() && GetSceneName(AppScene::Splash).ends_with(active);
     EngineLog::LogI("[SceneLoader] current active scene {}", active);
-    EngineLog::LogI("[SceneLoader] is splash active {}", _isSplashActive ? "True" : "False");
+    EngineLog::LogI("[SceneLoader] is splash active {}", toolkit::BoolText(_isSplashActive));
 
     scenes::Loaded().Connect(this, &SceneLoader::OnSceneLoaded);
     scenes::Unloaded().Connect(this, &SceneLoader::OnSceneUnloaded);

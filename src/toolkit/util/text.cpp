@@ -43,4 +43,10 @@ std::string_view FirstCharacters(std::string_view text, int count) {
     return text;
 }
 
+std::optional<bool> ParseBool(std::string_view text) {
+    const std::string word = ToLower(Trim(text));
+    if (word != "true" && word != "false") return std::nullopt;
+    return word == "true";
+}
+
 }  // namespace toolkit

@@ -32,4 +32,20 @@ std::optional<Number> ParseWhole(std::string_view text, int base = 10) {
     return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
 }
 
+/// The same as a person may write it: with blanks around it, or a plus sign.
+template <class Number = int>
+std::optional<Number> ParseInteger(std::string_view text) {
+    text = Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    return ParseWhole<Number>(text);
+}
+
+/// "true" or "false" in any case of letters, with blanks around it or not.
+std::optional<bool> ParseBool(std::string_view text);
+
+/// A flag as the log and the analytics events spell it.
+constexpr const char* BoolText(bool value) {
+    return value ? "True" : "False";
+}
+
 }  // namespace toolkit
