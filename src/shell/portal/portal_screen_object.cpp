@@ -174,7 +174,7 @@ void PortalScreenObject::PlayJourney() {
 
     profile.lastGamePlay = GamePlay::Journey;
     if (profile.journeyLevelToPlay == 1 && std::exchange(profile.notPlayThisJourneyYet, false)) {
-        TrackingUtils::JoinJourney(JourneyController::CurrentJourney()->ShownTitle());
+        TrackingUtils::JoinJourney(JourneyController::CurrentJourney()->GetTitle());
     }
     profile.PlayJourneyLevel(level);
     scenes::Load(shell::BLOCK_SCENE);
