@@ -10,7 +10,9 @@
 #include "blockpuzzle/rules/board.h"
 #include "blockpuzzle/rules/logic/move_picker.h"
 #include "blockpuzzle/rules/tile.h"
+#include "data/user_profile_data.h"
 #include "engine/engine.h"
+#include "events/journey/level_rules.h"
 #include "services/ads/ads_manager.h"
 
 namespace app::block_player {
@@ -107,12 +109,11 @@ void FollowLesson(Hands& hands) {
     Place(hands, piece->slot, lesson.target - Vec2(piece->getMatrixSize() - 1) / 2.0f);
 }
 
-Cells JourneyItems(const Board& board) {
-    Cells items;
-    for (const Vec2i cell : board.GetField().occupied.List()) {
-        if (board.matrixFill[cell]->tileType != TileType::Normal) items |= Cells::Of(cell);
-    }
-    return items;
+Items JourneyItems(const Board& board) {
+    const UserProfileData& profile = UserProfileData::Ins();
+    if (!GameController::IsJourneyMode() || !profile.CurrentJourneyTarget || !profile.TargetProgress) return {};
+    return journey::ItemsOn(board.GetContent(),
+                            journey::GoalsOf(*profile.CurrentJourneyTarget, *profile.TargetProgress));
 }
 
 }  // namespace
@@ -162,12 +163,12 @@ void PlayOneMove(Hands& hands) {
     if (Game().isTutorial) return FollowLesson(hands);
 
     const std::vector<engine::Ref<Block>> pieces = Game().BlockList->Pieces();
-    std::vector<Footprint> footprints;
-    for (const engine::Ref<Block>& piece : pieces) footprints.push_back(piece->GetFootprint());
+    std::vector<Shape> shapes;
+    for (const engine::Ref<Block>& piece : pieces) shapes.push_back(piece->renderMatrix);
 
     const Board& board = *Game().boardMono;
     const bool canRotate = GameData::GetSharedGamedata().isCanRotate;
-    const std::optional<Move> move = PickMove(board.GetField(), footprints, canRotate, JourneyItems(board));
+    const std::optional<Move> move = PickMove(board.GetField(), shapes, canRotate, JourneyItems(board));
     if (!move) throw engine::Error("nothing fits, and yet the game goes on");
 
     const engine::Ref<Block> piece = pieces[move->piece];

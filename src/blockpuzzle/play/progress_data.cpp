@@ -68,7 +68,7 @@ std::optional<GameProgressRavo> GameProgressRavo::GetGameProgress(const GameCont
     if (isClear && controller.pointsScored <= 0) return std::nullopt;
 
     GameProgressRavo game{
-        .matrix = BoardContent(BOARD_SIZE, BOARD_SIZE),
+        .matrix = board.GetContent(),
         .pointsScored = controller.pointsScored,
         .remainRevive = controller.remainRevive,
         .countGenBlock = controller.countGenBlock,
@@ -79,9 +79,6 @@ std::optional<GameProgressRavo> GameProgressRavo::GetGameProgress(const GameCont
         .countStreakCombo = controller.countStreakCombo,
         .timerFinal = std::max(controller.timerFinal, 0),  // the wall clock can be set back
     };
-    for (const Vec2i cell : board.GetField().occupied.List()) {
-        game.matrix[cell] = TileData::GetTileData(*board.matrixFill[cell]);
-    }
     game.SaveBlockList(*controller.BlockList);
     return game;
 }

@@ -1,6 +1,6 @@
 #include "blockpuzzle/rules/block_random_data.h"
 
-#include <numeric>
+#include <limits>
 
 #include "blockpuzzle/play/game_controller.h"
 #include "blockpuzzle/play/theme/theme_mode_controller.h"
@@ -63,10 +63,8 @@ BlockRandomData::Draw BlockRandomData::GetRandomShape() {
 }
 
 void BlockRandomData::CreateRandIndexColorData() {
-    std::vector<int> colors(ThemeModeController::listSpriteSquare.size());
-    std::iota(colors.begin(), colors.end(), 0);
-    colors = ShuffleList(colors);
-    colors.resize(TRAY_SLOTS);  // a skin with too few colours repeats its first
+    const int colorCount = static_cast<int>(ThemeModeController::listSpriteSquare.size());
+    const std::vector<int> colors = DealColors(colorCount, engine::GameRandom());
     getSharedInstance().listShapeIndex.assign(colors.begin(), colors.end());
 }
 

@@ -12,7 +12,7 @@
 #include "data/user_profile_data.h"
 #include "engine/render/renderer.h"
 #include "events/journey/journey_convert_data.h"
-#include "events/journey/journey_data.h"
+#include "events/journey/level_rules.h"
 #include "services/analytics/tracking_utils.h"
 
 using namespace blockpuzzle;
@@ -151,6 +151,14 @@ Field Board::GetField() const {
     return field;
 }
 
+BoardContent Board::GetContent() const {
+    BoardContent content(matrixWidth, matrixHeight);
+    for (const Vec2i cell : matrixFill.Places()) {
+        if (matrixFill[cell]) content[cell] = TileData::GetTileData(*matrixFill[cell]);
+    }
+    return content;
+}
+
 bool Board::CheckTileIsEmpty(int i, int j) const {
     return IsOnBoard({i, j}) && !CheckTileIsCenter(i, j) && !matrixFill(i, j);
 }
@@ -231,12 +239,9 @@ void Board::CheckGemFullOnBoard() {
     const UserProfileData& profile = UserProfileData::Ins();
     if (!profile.CurrentJourneyTarget || !profile.TargetProgress) return;
 
-    const std::vector<engine::Ref<Tile>> tiles = TilesOn(Cells::All());
+    const BoardContent content = GetContent();
     for (const KeyValueClass& target : GemTarget) {
-        const auto onBoard = std::ranges::count_if(tiles, [&](const engine::Ref<Tile>& tile) {
-            return tile->tileType == TileType::Gem && tile->typeSuffix == target.key;
-        });
-        if (profile.TargetProgress->GetNumberOfGem(target.key) + onBoard >= target.value) MarkGemFull(target.key);
+        if (journey::NeedOf(target, *profile.TargetProgress, content).isCovered) MarkGemFull(target.key);
     }
 }
 

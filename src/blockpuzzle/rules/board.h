@@ -79,6 +79,7 @@ public:
     // Fitting and placing.
 
     blockpuzzle::Field GetField() const;
+    blockpuzzle::BoardContent GetContent() const;
     /// False off the board and on the dead centre.
     bool CheckTileIsEmpty(int i, int j) const;
     bool CheckIsAllCleared() const { return GetField().occupied.IsEmpty(); }

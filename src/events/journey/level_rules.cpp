@@ -48,11 +48,14 @@ bool IsKnown(TileType type, int kind, const GemCollector& gemSet) {
     }
 }
 
+bool CountsFor(const TileData& cell, const Goal& goal) {
+    return cell.tileType == goal.type && HitOn(cell.tileType, cell.VaseStatus) != Hit::Cleared &&
+           (goal.type == TileType::Vase || cell.shapeColorName == goal.key);
+}
+
 int CountOnBoard(const blockpuzzle::BoardContent& board, const Goal& goal) {
-    return static_cast<int>(std::ranges::count_if(board, [&](const std::optional<TileData>& cell) {
-        return cell && cell->tileType == goal.type && HitOn(cell->tileType, cell->VaseStatus) != Hit::Cleared &&
-               (goal.type == TileType::Vase || cell->shapeColorName == goal.key);
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        board, [&](const std::optional<TileData>& cell) { return cell && CountsFor(*cell, goal); }));
 }
 
 Fault FindLayoutFault(const blockpuzzle::BoardContent& board, const GemCollector& gemSet) {
@@ -116,6 +119,26 @@ std::vector<Goal> GoalsOf(const JourneyLevelTarget& target, const JourneyLevelTa
         goals.push_back(MakeGoal(TileType::Rock, key, amount, progress.GetNumberOfRock(key)));
     }
     return goals;
+}
+
+blockpuzzle::GemNeed NeedOf(const KeyValueClass& gemTarget, const JourneyLevelTarget& progress,
+                            const blockpuzzle::BoardContent& board) {
+    const int64_t collected = progress.GetNumberOfGem(gemTarget.key);
+    return {.kind = gemTarget.key,
+            .isCovered = collected + CountOnBoard(board, {TileType::Gem, gemTarget.key}) >= gemTarget.value,
+            .isCollected = collected >= gemTarget.value};
+}
+
+blockpuzzle::Items ItemsOn(const blockpuzzle::BoardContent& board, const std::vector<Goal>& goals) {
+    blockpuzzle::Items items;
+    for (const Vec2i at : board.Places()) {
+        if (!board[at]) continue;
+        const TileData& cell = *board[at];
+        const auto asksForIt = [&](const Goal& goal) { return goal.remaining > 0 && CountsFor(cell, goal); };
+        if (std::ranges::any_of(goals, asksForIt)) items.wanted |= blockpuzzle::Cells::Of(at);
+        if (HitOn(cell.tileType, cell.VaseStatus) == Hit::Cracked) items.whole |= blockpuzzle::Cells::Of(at);
+    }
+    return items;
 }
 
 Fault FindFault(const LevelData& level, const GemCollector& gemSet) {

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "blockpuzzle/rules/tile_type.h"
+#include "blockpuzzle/rules/block_records.h"
+#include "blockpuzzle/rules/logic/move_picker.h"
 #include "events/journey/journey_data.h"
 
 namespace journey {
@@ -44,6 +45,13 @@ struct Goal {
 
 /// In the order of every display: the gems, the vase, the rocks.
 std::vector<Goal> GoalsOf(const JourneyLevelTarget& target, const JourneyLevelTarget& progress = {});
+
+/// Where one gem target stands, for the deal.
+blockpuzzle::GemNeed NeedOf(const KeyValueClass& gemTarget, const JourneyLevelTarget& progress,
+                            const blockpuzzle::BoardContent& board);
+
+/// The board's items, as a player with these goals sees them.
+blockpuzzle::Items ItemsOn(const blockpuzzle::BoardContent& board, const std::vector<Goal>& goals);
 
 /// Why a level cannot be played, or won, with these gems and rocks. None when it can.
 std::optional<std::string> FindFault(const LevelData& level, const GemCollector& gemSet);

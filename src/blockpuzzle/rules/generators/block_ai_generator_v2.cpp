@@ -1,6 +1,7 @@
 #include "blockpuzzle/rules/generators/block_ai_generator_v2.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "blockpuzzle/rules/generators/placement_rating.h"
 #include "toolkit/collections/shuffle.h"
@@ -47,6 +48,14 @@ std::vector<ShapeId> blockpuzzle::DealSet(const Deal& deal, bool wantsSupport) {
     // Or the piece that is sure to fit would always stand in the first slot.
     ListExtension::Shuffle(shapes, deal.random);
     return shapes;
+}
+
+std::vector<int> blockpuzzle::DealColors(int colorCount, engine::Random& random) {
+    std::vector<int> colors(colorCount);
+    std::iota(colors.begin(), colors.end(), 0);
+    colors = Shuffled(colors, random);
+    colors.resize(TRAY_SLOTS);  // a skin with too few colours repeats its first
+    return colors;
 }
 
 std::vector<ShapeId> BlockAIGeneratorV2::GetArrayMatrixDefault(const Deal& deal) {

@@ -26,6 +26,9 @@ ShapeId DrawFrom(const Pool& pool, engine::Random& random);
 /// The tray's next three shapes in slot order: by the support path when that is wanted and finds any.
 std::vector<ShapeId> DealSet(const Deal& deal, bool wantsSupport);
 
+/// The colours of one set: three different ones of a skin that has this many.
+std::vector<int> DealColors(int colorCount, engine::Random& random);
+
 }  // namespace blockpuzzle
 
 /// The generator that the game deals with. Both paths answer three shapes, or none when they have nothing to pick from.

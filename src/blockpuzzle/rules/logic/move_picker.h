@@ -14,8 +14,15 @@ struct Move {
     Vec2i topLeft{0};
 };
 
-/// The move that clears the most and leaves the board least ragged, or none when nothing fits. Clearing a `wanted`
-/// cell counts extra.
-std::optional<Move> PickMove(const Field& field, std::span<const Footprint> pieces, bool canRotate, Cells wanted = {});
+/// The cells of the board that are more than tiles. A classic game has none.
+struct Items {
+    Cells wanted;  ///< those that the level still asks for
+    Cells whole;   ///< those that stay, cracked, after a clear
+};
+
+/// The move that clears the most, brings wanted items nearest to a clear and leaves the board least ragged, or none
+/// when nothing fits. A piece's gem cell is wanted too.
+std::optional<Move> PickMove(const Field& field, std::span<const Shape> pieces, bool canRotate,
+                             const Items& items = {});
 
 }  // namespace blockpuzzle
