@@ -49,7 +49,9 @@ public:
     /// The banner is at the top, not the bottom.
     static bool IsBannerPlacement();
 
+    /// Puts the fetched values to use, and starts the downloads that they name.
+    void Init();
+
 private:
     void SetUp() override;
-    void Init();
 };

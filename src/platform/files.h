@@ -5,7 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/signal.h"
+
 namespace platform {
+
+/// Raised just before a file or a preference is written, with its path or key and its content.
+engine::Signal<std::string_view, std::string_view>& Storing();
 
 /// Where the player's files live: canonical, writable, and used by this process alone.
 const std::filesystem::path& DataFolder();

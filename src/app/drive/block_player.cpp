@@ -26,7 +26,7 @@ constexpr double PATIENCE_SECONDS = 60, GLANCE_SECONDS = 0.1;
 constexpr std::string_view WAYS_ON[] = {"Close Ad", "Play Again", "Next Level", "Resume", "Later"};
 
 GameController& Game() {
-    if (!IsInPlay()) throw engine::Error("the block puzzle is not in play");
+    if (!IsInPlay()) throw Thwarted("the block puzzle is not in play");
     return *GameController::instance;
 }
 
@@ -70,6 +70,7 @@ bool CanTurn(const engine::Ref<Block>& piece) {
 }
 
 void Turn(Hands& hands, const engine::Ref<Block>& piece) {
+    if (!CanTurn(piece)) throw Thwarted("the piece cannot be turned");
     hands.Tap(OnScreen(piece->rotateButton->Position()));
     hands.WaitUntil([] { return !Game().isRunningEffect; });
 }
@@ -116,6 +117,34 @@ Items JourneyItems(const Board& board) {
                             journey::GoalsOf(*profile.CurrentJourneyTarget, *profile.TargetProgress));
 }
 
+std::optional<Move> AnyMove(const Field& field, const std::vector<Shape>& pieces, engine::Random& whim) {
+    std::vector<Move> moves;
+    for (int piece = 0; piece < std::ssize(pieces); ++piece) {
+        for (const Vec2i cell : FittingPlaces(field, Footprint(pieces[piece])).List()) moves.push_back({piece, 0, cell});
+    }
+    if (moves.empty()) return std::nullopt;
+    return moves[whim.Range(0, static_cast<int>(moves.size()))];
+}
+
+void MakeMove(Hands& hands, engine::Random* whim) {
+    if (Game().isTutorial) return FollowLesson(hands);
+
+    const std::vector<engine::Ref<Block>> pieces = Game().BlockList->Pieces();
+    std::vector<Shape> shapes;
+    for (const engine::Ref<Block>& piece : pieces) shapes.push_back(piece->renderMatrix);
+
+    const Board& board = *Game().boardMono;
+    const bool canRotate = GameData::GetSharedGamedata().isCanRotate;
+    std::optional<Move> move = whim ? AnyMove(board.GetField(), shapes, *whim) : std::nullopt;
+    if (!move) move = PickMove(board.GetField(), shapes, canRotate, JourneyItems(board));
+    if (!move) throw engine::Error("nothing fits, and yet the game goes on");
+
+    const engine::Ref<Block> piece = pieces[move->piece];
+    const int slot = piece->slot;
+    for (int turn = 0; turn < move->turns; ++turn) Turn(hands, piece);
+    Place(hands, slot, move->topLeft);
+}
+
 }  // namespace
 
 bool IsInPlay() {
@@ -141,12 +170,12 @@ std::string State() {
 
 void Place(Hands& hands, int slot, Vec2i cell) {
     if (!hands.WaitUntil([&] { return IsInPlay() && CanLift(PieceIn(slot)); })) {
-        throw engine::Error(fmt::format("slot {} has no piece that can be picked up", slot));
+        throw Thwarted(fmt::format("slot {} has no piece that can be picked up", slot));
     }
     const engine::Ref<Block> piece = PieceIn(slot);
     const Vec2 grip = piece->posInBlockList;
     hands.Down(OnScreen(grip));
-    if (Game().objectToDrag != piece) throw engine::Error(fmt::format("the piece in slot {} did not lift", slot));
+    if (Game().objectToDrag != piece) throw Thwarted(fmt::format("the piece in slot {} did not lift", slot));
 
     // The piece outruns the finger, so the finger goes only part of the way. It swings aside first, since a short
     // straight way would count as a tap.
@@ -160,20 +189,13 @@ void Place(Hands& hands, int slot, Vec2i cell) {
 
 void PlayOneMove(Hands& hands) {
     GetToPlay(hands);
-    if (Game().isTutorial) return FollowLesson(hands);
+    MakeMove(hands, nullptr);
+}
 
-    const std::vector<engine::Ref<Block>> pieces = Game().BlockList->Pieces();
-    std::vector<Shape> shapes;
-    for (const engine::Ref<Block>& piece : pieces) shapes.push_back(piece->renderMatrix);
-
-    const Board& board = *Game().boardMono;
-    const bool canRotate = GameData::GetSharedGamedata().isCanRotate;
-    const std::optional<Move> move = PickMove(board.GetField(), shapes, canRotate, JourneyItems(board));
-    if (!move) throw engine::Error("nothing fits, and yet the game goes on");
-
-    const engine::Ref<Block> piece = pieces[move->piece];
-    for (int turn = 0; turn < move->turns; ++turn) Turn(hands, piece);
-    Place(hands, piece->slot, move->topLeft);
+bool TryMove(Hands& hands, engine::Random* whim) {
+    if (!IsInPlay() || AdsManager::isShowingAds || !Game().CanPlay() || !CanMove()) return false;
+    MakeMove(hands, whim);
+    return true;
 }
 
 }  // namespace app::block_player

@@ -103,8 +103,7 @@ private:
     std::string_view _rest;
 };
 
-Driver::Driver(engine::Runtime& runtime, uint64_t monkeySeed)
-    : _runtime(runtime), _hands(runtime), _monkey(monkeySeed) {}
+Driver::Driver(engine::Runtime& runtime, uint64_t monkeySeed) : _hands(runtime), _monkey(_hands, monkeySeed) {}
 
 Driver::~Driver() = default;
 
@@ -160,11 +159,11 @@ std::string Driver::Run(const std::string& command, Arguments& arguments) {
         {"autoplay", [&] { Autoplay(arguments.Count()); }},
         {"monkey",
          [&] {
-             for (int count = arguments.Count(); count > 0; --count) Monkey();
+             for (int count = arguments.Count(); count > 0; --count) _monkey.Act();
              _hands.Up();
          }},
-        {"background", [&] { SetInBackground(true); }},
-        {"foreground", [&] { SetInBackground(false); }},
+        {"background", [&] { _hands.SetInBackground(true); }},
+        {"foreground", [&] { _hands.SetInBackground(false); }},
         {"clock", [&] { engine::wall::Shift(engine::TimeSpan::FromHours(arguments.Number())); }},
         {"shot", [&] { Shoot(arguments.Text()); }},
     };
@@ -189,50 +188,6 @@ void Driver::Autoplay(int moves) {
         Expect(_hands.WaitUntil(inPlay), "no game is in play");
         (block_player::IsInPlay() ? block_player::PlayOneMove : number_player::PlayOneMove)(_hands);
     }
-}
-
-void Driver::Monkey() {
-    const auto anywhere = [&] { return Vec2{_monkey.Value(), _monkey.Value()} * screen::Size(); };
-    const auto pressControl = [&] {
-        std::vector<Sighting> controls = Look();
-        std::erase_if(controls, [](const Sighting& sighting) {
-            return sighting.kind != Sighting::Kind::Control || !IsWithinReach(sighting);
-        });
-        _hands.Tap(controls.empty() ? anywhere()
-                                    : controls[_monkey.Range(0, static_cast<int>(controls.size()))].bounds.Center());
-    };
-    // From where the tray is, and far enough up to land on the board.
-    const auto dragUpwards = [&] {
-        const Vec2 from = Vec2{_monkey.Range(0.1f, 0.9f), _monkey.Range(0.05f, 0.3f)} * screen::Size();
-        _hands.Drag(from, Vec2{_monkey.Range(0.1f, 0.9f), _monkey.Range(0.25f, 0.6f)} * screen::Size());
-    };
-    const auto leaveAndReturn = [&] {
-        SetInBackground(true);
-        _runtime.Step(_monkey.Range(0.0f, 90.0f));
-        SetInBackground(false);
-    };
-
-    const std::pair<int, engine::Action> deeds[] = {
-        {22, pressControl},
-        {25, [&] { _hands.Tap(anywhere()); }},
-        {25, dragUpwards},
-        {4, [&] { _hands.Down(anywhere()); }},
-        {5, [&] { _hands.Move(anywhere()); }},
-        {3, [&] { _hands.Up(); }},
-        {14, [&] { _hands.Wait(_monkey.Value() * _monkey.Value() * 2); }},
-        {2, leaveAndReturn},
-    };
-    int percent = _monkey.Range(0, 100);
-    for (const auto& [share, deed] : deeds) {
-        if ((percent -= share) < 0) return deed();
-    }
-}
-
-void Driver::SetInBackground(bool inBackground) {
-    if (inBackground) _runtime.SetFocused(false);
-    _runtime.SetInBackground(inBackground);
-    if (!inBackground) _runtime.SetFocused(true);
-    _hands.Frame();
 }
 
 void Driver::Shoot(const std::string& file) {

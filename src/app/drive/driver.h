@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/drive/hands.h"
-#include "engine/base/random.h"
+#include "app/drive/monkey.h"
 
 namespace engine {
 class Window;
@@ -30,13 +30,10 @@ private:
     std::string Run(const std::string& command, Arguments& arguments);
     void Tap(Arguments& arguments);
     void Autoplay(int moves);
-    void Monkey();
-    void SetInBackground(bool inBackground);
     void Shoot(const std::string& file);
 
-    engine::Runtime& _runtime;
     Hands _hands;
-    engine::Random _monkey;
+    Monkey _monkey;
     std::unique_ptr<engine::Window> _window;
 };
 

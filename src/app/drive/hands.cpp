@@ -4,32 +4,23 @@
 #include "engine/runtime/runtime.h"
 
 namespace app {
-namespace {
-
-constexpr double FRAMES_PER_SECOND = 60;
-
-int64_t FramesIn(double seconds) {
-    return std::llround(seconds * FRAMES_PER_SECOND);
-}
-
-}  // namespace
 
 void ThrowIfFailed() {
     const std::vector<std::string> failures = engine::TakeFailures();
     if (!failures.empty()) throw engine::Error("the game caught a failure: " + failures.front());
 }
 
-void Hands::Frame() {
-    _runtime.Step(1 / FRAMES_PER_SECOND);
+void Hands::LongFrame(double seconds) {
+    _runtime.Step(seconds);
     ThrowIfFailed();
 }
 
 void Hands::Wait(double seconds) {
-    for (int64_t frames = FramesIn(seconds); frames > 0; --frames) Frame();
+    for (int64_t frames = std::llround(seconds * _frameRate); frames > 0; --frames) Frame();
 }
 
 bool Hands::WaitUntil(const std::function<bool()>& condition, double seconds) {
-    for (int64_t frames = FramesIn(seconds); !condition(); --frames) {
+    for (int64_t frames = std::llround(seconds * _frameRate); !condition(); --frames) {
         if (frames <= 0) return false;
         Frame();
     }
@@ -66,6 +57,13 @@ void Hands::Drag(Vec2 from, Vec2 to) {
     Down(from);
     for (int step = 1; step <= STEPS; ++step) Move(engine::Mix(from, to, static_cast<float>(step) / STEPS));
     Up();
+}
+
+void Hands::SetInBackground(bool inBackground) {
+    if (inBackground) _runtime.SetFocused(false);
+    _runtime.SetInBackground(inBackground);
+    if (!inBackground) _runtime.SetFocused(true);
+    Frame();
 }
 
 }  // namespace app

@@ -20,7 +20,11 @@ class Hands {
 public:
     explicit Hands(engine::Runtime& runtime) : _runtime(runtime) {}
 
-    void Frame();
+    /// 60 until told otherwise. Fewer frames play a slow device, and get through the same time sooner.
+    void SetFrameRate(int framesPerSecond) { _frameRate = framesPerSecond; }
+
+    void Frame() { LongFrame(1.0 / _frameRate); }
+    void LongFrame(double seconds);
     void Wait(double seconds);
     /// Lets frames pass until the condition holds; false if it still does not after this long.
     bool WaitUntil(const std::function<bool()>& condition, double seconds = 30);
@@ -32,10 +36,13 @@ public:
     void Tap(Vec2 point);
     void Drag(Vec2 from, Vec2 to);
 
+    void SetInBackground(bool inBackground);
+
     bool IsDown() const { return _down; }
 
 private:
     engine::Runtime& _runtime;
+    int _frameRate = 60;
     Vec2 _point{0};
     bool _down = false;
 };

@@ -21,7 +21,7 @@ constexpr std::string_view WAYS_ON[] = {"Close Ad", "Play Again", "Next Level", 
                                         "closeBtn", "Continue",   "Close"};
 
 GameRef& Page() {
-    if (!IsInPlay()) throw engine::Error("the number-pair game is not in play");
+    if (!IsInPlay()) throw Thwarted("the number-pair game is not in play");
     return *numberpair::PageInPlay();
 }
 
@@ -79,10 +79,10 @@ void TapCell(Hands& hands, Vec2i cell) {
 
     const engine::Ref<ZqGameBoardUI> board = Page().BoardUI();
     const numberpair::TileRef tile = board->DynamicBoard().Get(cell.x, cell.y);
-    if (!tile) throw engine::Error(fmt::format("the board has no cell {} {}", cell.x, cell.y));
+    if (!tile) throw Thwarted(fmt::format("the board has no cell {} {}", cell.x, cell.y));
 
     for (int drags = 0; !board->View()->IsLineViewPort(cell.y); ++drags) {
-        if (drags == MOST_DRAGS) throw engine::Error(fmt::format("line {} cannot be scrolled into view", cell.y));
+        if (drags == MOST_DRAGS) throw Thwarted(fmt::format("line {} cannot be scrolled into view", cell.y));
         DragBoard(hands, Window().Center().y - tile->obj->Position().y);
     }
     hands.Tap(OnScreen(tile->obj->Position()));
@@ -127,19 +127,6 @@ bool TryLesson(Hands& hands, const ZqTutorialController& tutorial) {
     return false;
 }
 
-bool TryMove(Hands& hands) {
-    if (const auto tutorial = Manager().TutorialController) return TryLesson(hands, *tutorial);
-
-    if (const numberpair::Hint hint = Page().BoardLogic.FindHint(); hint.found) {
-        Pair(hands, hint.from.Position(), hint.to.Position());
-        return true;
-    }
-    // With no pair and no Add, either the next stage or the end of the game is on its way.
-    if (numberpair::Counters().NumAdds <= 0 || Page().BoardLogic.IsClearStage()) return false;
-    TapBooster(hands, Booster::Add);
-    return true;
-}
-
 }  // namespace
 
 bool IsInPlay() {
@@ -163,21 +150,35 @@ std::string State() {
 }
 
 void Pair(Hands& hands, Vec2i first, Vec2i second) {
-    if (!hands.WaitUntil(CanPick)) throw engine::Error("the number board takes no picks");
+    if (!hands.WaitUntil(CanPick)) throw Thwarted("the number board takes no picks");
     WaitForStillBoard(hands);
     TapCell(hands, first);
     TapCell(hands, second);
+}
+
+bool TryMove(Hands& hands, engine::Random* whim) {
+    constexpr float SQUANDERING = 0.2f;
+
+    if (!CanPick()) return false;
+    if (const auto tutorial = Manager().TutorialController) return TryLesson(hands, *tutorial);
+
+    const bool squanders = whim && numberpair::Counters().NumAdds > 0 && whim->Value() < SQUANDERING;
+    if (const numberpair::Hint hint = Page().BoardLogic.FindHint(); hint.found && !squanders) {
+        Pair(hands, hint.from.Position(), hint.to.Position());
+        return true;
+    }
+    // With no pair and no Add, either the next stage or the end of the game is on its way.
+    if (numberpair::Counters().NumAdds <= 0 || Page().BoardLogic.IsClearStage()) return false;
+    TapBooster(hands, Booster::Add);
+    return true;
 }
 
 void PlayOneMove(Hands& hands) {
     for (double waited = 0; waited < PATIENCE_SECONDS; waited += GLANCE_SECONDS) {
         // The last dialog of a daily challenge, or of a journey, leads home.
         if (!IsInPlay()) return;
-        if (!CanPick()) {
-            PressOn(hands);
-        } else if (TryMove(hands)) {
-            return;
-        }
+        if (TryMove(hands)) return;
+        if (!CanPick()) PressOn(hands);
         hands.Wait(GLANCE_SECONDS);
     }
     throw engine::Error("the number-pair game never came back to play");

@@ -3,8 +3,20 @@
 #include <string>
 
 #include "app/drive/hands.h"
+#include "engine/base/error.h"
+#include "engine/base/random.h"
 
 // How the driver reads and plays each game. They act by touch alone, and throw `engine::Error` when they cannot.
+
+namespace app {
+
+/// A move could not be made, which is no fault of the game's: an ad or a dialog may have come in between.
+class Thwarted : public engine::Error {
+public:
+    using Error::Error;
+};
+
+}  // namespace app
 
 namespace app::block_player {
 
@@ -15,6 +27,8 @@ std::string State();
 void Place(Hands& hands, int slot, Vec2i cell);
 /// Makes one sensible move, first getting past whatever stands in the way (an effect, an ad, the end of a game).
 void PlayOneMove(Hands& hands);
+/// Makes a move if the game waits for one just now. With a `whim` it is any that fits, which soon loses the game.
+bool TryMove(Hands& hands, engine::Random* whim = nullptr);
 
 }  // namespace app::block_player
 
@@ -27,5 +41,7 @@ std::string State();
 void Pair(Hands& hands, Vec2i first, Vec2i second);
 /// Makes one sensible move, first getting past whatever stands in the way (an effect, an ad, the end of a game).
 void PlayOneMove(Hands& hands);
+/// Makes a move if the game waits for one just now. With a `whim` it squanders its Adds.
+bool TryMove(Hands& hands, engine::Random* whim = nullptr);
 
 }  // namespace app::number_player

@@ -255,8 +255,8 @@ void GameController::SaveMatrixGame() {
     try {
         ProgressData::SaveGameProgressRavo(GameProgressRavo::GetGameProgress(*this));
     } catch (const engine::Error& error) {
+        // The game stays in memory, and a full disk must not keep the player from going home.
         EngineLog::LogE("Error SaveMatrixGame: {}", error.what());
-        throw;
     }
 }
 

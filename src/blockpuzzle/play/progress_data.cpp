@@ -20,6 +20,10 @@ std::filesystem::path ProgressFile() {
     return platform::DataFolder() / "progress.gd";
 }
 
+bool WriteStore() {
+    return platform::WriteFile(ProgressFile(), engine::ToJson(ProgressData::GetSharedProgressData()).ToCbor());
+}
+
 std::optional<GameProgressRavo>& CurrentSlot() {
     ProgressData& store = ProgressData::GetSharedProgressData();
     return GameController::IsJourneyMode() ? store.ProgressJourney : store.progressClassic;
@@ -131,7 +135,7 @@ void ProgressData::SaveGameProgressRavo(std::optional<GameProgressRavo> game) {
 
 void ProgressData::ClearJourneyProgress() {
     GetSharedProgressData().ProgressJourney.reset();
-    SaveLoadProgress::SaveGame();
+    WriteStore();  // the move to the next journey must go on, whatever the disk says
 }
 
 void ProgressData::Fields(engine::Archive& field) {
@@ -153,7 +157,5 @@ ProgressData SaveLoadProgress::LoadGame2() {
 }
 
 void SaveLoadProgress::SaveGame() {
-    if (!platform::WriteFile(ProgressFile(), engine::ToJson(ProgressData::GetSharedProgressData()).ToCbor())) {
-        throw engine::Error("cannot write " + ProgressFile().string());
-    }
+    if (!WriteStore()) throw engine::Error("cannot write " + ProgressFile().string());
 }

@@ -83,6 +83,11 @@ engine::Json desktop::ReadJsonObject(const fs::path& path) {
     return std::move(*json);
 }
 
+engine::Signal<std::string_view, std::string_view>& Storing() {
+    static engine::Signal<std::string_view, std::string_view> storing;
+    return storing;
+}
+
 const fs::path& DataFolder() {
     if (dataFolder.empty()) detail::ThrowNoSession();
     return dataFolder;
@@ -97,6 +102,7 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 }
 
 bool WriteFile(const fs::path& path, std::string_view content) {
+    Storing()(path.native(), content);
     const fs::path draft = path.string() + ".new";
     std::error_code ignored;  // whatever is wrong with the folder shows when the file is written
     fs::create_directories(path.parent_path(), ignored);

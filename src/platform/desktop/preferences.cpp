@@ -80,6 +80,8 @@ public:
 
         // Closing a file that turns out to be damaged must leave it as it was found.
         sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // The data folder is ours alone. Not sharing spares the log its index file, for which a full disk has no room.
+        Statement(connection, "PRAGMA locking_mode = EXCLUSIVE").Step();
         Statement(connection, "PRAGMA journal_mode = WAL").Step();
         Statement(connection, "PRAGMA synchronous = NORMAL").Step();
         Statement(connection, "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value NOT NULL)").Step();
@@ -104,6 +106,7 @@ public:
     template <class T>
     void Set(const std::string& key, T value) {
         if (const T* stored = std::get_if<T>(Find(key)); stored && *stored == value) return;
+        Storing()(key, fmt::to_string(value));
         if (Write("INSERT OR REPLACE INTO preferences VALUES (?, ?)", key, value)) _values[key] = std::move(value);
     }
 
@@ -144,10 +147,8 @@ Database& Store() {
 bool SetAsideWithLog(const std::filesystem::path& path, const DatabaseError& damage) {
     const std::filesystem::path aside = SetAside(path);
     if (aside.empty()) return false;
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::error_code absent;
-        std::filesystem::rename(path.string() + suffix, aside.string() + suffix, absent);
-    }
+    std::error_code absent;
+    std::filesystem::rename(path.string() + "-wal", aside.string() + "-wal", absent);
     engine::log::Error("The preferences cannot be read ({}). Starting afresh; they are kept as {}", damage.what(),
                        aside.string());
     return true;

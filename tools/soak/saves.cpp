@@ -1,0 +1,127 @@
+#include "saves.h"
+
+#include "data/local_data.h"
+#include "engine/base/clock.h"
+#include "platform/files.h"
+#include "platform/preferences.h"
+#include "player.h"
+
+namespace soak {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Json;
+
+struct Visit {
+    const char* destination;
+    int moves;
+};
+
+constexpr Visit FIRST_VISITS[] = {{"number-classic", 6}, {"number-daily", 4}, {"block", 8}};
+/// By `Stage`.
+constexpr const char* JOURNEY_LEVELS[] = {"journey-level", "journey-badge-level", "journey-late-level",
+                                          "journey-last-level"};
+
+/// Plays one run, and adds the keys that it writes.
+void Extend(Save& save, const app::Options& options, const std::function<void(Player&)>& play) {
+    const Life life = Live([&] {
+        platform::Storing().Connect(engine::TheRun(), [](std::string_view name, std::string_view) {
+            if (!name.starts_with('/')) Remark(std::string(name));
+        });
+        Player player(options);
+        player.Launch();
+        play(player);
+        player.Quit();
+    });
+    life.ExpectSuccess();
+    for (const std::string& key : life.remarks) {
+        if (std::ranges::count(save.keys, key) == 0) save.keys.push_back(key);
+    }
+    save.files = ReadFolder(options.dataDir);
+    save.files.erase("analytics.jsonl");
+}
+
+Save PlayFirstGames(const fs::path& folder) {
+    Save save;
+    WriteFolder(folder, {});
+    app::Options options = OptionsFor(folder, 1);
+    options.open = "number-daily-won";
+    options.clock = options.clock->AddDays(-1);
+    Extend(save, options, [](Player& player) { player.GoHome(); });
+    for (const Visit& visit : FIRST_VISITS) {
+        options = OptionsFor(folder, 1);
+        options.open = visit.destination;
+        Extend(save, options, [&](Player& player) { player.Play(visit.moves); });
+    }
+    return save;
+}
+
+Save PlayUpTo(Stage stage, const fs::path& folder) {
+    static const Save firstGames = PlayFirstGames(folder);
+
+    Save save = firstGames;
+    WriteFolder(folder, save.files);
+    app::Options options = OptionsFor(folder, 1);
+    if (stage == Stage::DownloadedJourney) {
+        options.services = Site::ADDRESS;
+        options.open = "journey-coming-soon";
+        Extend(save, options, [](Player& player) { player.GoHome(); });
+    } else {
+        options.open = JOURNEY_LEVELS[static_cast<int>(stage)];
+        Extend(save, options, [](Player&) {});
+    }
+    options.open.clear();
+    Extend(save, options, [](Player& player) {
+        player.LookAround();
+        player.Enter(Player::Puzzle::Journey);
+        player.Play(2);
+    });
+    return save;
+}
+
+int64_t CountWonDays(const Json& store) {
+    const std::string text = store.Dump();
+    int64_t days = 0;
+    for (size_t at = 0; (at = text.find("\"IsCompleted\":true", at + 1)) != text.npos;) ++days;
+    return days;
+}
+
+/// Figures of a record that play can only raise.
+std::vector<int64_t> Achievements(const std::string& name, const Json& record) {
+    if (name == DAILY_STORE) return {CountWonDays(record)};
+    if (name != PROFILE) return {record.At("LevelDesignScore").AsInt64(), record.At("LevelDesignGem").AsInt64()};
+
+    const Json& awards = record.At("awardsInfo");
+    return {record.At("totalWinDaily").AsInt64(), record.At("Score").AsArray().back().AsInt64(),
+            record.At("currentJourneyEvent").AsInt64(), awards.IsArray() ? std::ssize(awards.AsArray()) : 0};
+}
+
+}  // namespace
+
+const Save& SaveAt(Stage stage, const fs::path& folder) {
+    static std::map<Stage, Save> saves;
+    if (!saves.contains(stage)) saves[stage] = PlayUpTo(stage, folder);
+    return saves[stage];
+}
+
+std::string ReadStored(const std::string& name) {
+    if (name == PROGRESS_FILE) return platform::ReadFile(platform::DataFolder() / name).value_or("");
+    return platform::prefs::GetString(LocalData::KeyOf(name));
+}
+
+Belongings::Belongings(std::string_view except) {
+    for (const std::string name : RECORDS) {
+        const std::string text = ReadStored(name);
+        if (name != except && !text.empty()) _records[name] = Json::Parse(text);
+    }
+}
+
+void Belongings::ExpectIntact() const {
+    for (const auto& [name, before] : _records) {
+        if (!ReadStored(name + ".damaged-1").empty()) throw engine::Error(name + " was set aside");
+        const auto then = Achievements(name, before), now = Achievements(name, Json::Parse(ReadStored(name)));
+        if (!std::ranges::equal(then, now, std::less_equal())) throw engine::Error(name + " has lost something");
+    }
+}
+
+}  // namespace soak

@@ -1,0 +1,45 @@
+// The data folders that the trials start from, and what they ask of a folder afterwards.
+#pragma once
+
+#include <set>
+
+#include "engine/base/json.h"
+#include "life.h"
+
+namespace soak {
+
+constexpr const char* PROGRESS_FILE = "progress.gd";
+constexpr const char *PROFILE = "UserProfileData", *DAILY_STORE = "DailyChallengeSave";
+constexpr const char* RECORDS[] = {PROFILE, DAILY_STORE, "JourneyProfileData"};
+
+/// The folder of a player with a daily challenge won and a game of every kind under way.
+struct Save {
+    Files files;
+    /// The keys of its preferences, but for the records'.
+    std::vector<std::string> keys;
+};
+
+/// How far its player has come.
+enum class Stage { FirstJourney, BeforeBadge, SecondJourney, LastLevel, DownloadedJourney };
+
+/// Made by playing when first asked for. It fits only this folder, whose path is part of the records' keys.
+const Save& SaveAt(Stage stage, const std::filesystem::path& folder);
+
+// From inside a run:
+
+/// The stored text of a record, or the bytes of the progress file.
+std::string ReadStored(const std::string& name);
+
+/// Notes what a player would hate to lose, from every record but the one named.
+class Belongings {
+public:
+    explicit Belongings(std::string_view except = {});
+
+    /// Throws unless those records can still be read, none was set aside, and they hold no less than they did.
+    void ExpectIntact() const;
+
+private:
+    std::map<std::string, engine::Json> _records;
+};
+
+}  // namespace soak

@@ -1,0 +1,83 @@
+#include "site.h"
+
+#include "engine/assets/assets.h"
+#include "platform/bundle.h"
+#include "platform/files.h"
+
+namespace soak {
+namespace {
+
+using engine::Json;
+
+Json ReadSample(const std::string& name) {
+    return Json::Parse(platform::ReadFile(LUMBO_SAMPLES "/" + name).value());
+}
+
+/// The defaults name a file or an asset where a server gives the value itself.
+Json ServedForm(const Json& value) {
+    if (const Json* path = value.Find("path")) return Json::Parse(assets::Read(path->AsString()).value());
+    return value.Find("data") ? value.At("data") : value;
+}
+
+Json MakeConfig() {
+    const Json defaults = Json::Parse(assets::Read("config/remote_defaults.json").value());
+    Json config;
+    for (const auto& [key, value] : defaults.AsObject()) config.Set(key, ServedForm(value));
+
+    const std::string address = Site::ADDRESS;
+    const Json journey = Json::Object{{"BundleUrl", address + Site::JOURNEY}, {"BundleVersion", 1}};
+    config.Set("JourneyBundleConfig", Json::Object{{"AndroidBundle", Json::Array{journey}}});
+    config.Set(
+        "LevelCollection",
+        Json::Object{{"AndroidData", address + Site::LEVELS}, {"AndroidVersion", 1}, {"IsUsingRemoteAndroid", true}});
+    return config;
+}
+
+}  // namespace
+
+const Json& Site::SampleConfig() {
+    static const Json config = MakeConfig();
+    return config;
+}
+
+const Json& Site::SampleContent(const std::string& path) {
+    static const Json journey = ReadSample("sample_journey/journey.json");
+    static const Json levels = ReadSample("sample_levels/collection.json");
+    return path == JOURNEY ? journey : levels;
+}
+
+const Site::Pages& Site::SamplePages() {
+    static const Pages pages = {
+        {"/", "Lumbo"},
+        {CONFIG, SampleConfig().Dump()},
+        {JOURNEY, Pack(SampleContent(JOURNEY).Dump())},
+        {LEVELS, Pack(SampleContent(LEVELS).Dump())},
+    };
+    return pages;
+}
+
+std::string Site::Pack(const std::string& content) {
+    return platform::Bundle("sample", {{"content.json", content}}).Pack();
+}
+
+void Site::Send(engine::Owner owner, platform::HttpRequest request, Done done) {
+    constexpr int OK = 200, NOT_FOUND = 404;
+    constexpr float SHARE_BROKEN = 0.15f, LONGEST_DELAY = 5;
+
+    const auto page = std::ranges::find(_pages, request.url, [](const auto& page) { return ADDRESS + page.first; });
+    platform::HttpResponse response{.status = NOT_FOUND, .error = "no such page"};
+    if (page != _pages.end()) response = {.status = OK, .body = page->second};
+    if (_trouble && _trouble->Value() < SHARE_BROKEN) {
+        response.body.resize(response.body.size() / 2);
+        response.error = "the connection broke";
+    }
+
+    const auto answer = [request, response, done]() mutable {
+        engine::Invoke(request.onProgress, std::ssize(response.body), std::ssize(response.body));
+        if (request.onData && !request.onData(std::exchange(response.body, {}))) response.error = "stopped";
+        engine::Invoke(done, response);
+    };
+    platform::Later(owner, answer, _trouble ? std::pow(_trouble->Value(), 3) * LONGEST_DELAY : 0);
+}
+
+}  // namespace soak

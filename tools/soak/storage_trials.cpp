@@ -1,0 +1,188 @@
+// The game is killed, or its disk fills up, while it plays and saves. Its next run must find what it wrote.
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <ctime>
+
+#include "app/drive/monkey.h"
+#include "engine/base/log.h"
+#include "platform/digest.h"
+#include "platform/files.h"
+#include "player.h"
+#include "saves.h"
+#include "trials.h"
+
+namespace soak {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* WATCHED[] = {RECORDS[0], RECORDS[1], RECORDS[2], PROGRESS_FILE};
+constexpr const char* BALLAST = "ballast";
+
+/// One content of one record or file, as "name digest".
+std::string Version(const std::string& name, std::string_view content) {
+    return name + " " + platform::Digest(content);
+}
+
+std::vector<std::string> VersionsOf(const std::string& name, std::vector<std::string> versions) {
+    std::erase_if(versions, [&](const std::string& version) { return !version.starts_with(name + " "); });
+    return versions;
+}
+
+void RemarkOnStored() {
+    for (const char* name : WATCHED) Remark(Version(name, ReadStored(name)));
+}
+
+/// Remarks on each write just before it is made, and calls `strike` before the one of this number.
+void WatchWrites(int number, engine::Action strike) {
+    platform::Storing().Connect(engine::TheRun(), [=](std::string_view name, std::string_view content) mutable {
+        Remark(Version(fs::path(name).filename(), content));
+        if (number-- == 0) strike();
+    });
+}
+
+void PlayAndSave(Player& player, engine::Random& random, int actions) {
+    constexpr float SHARE_OF_SAVES = 0.15f;
+
+    app::Monkey monkey(player.Hands(), random.Next());
+    for (; actions > 0; --actions) {
+        monkey.Act();
+        if (random.Value() > SHARE_OF_SAVES) continue;
+        player.Hands().SetInBackground(true);
+        player.Hands().SetInBackground(false);
+    }
+}
+
+/// Fills the folder for a case, and answers the versions in it. One case in ten is a player's first run.
+std::vector<std::string> Prepare(int number, const fs::path& folder) {
+    const Files files = number % 10 == 9 ? Files() : SaveAt(static_cast<Stage>(number % 4), folder).files;
+    WriteFolder(folder, files);
+    const Life look = Live([&] {
+        const Player player(OptionsFor(folder, number));
+        RemarkOnStored();
+    });
+    look.ExpectSuccess();
+    WriteFolder(folder, files);
+    return look.remarks;
+}
+
+/// Answers the versions that the next run finds, having made sure that it plays on them with no complaint.
+std::vector<std::string> Relaunch(int number, const fs::path& folder) {
+    const Life life = Live([&] {
+        Player player(OptionsFor(folder, number));
+        RemarkOnStored();
+        const Belongings belongings;
+        player.Launch();
+        player.GoHome();
+        player.Enter(Player::Puzzle::Block);
+        player.Play(1);
+        player.Quit();
+        belongings.ExpectIntact();
+    });
+    life.ExpectSuccess();
+    if (life.log.find("cannot be") != std::string::npos) throw engine::Error("the relaunch complains:\n" + life.log);
+    return life.remarks;
+}
+
+void KillIn(long microseconds) {
+    constexpr long MILLION = 1'000'000;
+
+    sigevent kill{.sigev_signo = SIGKILL, .sigev_notify = SIGEV_SIGNAL};
+    const itimerspec delay{.it_value = {microseconds / MILLION, microseconds % MILLION * 1000 + 1}};
+    timer_t timer;
+    if (timer_create(CLOCK_MONOTONIC, &kill, &timer) != 0 || timer_settime(timer, 0, &delay, nullptr) != 0) {
+        throw engine::Error("cannot set a timer");
+    }
+}
+
+/// A small file system of the trial's own is really filled. On any other, a limit on the size of files stands in.
+void FillDisk(const fs::path& folder, int bytesLeft) {
+    constexpr uintmax_t SMALL_DISK = 16 << 20;
+
+    const fs::space_info space = fs::space(folder);
+    if (space.capacity > SMALL_DISK) {
+        const rlimit limit{static_cast<rlim_t>(bytesLeft), RLIM_INFINITY};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        return Count("by a limit on file sizes");
+    }
+    const int ballast = open((folder / BALLAST).c_str(), O_WRONLY | O_CREAT, S_IRUSR | S_IWUSR);
+    posix_fallocate(ballast, 0, static_cast<off_t>(space.available) - bytesLeft);
+    close(ballast);
+    Count("by a file system that is really full");
+}
+
+}  // namespace
+
+void KillTrial(int number, const fs::path& folder) {
+    constexpr int LATEST_WRITE = 60, WRITE_MICROSECONDS = 250, START_MICROSECONDS = 5000, PLAY_MICROSECONDS = 400'000;
+
+    std::vector<std::string> history = Prepare(number, folder);
+    const Life victim = Live([&] {
+        // A kill at any moment seldom meets a write, so most are aimed at one.
+        engine::Random random(number);
+        const bool isAimed = random.Value() < 0.6f;
+        WatchWrites(isAimed ? random.Range(0, LATEST_WRITE) : -1, [&] { KillIn(random.Range(0, WRITE_MICROSECONDS)); });
+        Count(isAimed ? "aimed at a write" : "at any moment");
+        if (!isAimed) KillIn(random.Range(0, random.Value() < 0.2f ? START_MICROSECONDS : PLAY_MICROSECONDS));
+
+        Player player(OptionsFor(folder, number));
+        player.Launch();
+        PlayAndSave(player, random, INT32_MAX);
+    });
+    if (!victim.WasKilled()) victim.ExpectSuccess();
+    history.insert(history.end(), victim.remarks.begin(), victim.remarks.end());
+
+    // Every write but the very last was finished, and only that one may be missing.
+    const std::vector<std::string> found = Relaunch(number, folder);
+    for (const char* name : WATCHED) {
+        const std::vector<std::string> versions = VersionsOf(name, history);
+        const std::string version = VersionsOf(name, found).at(0);
+        if (version == versions.back()) continue;
+        const bool wasCutShort = !victim.remarks.empty() && versions.back() == history.back();
+        if (!wasCutShort || version != versions[versions.size() - 2]) {
+            throw engine::Error(fmt::format("{} is neither the old nor the new", name));
+        }
+        Count("cut a write short, and the old was found");
+    }
+}
+
+void FullDiskTrial(int number, const fs::path& folder) {
+    constexpr int LATEST_WRITE = 40, MOST_BYTES_LEFT = 60'000, ACTIONS = 100;
+
+    std::vector<std::string> history = Prepare(number, folder);
+    const Life victim = Live([&] {
+        engine::Random random(number);
+        const int bytesLeft = random.Value() < 0.5f ? 0 : random.Range(0, MOST_BYTES_LEFT);
+        const bool isFullAtStart = random.Value() < 0.25f && !fs::is_empty(folder);
+        WatchWrites(isFullAtStart ? -1 : random.Range(0, LATEST_WRITE), [&] { FillDisk(folder, bytesLeft); });
+        if (isFullAtStart) FillDisk(folder, bytesLeft);
+
+        Player player(OptionsFor(folder, number));
+        player.Launch();
+        PlayAndSave(player, random, ACTIONS);
+        player.GoHome();
+        player.Quit();
+        Remark("end");
+        RemarkOnStored();
+    });
+    victim.ExpectSuccess();
+    if (victim.log.find("Cannot write") != std::string::npos) Count("refused a write, and said so");
+    const auto end = std::ranges::find(victim.remarks, "end");
+    history.insert(history.end(), victim.remarks.begin(), end);
+
+    fs::remove(folder / BALLAST);
+    const std::vector<std::string> found = Relaunch(number, folder);
+    if (!std::equal(found.begin(), found.end(), end + 1, victim.remarks.end())) {
+        throw engine::Error("the relaunch does not find what the game took to be stored");
+    }
+    for (const std::string& version : found) {
+        if (std::ranges::count(history, version) == 0) throw engine::Error(version + " was never written");
+    }
+}
+
+}  // namespace soak
