@@ -22,13 +22,30 @@ void KeepDamaged(const std::string& key, const std::string& text, std::string_vi
     EngineLog::LogE("The saved record cannot be read ({}). Starting afresh; it is kept as {}", reason, copyKey);
 }
 
+/// With no count so near the end of `int` that play would count it over the edge.
+engine::Json WithRoomToCount(const engine::Json& value) {
+    constexpr int64_t LARGEST = 1'000'000'000;
+
+    engine::Json result = value;
+    if (value.IsArray()) {
+        result = engine::Json::Array();
+        for (const engine::Json& element : value.AsArray()) result.Push(WithRoomToCount(element));
+    } else if (value.IsObject()) {
+        for (const auto& [name, member] : value.AsObject()) result.Set(name, WithRoomToCount(member));
+    } else if (value.IsInteger() && (value.AsInt64() > LARGEST || value.AsInt64() < -LARGEST)) {
+        EngineLog::LogW("A saved count cannot be {}, and is cut down", value.AsInt64());
+        result = std::clamp(value.AsInt64(), -LARGEST, LARGEST);
+    }
+    return result;
+}
+
 /// False, with the record half filled, when there is no text or no sense in it.
 bool ReadStored(UserData& record) {
     const std::string key = LocalData::KeyOf(record.TypeName());
     const std::string text = platform::prefs::GetString(key);
     if (text.empty()) return false;
     try {
-        engine::FromJson(engine::Json::Parse(text), record);
+        engine::FromJson(WithRoomToCount(engine::Json::Parse(text)), record);
         return true;
     } catch (const engine::Error& error) {
         KeepDamaged(key, text, error.what());
@@ -68,7 +85,7 @@ void LocalData::Save(UserData& data) {
 }
 
 void LocalData::Replace(std::string_view typeName, std::string_view text) {
-    const engine::Json replacement = engine::Json::Parse(text);
+    const engine::Json replacement = WithRoomToCount(engine::Json::Parse(text));
     for (const std::unique_ptr<UserData>& record : userDatas) {
         if (record->TypeName() != typeName) continue;
         const engine::Json before = engine::ToJson(*record);

@@ -4,6 +4,7 @@
 
 #include "data/local_data.h"
 #include "engine/base/archive.h"
+#include "toolkit/log/engine_log.h"
 
 void ObserverProvider::Subcribe(IObserver& observer, const IObserver::Scopes& scopes) {
     if (scopes.empty()) return Subcribe(observer, {""});
@@ -28,6 +29,12 @@ void ObserverProvider::Notify(IObservable& data, const IObserver::Scopes& scopes
             if (observer) observer->OnNotify(data, scopes);
         }
     }
+}
+
+void UserData::Mend(std::string_view name, int& value, int least, int most) const {
+    const int stored = std::exchange(value, std::clamp(value, least, most));
+    if (value != stored)
+        EngineLog::LogW("The saved {}.{} cannot be {}, and is now {}", TypeName(), name, stored, value);
 }
 
 void UserData::Save() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -63,6 +64,10 @@ public:
 
     /// Asks for a write at the next pause or periodic check.
     bool dirty = false;
+
+protected:
+    /// For `OnLoad`: brings a value that no play leads to back within its limits, and logs that.
+    void Mend(std::string_view name, int& value, int least, int most = std::numeric_limits<int>::max()) const;
 
 private:
     ObserverProvider _provider;

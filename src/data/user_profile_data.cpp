@@ -36,6 +36,21 @@ UserProfileData& UserProfileData::Ins() {
     return LocalData::Get<UserProfileData>();
 }
 
+void UserProfileData::OnLoad() {
+    const auto mendKind = [this]<class Kind>(std::string_view name, Kind& kind, Kind first, Kind last) {
+        int number = static_cast<int>(kind);
+        Mend(name, number, static_cast<int>(first), static_cast<int>(last));
+        kind = static_cast<Kind>(number);
+    };
+    mendKind("lastGamePlay", lastGamePlay, GamePlay::None, GamePlay::Journey);
+    mendKind("CurrentGoalScoreType", CurrentGoalScoreType, ScoreType::None, ScoreType::AllTime);
+    for (ScorePopup& popup : ListScoreOrder) mendKind("ListScoreOrder", popup.Type, ScoreType::Day, ScoreType::AllTime);
+
+    Mend("currentJourneyEvent", currentJourneyEvent, 0);
+    Mend("journeyLevelToPlay", journeyLevelToPlay, 1);
+    for (int& stage : LevelStageMode) Mend("LevelStageMode", stage, 1);
+}
+
 void UserProfileData::SwitchSound() {
     soundOn = !soundOn;
     SaveAndNotify({"UpdateSound"});

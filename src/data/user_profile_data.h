@@ -27,6 +27,7 @@ public:
 
     std::string_view TypeName() const override { return TYPE_NAME; }
     void Fields(engine::Archive& field) override;
+    void OnLoad() override;
 
     // Settings
 

@@ -1,6 +1,7 @@
 #include "data/data_test.h"
 #include "data/journey_profile_data.h"
 #include "data/user_profile_data.h"
+#include "events/daily/daily_challenge_save.h"
 #include "toolkit/console_capture.h"
 
 namespace {
@@ -79,6 +80,27 @@ TEST_F(RecordsTest, ARecordOfAnotherVersionKeepsWhatItHas) {
     platform::prefs::SetString(LocalData::KeyOf("UserProfileData"), R"({"soundOn":false,"fromTheFuture":1})");
     EXPECT_FALSE(UserProfileData::Ins().soundOn);
     EXPECT_EQ(UserProfileData::Ins().GetStage(GameMode::Score), 1);
+}
+
+TEST_F(RecordsTest, ValuesThatNoPlayLeadsToAreMendedAndTheRestIsKept) {
+    Boot();
+    platform::prefs::SetString(
+        LocalData::KeyOf("UserProfileData"),
+        R"({"soundOn":false,"lastGamePlay":9,"journeyLevelToPlay":-4,"totalWinDaily":2147483647})");
+    platform::prefs::SetString(LocalData::KeyOf("DailyChallengeSave"),
+                               R"({"MonthYearChallenges":[{"Key":202602,"Value":{"Year":0,"Month":13,"DayMax":99}}]})");
+    const ConsoleCapture console;
+
+    const UserProfileData& profile = UserProfileData::Ins();
+    EXPECT_FALSE(profile.soundOn);
+    EXPECT_EQ(profile.lastGamePlay, GamePlay::Journey);
+    EXPECT_EQ(profile.journeyLevelToPlay, 1);
+    EXPECT_EQ(profile.totalWinDaily, 1'000'000'000);
+    EXPECT_THAT(console.lines, testing::Contains(HasSubstr("journeyLevelToPlay cannot be -4")));
+
+    const engine::DateTime day(2026, 2, 28);
+    EXPECT_EQ(DailyChallengeSave::Ins().GetOrCreateChallengeData(day).Date, day);
+    EXPECT_EQ(DailyChallengeSave::Ins().GetMonthYearChallenge(2026, 2)->DayMax, 28);
 }
 
 TEST_F(RecordsTest, ObserversHearTheirScopesAndTheEmptyScopeHearsAll) {

@@ -1,5 +1,6 @@
 #include "life.h"
 
+#include <sanitizer/lsan_interface.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +28,12 @@ void AbortAsHung(int) {
     std::abort();
 }
 
+void CheckForLeaks() {
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_do_leak_check();
+#endif
+}
+
 [[noreturn]] void RunAndExit(const std::function<void()>& run, LeakCheck leakCheck) {
     constexpr rlimit PROCESSOR_SECONDS{60, 70};
     constexpr unsigned WALL_SECONDS = 600;
@@ -41,7 +48,7 @@ void AbortAsHung(int) {
         fmt::print(stderr, "{}\n", error.what());
         _exit(EXIT_FAILURE);
     }
-    if (leakCheck == LeakCheck::On) std::exit(EXIT_SUCCESS);
+    if (leakCheck == LeakCheck::On) CheckForLeaks();
     _exit(EXIT_SUCCESS);
 }
 

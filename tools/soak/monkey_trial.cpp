@@ -18,15 +18,14 @@ constexpr const char* CLOCKS[] = {"2026-05-10T12:00:00", "2026-05-31T23:58:00", 
                                   "2028-02-29T08:00:00", "2027-01-01T00:00:01", "1970-01-01T00:00:00"};
 constexpr const char* SERVICES[] = {"local", "local", "offline", Site::ADDRESS, Site::ADDRESS};
 
-/// These stand apart from the game, and no home lies behind them.
-constexpr std::string_view SHOWCASES[] = {"gallery", "playable-", "loading-screen"};
+/// No home lies behind these.
+constexpr std::string_view SHOWCASES[] = {"gallery", "loading-screen"};
 
 /// Every third case starts as a player does; the others take the destinations in turn.
 std::string StartingPoint(int number) {
     app::Destinations destinations = app::AllDestinations();
     std::erase_if(destinations, [](const app::Destination& destination) {
-        return std::ranges::any_of(SHOWCASES,
-                                   [&](std::string_view name) { return destination.name.starts_with(name); });
+        return destination.standsApart || std::ranges::count(SHOWCASES, destination.name) > 0;
     });
     return number % 3 == 0 ? "" : destinations[(number - number / 3) % destinations.size()].name;
 }

@@ -88,7 +88,11 @@ void Monkey::TapWithSecondFinger() {
 
 void Monkey::DragFromTray() {
     const Vec2 from = Vec2{_random.Range(0.1f, 0.9f), _random.Range(0.05f, 0.3f)} * screen::Size();
-    _hands.Drag(from, Vec2{_random.Range(0.1f, 0.9f), _random.Range(0.25f, 0.6f)} * screen::Size());
+    const Vec2 to = Vec2{_random.Range(0.1f, 0.9f), _random.Range(0.25f, 0.6f)} * screen::Size();
+    _hands.Down(from);
+    _hands.Move((from + to) / 2.0f);
+    _hands.Move(to);
+    _hands.Up();
 }
 
 void Monkey::LeaveAndReturn() {

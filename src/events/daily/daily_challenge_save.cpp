@@ -135,6 +135,18 @@ void DailyChallengeSave::Fields(engine::Archive& field) {
     field("MonthYearChallenges", MonthYearChallenges);
 }
 
+void DailyChallengeSave::OnLoad() {
+    // A month is found by its key, so that is what its own figures must agree with.
+    for (const int key : std::views::keys(MonthYearChallenges)) {
+        if (!engine::DateTime::IsValid(key / 100, key % 100, 1)) continue;
+        MonthYearChallenge& month = MonthYearChallenges[key];
+        const MonthYearChallenge sound = EmptyMonth(key / 100, key % 100);
+        Mend("Year", month.Year, sound.Year, sound.Year);
+        Mend("Month", month.Month, sound.Month, sound.Month);
+        Mend("DayMax", month.DayMax, sound.DayMax, sound.DayMax);
+    }
+}
+
 MonthYearChallenge* DailyChallengeSave::GetMonthYearChallenge(int year, int month) {
     return MonthYearChallenges.Find(MonthKey(year, month));
 }

@@ -72,6 +72,7 @@ public:
 
     std::string_view TypeName() const override { return TYPE_NAME; }
     void Fields(engine::Archive& field) override;
+    void OnLoad() override;
 
     /// Called on `Ins()` to have the store loaded at start-up.
     void Init() {}
