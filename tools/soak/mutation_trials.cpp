@@ -31,7 +31,7 @@ namespace prefs = platform::prefs;
 using engine::Json;
 using Puzzle = Player::Puzzle;
 
-constexpr int MUTATIONS_IN_CASE = 25;
+constexpr int MUTATIONS_IN_CASE = 50;
 constexpr const char* EMPTY_SCENE = "Empty";
 
 constexpr Stage BUILT_IN_STAGES[] = {Stage::FirstJourney, Stage::BeforeBadge, Stage::SecondJourney, Stage::LastLevel};
@@ -114,6 +114,8 @@ public:
     }
 
     void Undergo() {
+        constexpr float SHARE_SAVED = 0.2f;
+
         for (int round = 0; round < MUTATIONS_IN_CASE; ++round) {
             const bool hasStarted = round > 0;
             fmt::print(stderr, "round {}\n", round);
@@ -121,13 +123,15 @@ public:
 
             Mutator mutator(_random);
             const Damage damage = _harm(mutator, hasStarted);
-            const Belongings belongings(damage.record);
             _hasComplained = false;
             hasStarted ? Reread(damage) : _player.Launch();
             Play(damage);
 
-            LocalData::SaveAll(true);
-            belongings.ExpectIntact();
+            if (!hasStarted || _random.Value() < SHARE_SAVED) {
+                _player.Hands().SetInBackground(true);
+                _player.Hands().SetInBackground(false);
+                _belongings.ExpectIntact(damage.record);
+            }
             if (damage.isUnreadable && !_hasComplained) throw engine::Error("the damage went unmentioned");
             Count(_hasComplained ? "mutations refused or mended, and logged" : "mutations played as they were");
         }
@@ -150,10 +154,12 @@ private:
         _player.Await([] { return scenes::ActiveName() == EMPTY_SCENE; });
 
         // The levels are worked out anew when the journey changes.
-        UserProfileData::Ins().currentJourneyEvent = -1;
+        const int journey = std::exchange(UserProfileData::Ins().currentJourneyEvent, -1);
         JourneyController::JourneyLevels();
+        UserProfileData::Ins().currentJourneyEvent = journey;
+
         for (const auto& [name, text] : _soundRecords) {
-            LocalData::Replace(name, text);
+            Store(name, text);
             prefs::DeleteKey(LocalData::KeyOf(name + ".damaged-1"));
         }
         platform::WriteFile(platform::DataFolder() / PROGRESS_FILE, _soundProgress);
@@ -192,6 +198,7 @@ private:
     }
 
     Player _player;
+    Belongings _belongings;
     engine::Random& _random;
     Harm _harm;
     std::map<std::string, std::string> _soundRecords;

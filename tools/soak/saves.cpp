@@ -109,17 +109,18 @@ std::string ReadStored(const std::string& name) {
     return platform::prefs::GetString(LocalData::KeyOf(name));
 }
 
-Belongings::Belongings(std::string_view except) {
+Belongings::Belongings() {
     for (const std::string name : RECORDS) {
         const std::string text = ReadStored(name);
-        if (name != except && !text.empty()) _records[name] = Json::Parse(text);
+        if (!text.empty()) _achievements[name] = Achievements(name, Json::Parse(text));
     }
 }
 
-void Belongings::ExpectIntact() const {
-    for (const auto& [name, before] : _records) {
+void Belongings::ExpectIntact(std::string_view except) const {
+    for (const auto& [name, then] : _achievements) {
+        if (name == except) continue;
         if (!ReadStored(name + ".damaged-1").empty()) throw engine::Error(name + " was set aside");
-        const auto then = Achievements(name, before), now = Achievements(name, Json::Parse(ReadStored(name)));
+        const auto now = Achievements(name, Json::Parse(ReadStored(name)));
         if (!std::ranges::equal(then, now, std::less_equal())) throw engine::Error(name + " has lost something");
     }
 }

@@ -1,9 +1,6 @@
 // The data folders that the trials start from, and what they ask of a folder afterwards.
 #pragma once
 
-#include <set>
-
-#include "engine/base/json.h"
 #include "life.h"
 
 namespace soak {
@@ -30,16 +27,16 @@ const Save& SaveAt(Stage stage, const std::filesystem::path& folder);
 /// The stored text of a record, or the bytes of the progress file.
 std::string ReadStored(const std::string& name);
 
-/// Notes what a player would hate to lose, from every record but the one named.
+/// Notes what a player would hate to lose from the stored records.
 class Belongings {
 public:
-    explicit Belongings(std::string_view except = {});
+    Belongings();
 
     /// Throws unless those records can still be read, none was set aside, and they hold no less than they did.
-    void ExpectIntact() const;
+    void ExpectIntact(std::string_view except = {}) const;
 
 private:
-    std::map<std::string, engine::Json> _records;
+    std::map<std::string, std::vector<int64_t>> _achievements;
 };
 
 }  // namespace soak

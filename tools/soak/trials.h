@@ -14,7 +14,7 @@ Trial MonkeyTrial;
 Trial KillTrial;
 Trial FullDiskTrial;
 
-/// Each is 25 mutations.
+/// Each is 50 mutations.
 Trial ProgressTrial;
 Trial RecordTrial;
 Trial BoardTrial;

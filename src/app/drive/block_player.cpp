@@ -120,7 +120,8 @@ Items JourneyItems(const Board& board) {
 std::optional<Move> AnyMove(const Field& field, const std::vector<Shape>& pieces, engine::Random& whim) {
     std::vector<Move> moves;
     for (int piece = 0; piece < std::ssize(pieces); ++piece) {
-        for (const Vec2i cell : FittingPlaces(field, Footprint(pieces[piece])).List()) moves.push_back({piece, 0, cell});
+        for (const Vec2i cell : FittingPlaces(field, Footprint::Of(pieces[piece])).List())
+            moves.push_back({piece, 0, cell});
     }
     if (moves.empty()) return std::nullopt;
     return moves[whim.Range(0, static_cast<int>(moves.size()))];
