@@ -104,6 +104,22 @@ TEST_F(Tweens, ACallbackMayKillItsTweenOrDestroyItsOwner) {
     EXPECT_EQ(story, "killed@1 ");
 }
 
+TEST_F(Tweens, AnyCallbackMayKillAndCompleteItsTween) {
+    using tween::Handle;
+    for (const auto hook : {&Handle::OnStart, &Handle::OnUpdate, &Handle::OnStepComplete}) {
+        for (const int loops : {1, 3}) {
+            object->SetLocalPosition({0, 0});
+            std::string told;
+            const Handle self = Slide(5, 0.1f).Loops(loops);
+            self.OnComplete(object, [&] { told += "done "; }).OnKill(object, [&] { told += "killed"; });
+            (self.*hook)(object, [&] { self.Kill(true); });
+            Step(8);
+            EXPECT_EQ(X(), 5);
+            EXPECT_EQ(told, "done killed");
+        }
+    }
+}
+
 TEST_F(Tweens, RotationsTakeTheShortWayOrTheLongOne) {
     for (const auto& [turn, halfWay] : {std::pair{tween::Turn::Short, -5.0f}, {tween::Turn::Full, 175.0f}}) {
         object->SetLocalRotation(0);

@@ -48,9 +48,10 @@ void Tween::Seek(double position, Notify notify) {
     const int loop = atEnd ? loops - 1 : length > 0 ? static_cast<int>(position / length) : 0;
     while (_loop < loop) {
         Show(Directed(length), notify);
-        call(onStepComplete);
         if (IsInterrupted(epoch)) return;
         ++_loop;
+        call(onStepComplete);
+        if (IsInterrupted(epoch)) return;
         if (loopKind != Loop::Yoyo) Rewind();
     }
     _loop = loop;
@@ -63,8 +64,8 @@ void Tween::Seek(double position, Notify notify) {
 }
 
 void Tween::Complete(Notify notify) {
-    if (_finished || std::isinf(TotalLength())) return;
-    ++_epoch;
+    if (_finished || IsCompleting() || std::isinf(TotalLength())) return;
+    _completingEpoch = ++_epoch;
     Seek(TotalLength(), notify);
     EndIfFinished();
 }

@@ -26,6 +26,8 @@ public:
 
     bool IsAlive() const { return !_dead && owner.IsAlive(); }
     bool IsFinished() const { return _finished; }
+    /// As its own callbacks see it: it is on the last stretch to its end, and needs no telling.
+    bool IsCompleting() const { return _finished ? !keepAlive : _completingEpoch == _epoch; }
     bool HasBegun() const { return _begun; }
     double Position() const { return _position; }
     /// Infinite for endless loops.
@@ -71,7 +73,7 @@ private:
     void EndIfFinished();
 
     double _position = 0, _waited = 0;
-    int _loop = 0, _epoch = 0;
+    int _loop = 0, _epoch = 0, _completingEpoch = -1;
     bool _begun = false, _announced = false, _finished = false, _dead = false;
 };
 

@@ -144,7 +144,7 @@ Handle Handle::OnKill(engine::Owner owner, engine::Action callback) const {
 
 void Handle::Kill(bool complete) const {
     const auto tween = _tween;  // a callback may assign to this very handle
-    if (!IsControllable(tween)) return;
+    if (!IsControllable(tween) || (complete && tween->IsCompleting())) return;
     if (complete) tween->Complete(Notify::Own);
     tween->Kill();
 }
