@@ -107,6 +107,12 @@ public:
             Mix_Volume(_channel, engine::RoundToInt(engine::Clamp01(loudness * volumeScale) * MIX_MAX_VOLUME));
     }
 
+    /// By the engine's clock.
+    bool IsOver() const { return !loops && remaining < 0; }
+
+    /// The device lags the engine's clock by its buffer, and by the frame in which the sound began.
+    bool IsStillHeard() const { return IsAudible() && Mix_Playing(_channel); }
+
     void SetPaused(bool paused) const {
         if (IsAudible()) (paused ? Mix_Pause : Mix_Resume)(_channel);
     }
@@ -169,7 +175,7 @@ Source::Source() = default;
 Source::~Source() = default;
 
 void Source::Play(float fromSeconds) {
-    std::erase_if(_voices, [](const auto& voice) { return voice->isMain; });
+    std::erase_if(_voices, [](const auto& voice) { return voice->isMain && !voice->IsOver(); });
     Resume();
     Begin(clip, 1, true, fromSeconds);
 }
@@ -204,7 +210,7 @@ void Source::Resume() {
 }
 
 bool Source::IsPlaying() const {
-    return !_paused && !_voices.empty();
+    return !_paused && !std::ranges::all_of(_voices, &Voice::IsOver);
 }
 
 float Source::Loudness() const {
@@ -212,12 +218,12 @@ float Source::Loudness() const {
 }
 
 void Source::Update() {
-    if (!IsPlaying()) return;
+    if (_paused) return;
     for (const auto& voice : _voices) {
         voice->remaining -= engine::time::RealDelta();
         voice->SetLoudness(Loudness());
     }
-    std::erase_if(_voices, [](const auto& voice) { return !voice->loops && voice->remaining < 0; });
+    std::erase_if(_voices, [](const auto& voice) { return voice->IsOver() && !voice->IsStillHeard(); });
 }
 
 void Source::OnApplicationPause(bool paused) {
