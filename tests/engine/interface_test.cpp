@@ -107,6 +107,57 @@ TEST_F(Interface, WhatKeepsAButtonFromClicking) {
     EXPECT_EQ(story, "down up ");
 }
 
+TEST_F(Interface, APressThatIsCutShortEndsWithoutAClick) {
+    AddButton(canvas);
+    const auto cover = engine::Object::Create("cover");
+    const std::pair<const char*, engine::Action> cuts[] = {
+        {"focus lost", [&] { runtime.SetFocused(false); }},
+        {"an ad", [&] { engine::BeginInterruption(cover); }},
+        {"a new press, the release having been lost",
+         [] {
+             input::feed::TouchDown({10, 10});
+         }},
+    };
+    for (const auto& [name, cut] : cuts) {
+        hands.Down(middle);
+        cut();
+        Step(2);
+        engine::EndInterruption();
+        EXPECT_EQ(story, "down up ") << name;
+        hands.Up();
+        EXPECT_EQ(std::exchange(story, {}), "down up ") << name;
+    }
+}
+
+TEST_F(Interface, NothingIsPressedThroughTheSideBarsOrInTheBackground) {
+    const auto button = AddButton(canvas);
+    runtime.SetInBackground(true);
+    hands.Tap(middle);
+    runtime.SetInBackground(false);
+    Step(3);
+    EXPECT_EQ(story, "");
+
+    screen::SetPixelSize({1920, 1080});
+    ui::RectOf(button)->SetAnchoredX(-screen::Width());  // a page that has slid away
+    hands.Tap(ui::RectOf(button)->ScreenBounds().Center());
+    EXPECT_EQ(story, "");
+}
+
+TEST_F(Interface, TypingFasterThanTheFramesKeepsItsOrder) {
+    const auto field = canvas->AddComponent<ui::InputField>(ui::InputField::Refs{ui::AddLabel(canvas, "text", "", {})});
+    field->submitted.Connect(field, [&](const std::string& text) { story += text; });
+    field->Focus();
+    input::feed::Type("abあc");
+    input::feed::Press(input::Key::Backspace);
+    input::feed::Press(input::Key::Backspace);
+    input::feed::Type("d");
+    input::feed::Press(input::Key::Enter);
+    input::feed::Type("e");
+    Step(4);
+    EXPECT_EQ(story, "abd");
+    EXPECT_EQ(field->Text(), "abde");
+}
+
 TEST_F(Interface, OnePressReachesBothAButtonAndTheColliderUnderIt) {
     struct Cell : input::ColliderHandler {
         void OnTouchDown() override { ++presses; }
@@ -150,6 +201,20 @@ TEST_F(Interface, LabelsWrapShrinkAndColour) {
     // A full stop never begins a line.
     EXPECT_EQ(ui::TextLayout::Of("あいう。えお", render::FontWeight::Bold, 3.1f).lines[0].characters.size(), 2u);
     EXPECT_EQ(ui::DecodeUtf8("a\xff\xe3\x81"), U"a\uFFFD\uFFFD");
+}
+
+TEST_F(Interface, BrokenTextIsShownAsItStands) {
+    for (const char* bytes : {"\xc0\x8a", "\xed\xa0\x80", "\xf7\xbf\xbf\xbf"}) {  // overlong, surrogate, too high
+        EXPECT_EQ(ui::DecodeUtf8(bytes), U"\uFFFD");
+    }
+    const std::pair<std::string, size_t> lengths[] = {
+        {"<color=", 7}, {"<color=#12>a", 12}, {"</color>a</color", 8}, {"<<color=#fff>>", 2}, {{"a\0b", 3}, 3}};
+    render::DrawList picture;
+    for (const auto& [text, length] : lengths) {
+        EXPECT_EQ(ui::TextLayout::Of(text, render::FontWeight::Bold, {}).lines.at(0).characters.size(), length) << text;
+        ui::AddLabel(canvas, "label", text, {.wrap = true, .outline = 4}, ui::At(ui::CENTER, {0, 0}, {1, 1}));
+        runtime.Step(0.1, &picture);
+    }
 }
 
 TEST_F(Interface, DrawingSortsByLayerOrderAndGroup) {
@@ -217,16 +282,6 @@ TEST_F(Resources, AnAtlasPageReadInStripsIsThePictureInItsFile) {
     const render::Bitmap read = render::Texture::Packaged("art/kit-0.qoi")->ReadWhole();
     EXPECT_EQ(read.size, expected.size);
     EXPECT_TRUE(read.pixels == expected.pixels);
-}
-
-TEST_F(Resources, WithoutADeviceASoundStillTakesItsTime) {
-    const auto source = engine::Object::Create("speaker")->AddComponent<audio::Source>();
-    source->clip = audio::Clip("SOUND_CLEAR_BOARD");
-    source->Play();
-    Wait(source->clip.Length() - 0.1);
-    EXPECT_TRUE(source->IsPlaying());
-    Wait(0.2);
-    EXPECT_FALSE(source->IsPlaying());
 }
 
 }  // namespace

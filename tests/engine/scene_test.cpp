@@ -206,6 +206,15 @@ TEST_F(Scene, QuittingLosesFocusAndPausesBeforeAnythingIsDestroyed) {
     EXPECT_EQ(story, "a.blur a.pause a.quit a.disable a.destroy ");
 }
 
+TEST_F(Scene, AGameThatRanOnWithoutFocusHearsOfItAgainBeforeItQuits) {
+    Object::Create("a")->AddComponent<Witness>();
+    runtime.SetFocused(false);
+    Step();
+    TakeStory();
+    runtime.Quit();
+    EXPECT_EQ(story, "a.blur a.pause a.quit a.disable a.destroy ");
+}
+
 TEST_F(Scene, AnInterruptionStopsEverythingButItsCover) {
     Object::Create("game")->AddComponent<Witness>();
     tween::DelayedCall(engine::TheRun(), 0.1f, [] { story += "due "; });

@@ -1,8 +1,11 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <deque>
 #include <utility>
 #include <vector>
+
+#include "engine/render/screen.h"
 
 namespace input {
 namespace {
@@ -22,8 +25,16 @@ struct Keyboard {
 
 std::vector<TouchEvent> queue;
 std::vector<Touch> touches;
-Keyboard current, pending;
+Keyboard current;
+std::deque<Keyboard> pending;
 Vec2 pointer{0};
+
+/// A frame's text is read before its keys, so what follows a key that acts on the text belongs to the next frame.
+Keyboard& Upcoming() {
+    const auto actsOnText = [](Key key) { return key == Key::Backspace || key == Key::Enter; };
+    if (pending.empty() || std::ranges::any_of(pending.back().keys, actsOnText)) pending.emplace_back();
+    return pending.back();
+}
 
 /// False when the event must wait, because its touch has already begun or ended in this frame.
 bool Apply(const TouchEvent& event) {
@@ -33,7 +44,10 @@ bool Apply(const TouchEvent& event) {
         return true;
     }
     if (touch->phase == TouchPhase::Began || touch->IsOver()) return false;
-    if (event.phase == TouchPhase::Began) return true;
+    if (event.phase == TouchPhase::Began) {
+        touch->phase = TouchPhase::Canceled;  // its release was lost
+        return false;
+    }
 
     const Vec2 position = event.phase == TouchPhase::Canceled ? touch->position : event.position;
     if (event.phase == TouchPhase::Moved && position == touch->position) return true;
@@ -74,6 +88,8 @@ float WheelNotches() {
 namespace feed {
 
 void TouchDown(Vec2 position, int64_t finger) {
+    // The bars beside the screen hide whatever has slid out of it.
+    if (position.x < 0 || position.x > screen::Width()) return;
     queue.push_back({finger, position, TouchPhase::Began});
 }
 
@@ -91,20 +107,22 @@ void CancelTouches() {
 }
 
 void Press(Key key) {
-    pending.keys.push_back(key);
+    Upcoming().keys.push_back(key);
 }
 
 void Type(const std::string& text) {
-    pending.text += text;
+    Upcoming().text += text;
 }
 
 void Wheel(Vec2 position, float notches) {
     pointer = position;
-    pending.wheel += notches;
+    Upcoming().wheel += notches;
 }
 
 void BeginFrame() {
-    current = std::exchange(pending, {});
+    current = pending.empty() ? Keyboard() : pending.front();
+    if (!pending.empty()) pending.pop_front();
+
     std::erase_if(touches, [](const Touch& touch) { return touch.IsOver(); });
     for (Touch& touch : touches) touch = {touch.finger, touch.position, {0, 0}, TouchPhase::Stationary};
 
@@ -115,7 +133,7 @@ void BeginFrame() {
 }
 
 bool HasPending() {
-    return !queue.empty() || !touches.empty();
+    return !queue.empty() || !touches.empty() || !pending.empty();
 }
 
 }  // namespace feed

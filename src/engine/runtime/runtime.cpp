@@ -85,12 +85,16 @@ void Runtime::Step(double elapsed, render::DrawList* picture) {
 }
 
 void Runtime::SetFocused(bool focused) {
-    if (std::exchange(state.focused, focused) == focused) return;
+    // The game runs on in an unfocused window, and saves when it hears this: so it hears it again before it stops.
+    const bool changed = std::exchange(state.focused, focused) != focused;
+    if (!changed && (focused || state.inBackground)) return;
+
+    if (!focused) input::feed::CancelTouches();  // their releases may go to another window
     World::Get().Broadcast("OnApplicationFocus", [&](Component& component) { component.OnApplicationFocus(focused); });
 }
 
 void Runtime::SetInBackground(bool inBackground) {
-    state.inBackground = inBackground;
+    if (std::exchange(state.inBackground, inBackground) != inBackground) input::feed::CancelTouches();
     AnnouncePause();
 }
 

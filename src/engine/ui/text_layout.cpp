@@ -13,6 +13,13 @@ constexpr char32_t REPLACEMENT = 0xFFFD;
 constexpr std::u32string_view NEVER_FIRST = U"、。，．・：；！？）」』】ーぁぃぅぇぉっゃゅょァィゥェォッャュョ…!?,.:;)";
 constexpr std::u32string_view NEVER_LAST = U"（「『【(";
 
+/// Whether UTF-8 spells this code in so many bytes, and in no fewer.
+bool IsSpeltIn(char32_t code, int length) {
+    const int needed = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+    const bool isSurrogate = code >= 0xD800 && code <= 0xDFFF;
+    return length == needed && !isSurrogate && code <= 0x10FFFF;
+}
+
 bool IsJapanese(char32_t code) {
     return (code >= 0x3000 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF);
 }
@@ -27,11 +34,12 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 /// The characters with their colours, without the tags.
 std::vector<Character> ReadRichText(std::string_view text) {
     constexpr std::string_view OPEN = "<color=", CLOSE = "</color>";
+    constexpr size_t LONGEST_TAG = std::string_view("<color=#rrggbbaa>").size();
 
     std::vector<Character> characters;
     std::vector<std::optional<Color>> colors = {std::nullopt};
     while (!text.empty()) {
-        const size_t tagEnd = text.find('>');
+        const size_t tagEnd = text.substr(0, LONGEST_TAG).find('>');
         const auto opened = text.starts_with(OPEN) && tagEnd != std::string_view::npos
                                 ? Color::Parse(text.substr(OPEN.size(), tagEnd - OPEN.size()))
                                 : std::nullopt;
@@ -73,7 +81,7 @@ std::u32string DecodeUtf8(std::string_view text) {
         int missing = std::max(length - 1, 0);
         for (; missing > 0 && i < text.size() && (text[i] & 0xC0) == 0x80; --missing)
             code = code << 6 | (text[i++] & 0x3F);
-        codes += length == 1 || length > 4 || missing > 0 ? REPLACEMENT : code;
+        codes += length != 1 && missing == 0 && IsSpeltIn(code, std::max(length, 1)) ? code : REPLACEMENT;
     }
     return codes;
 }
