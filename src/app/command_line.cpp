@@ -52,6 +52,7 @@ engine::DateTime ReadClock(const std::string& text) {
 void AddPlayerOptions(CLI::App& parser, Options& options) {
     parser.set_version_flag("--version", "Lumbo " LUMBO_VERSION);
     parser.add_option("--data-dir", options.dataDir, "Where saves are kept (default: the user's data folder)")
+        ->check([](const std::string& folder) { return folder.empty() ? "the folder's name is empty" : ""; })
         ->type_name("DIR");
     parser
         .add_option_function<std::string>(

@@ -37,6 +37,7 @@ TEST_F(Programs, RefuseWithOneLineAndChangeNothing) {
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER lumbo --data-dir $DATA", "no display"},
         {"lumbo-drive --data-dir $DATA --open nowhere", "--open list"},
         {"lumbo-drive --data-dir $DATA --clock noon", "--clock"},
+        {"lumbo-drive --data-dir ''", "--data-dir"},
         {"lumbo-drive --data-dir $DATA --language French", "French"},
         {"lumbo-drive --data-dir $DATA --services ftp://example.org", "services"},
         {"lumbo-drive --data-dir /dev/null/lumbo", "/dev/null/lumbo"},
@@ -51,7 +52,8 @@ TEST_F(Programs, RefuseWithOneLineAndChangeNothing) {
 }
 
 TEST_F(Programs, TheDriverStopsAtTheFirstUnmetExpectation) {
-    for (const char* line : {"absent PLAY", "tap Nothing", "wait", "dance", "up now"}) {
+    for (const char* line :
+         {"absent PLAY", "tap Nothing", "wait", "wait -1", "monkey 1.5", "move 5 5", "dance", "up now", "see all"}) {
         const Outcome outcome = Shell(fmt::format(
             "printf 'until PLAY\\n{}\\nsee' | lumbo-drive --data-dir $DATA --open home --language English", line));
         EXPECT_FALSE(outcome.succeeded);

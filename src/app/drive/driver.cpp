@@ -13,7 +13,7 @@
 namespace app {
 namespace {
 
-/// How long `tap TEXT` waits for something that is still sliding in to come within reach.
+/// How long `tap TEXT` waits for something that is still sliding in to appear.
 constexpr double REACH_SECONDS = 3;
 
 std::string_view Trimmed(std::string_view text) {
@@ -62,7 +62,7 @@ public:
     explicit Arguments(std::string_view text) : _rest(Trimmed(text)) {}
 
     std::string Word() {
-        const std::string_view word = _rest.substr(0, _rest.find(' '));
+        const std::string_view word = _rest.substr(0, _rest.find_first_of(" \t"));
         _rest = Trimmed(_rest.substr(word.size()));
         return std::string(word);
     }
@@ -89,7 +89,18 @@ public:
         return *number;
     }
 
-    int Count() { return static_cast<int>(Number()); }
+    double Seconds() {
+        const double seconds = Number();
+        Expect(seconds >= 0, "time only runs forwards");
+        return seconds;
+    }
+
+    int Count() {
+        const double count = Number();
+        Expect(count >= 0 && count == std::floor(count), "expected a whole number, 0 or more");
+        return static_cast<int>(count);
+    }
+
     Vec2i Cell() { return Vec2i{Count(), Count()}; }
     Vec2 Point() { return screen::ToPixels().Inverse() * Vec2{Number(), Number()}; }
 
@@ -116,8 +127,9 @@ void Driver::RunScript(std::istream& script, std::ostream& out) {
         const std::string command = arguments.Word();
         if (command.empty() || command.starts_with('#')) continue;
         try {
-            out << Run(command, arguments) << std::flush;
+            const std::string answer = Run(command, arguments);
             Expect(arguments.IsEmpty(), "there are too many arguments");
+            out << answer << std::flush;
             ThrowIfFailed();
         } catch (const std::exception& error) {
             throw engine::Error(fmt::format("line {} ({}): {}", lineNumber, Trimmed(line), error.what()));
@@ -130,7 +142,7 @@ std::string Driver::Run(const std::string& command, Arguments& arguments) {
     if (command == "state") return State();
 
     const std::map<std::string_view, engine::Action> actions = {
-        {"wait", [&] { _hands.Wait(arguments.Number()); }},
+        {"wait", [&] { _hands.Wait(arguments.Seconds()); }},
         {"until",
          [&] {
              Expect(_hands.WaitUntil([text = arguments.Text()] { return Spot(text).has_value(); }),
@@ -139,7 +151,11 @@ std::string Driver::Run(const std::string& command, Arguments& arguments) {
         {"absent", [&] { Expect(!Spot(arguments.Text()), "it is on the screen"); }},
         {"tap", [&] { Tap(arguments); }},
         {"down", [&] { _hands.Down(arguments.Point()); }},
-        {"move", [&] { _hands.Move(arguments.Point()); }},
+        {"move",
+         [&] {
+             Expect(_hands.IsDown(), "no finger is down; use down first");
+             _hands.Move(arguments.Point());
+         }},
         {"up", [&] { _hands.Up(); }},
         {"drag",
          [&] {
@@ -167,7 +183,10 @@ std::string Driver::Run(const std::string& command, Arguments& arguments) {
         {"clock", [&] { engine::wall::Shift(engine::TimeSpan::FromHours(arguments.Number())); }},
         {"shot", [&] { Shoot(arguments.Text()); }},
     };
-    Expect(actions.contains(command), "there is no such command");
+    if (!actions.contains(command)) {
+        throw engine::Error(
+            fmt::format("there is no such command; try see, state, {}", fmt::join(std::views::keys(actions), ", ")));
+    }
     actions.at(command)();
     return {};
 }
