@@ -159,12 +159,18 @@ void FullDiskTrial(int number, const fs::path& folder) {
         engine::Random random(number);
         const int bytesLeft = random.Value() < 0.5f ? 0 : random.Range(0, MOST_BYTES_LEFT);
         const bool isFullAtStart = random.Value() < 0.25f && !fs::is_empty(folder);
-        WatchWrites(isFullAtStart ? -1 : random.Range(0, LATEST_WRITE), [&] { FillDisk(folder, bytesLeft); });
-        if (isFullAtStart) FillDisk(folder, bytesLeft);
+        bool isFull = false;
+        const auto fill = [&] {
+            if (!std::exchange(isFull, true)) FillDisk(folder, bytesLeft);
+        };
+        WatchWrites(random.Range(0, LATEST_WRITE), fill);
+        if (isFullAtStart) fill();
 
         Player player(OptionsFor(folder, number));
         player.Launch();
-        PlayAndSave(player, random, ACTIONS);
+        PlayAndSave(player, random, ACTIONS / 2);
+        fill();
+        PlayAndSave(player, random, ACTIONS / 2);
         player.GoHome();
         player.Quit();
         Remark("end");

@@ -14,7 +14,9 @@ constexpr float FAINTEST = 0.02f;
 
 std::string PlainText(std::string text) {
     for (const char* tag : {"<color=", "</color"}) {
-        for (size_t at; (at = text.find(tag)) != std::string::npos;) text.erase(at, text.find('>', at) - at + 1);
+        for (size_t at; (at = text.find(tag)) != std::string::npos;) {
+            text.erase(at, std::min(text.find('>', at), text.size()) - at + 1);
+        }
     }
     std::ranges::replace(text, '\n', ' ');
     return text;
