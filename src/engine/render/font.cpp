@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/assets/assets.h"
+#include "engine/base/clock.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
 
@@ -110,7 +111,8 @@ public:
 
         // Drawn only to the middle of its clear border, since the page around it may hold anything.
         const Vec2 size = bitmap.size, inset = box.Size() / size / 2.0f, page = shelf.page->size;
-        const engine::Box uv{(Vec2(at) + Vec2(0.5f, size.y - 0.5f)) / page, (Vec2(at) + Vec2(size.x - 0.5f, 0.5f)) / page};
+        const engine::Box uv{(Vec2(at) + Vec2(0.5f, size.y - 0.5f)) / page,
+                             (Vec2(at) + Vec2(size.x - 0.5f, 0.5f)) / page};
         shelf.page->patches.push_back({at, std::move(bitmap)});
         return {shelf.page, {box.min + inset, box.max - inset}, uv};
     }
@@ -185,7 +187,13 @@ const Glyph& Draw(FontWeight weight, char32_t character, float pixels, float out
 }
 
 void TrimAtlas() {
-    if (atlas.PageCount() > PAGES_KEPT) atlas = {};
+    // A screen that really needs more must not have all its characters drawn anew in every frame.
+    constexpr int64_t FRAMES_BETWEEN_TRIMS = 600;
+    static int64_t nextTrim = 0;
+
+    if (atlas.PageCount() <= PAGES_KEPT || engine::time::FrameCount() < nextTrim) return;
+    atlas = {};
+    nextTrim = engine::time::FrameCount() + FRAMES_BETWEEN_TRIMS;
 }
 
 }  // namespace render::font
