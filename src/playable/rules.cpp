@@ -1,10 +1,11 @@
 #include "playable/rules.h"
 
+#include "numberpair/board/model/zq_board_item_data.h"
+
 namespace playable {
 
 bool AreTouching(Vec2i first, Vec2i second) {
-    const Vec2i distance = glm::abs(first - second);
-    return std::max(distance.x, distance.y) == 1;
+    return first != second && numberpair::Touches(first, second);
 }
 
 std::optional<std::array<Vec2i, 2>> FindTouchingPair(const Numbers& numbers) {
@@ -34,25 +35,6 @@ std::vector<Fall> FindFalls(const Numbers& numbers) {
         }
     }
     return falls;
-}
-
-bool ReadsBefore(Vec2i first, Vec2i second) {
-    return first.y == second.y ? first.x < second.x : first.y > second.y;
-}
-
-std::vector<ConnectorBar> ConnectorBars(Vec2i first, Vec2i second) {
-    constexpr float GAP = 0.1f, DIAGONAL = 1.5f, PAST_THE_EDGE = 18;
-
-    const float right = second.x - first.x, down = first.y - second.y;
-    const auto straight = [](float cells) { return cells + (cells - 1) * GAP; };
-    if (down == 0) return {{.length = straight(right)}};
-    if (right == 0) return {{.length = straight(down), .angle = -90}};
-    if (std::abs(right) == down) return {{.length = down * DIAGONAL, .angle = right > 0 ? -45.0f : -135.0f}};
-
-    const float toLineStart = (first.x + 1) * CONNECTOR_UNIT;
-    const float runUp = (second.x + 1) * CONNECTOR_UNIT + second.x * GAP;
-    return {{.length = PAST_THE_EDGE - 2 * first.x},
-            {.length = 2 * (second.x + 1 + second.x * GAP), .position = {-toLineStart - runUp, -CONNECTOR_UNIT}}};
 }
 
 }  // namespace playable

@@ -28,21 +28,4 @@ struct Fall {
 /// The moves that close every column's gaps, each into a place that is empty by then.
 std::vector<Fall> FindFalls(const Numbers& numbers);
 
-/// One bar of the connector between a pair, in the units of the cell that it is drawn from.
-struct ConnectorBar {
-    /// A multiple of the distance between two cells.
-    float length = 1;
-    float angle = 0;
-    Vec2 position{0};
-};
-
-/// The distance between two cells in those units.
-constexpr float CONNECTOR_UNIT = 1.3f;
-
-bool ReadsBefore(Vec2i first, Vec2i second);
-
-/// From the cell that reads first: one bar along a line, a column or a diagonal, or else one that leaves by the end
-/// of the line and one that comes in by the start of the next.
-std::vector<ConnectorBar> ConnectorBars(Vec2i first, Vec2i second);
-
 }  // namespace playable

@@ -16,6 +16,12 @@ protected:
         Tap(Board()[second]);
         Wait(0.3);
     }
+
+    void PairTheHint() {
+        const std::vector<Vec2i> hint = Glowing(Board());
+        ASSERT_EQ(hint.size(), 2);
+        Pair(hint[0], hint[1]);
+    }
 };
 
 TEST_F(PlayableAd, OnlyTheShownPairAnswersAndThenItsColumnsFall) {
@@ -54,9 +60,7 @@ TEST_F(PlayableAd, TheFifthPairOpensTheStoreOnceAndEndsThePlay) {
     Pair({3, 4}, {4, 4});
     for (int pair = 2; pair <= 5; ++pair) {
         EXPECT_TRUE(links.opened.empty());
-        const std::vector<Vec2i> hint = Glowing(Board());
-        ASSERT_EQ(hint.size(), 2);
-        Pair(hint[0], hint[1]);
+        PairTheHint();
     }
     EXPECT_EQ(Score(), "50");
     EXPECT_EQ(CountOf(Board()), 71);
@@ -66,6 +70,16 @@ TEST_F(PlayableAd, TheFifthPairOpensTheStoreOnceAndEndsThePlay) {
 
     Drive("tap Store Button\nwait 1\nabsent +10");
     EXPECT_EQ(links.opened.size(), 2);
+}
+
+TEST_F(PlayableAd, WithNoStoreItStillEndsOnItsCardAndTheButtonSaysWhyNothingOpens) {
+    Launch("playable-ad");
+    Pair({3, 4}, {4, 4});
+    for (int pair = 2; pair <= 5; ++pair) {
+        Drive("absent Well played!");
+        PairTheHint();
+    }
+    Drive("until Well played!\nabsent Tap two\nabsent The store page\ntap Store Button\nuntil The store page");
 }
 
 }  // namespace

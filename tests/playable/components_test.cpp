@@ -1,34 +1,11 @@
 #include "playable/fitted_camera.h"
 #include "playable/rules.h"
 #include "playable/tutorial/pen_strokes.h"
+#include "playable/tutorial/scene_components.h"
 #include "playable/tutorial/sound_tutorial_manager.h"
 #include "support/fixtures.h"
 
 namespace {
-
-TEST(PlayableRules, ConnectorsFollowTheWayThatAPairIsLinked) {
-    struct Case {
-        Vec2i first, second;
-        std::vector<playable::ConnectorBar> bars;
-    };
-    const Case cases[] = {
-        {{3, 8}, {4, 8}, {{1, 0}}},
-        {{4, 7}, {5, 6}, {{1.5f, -45}}},
-        {{4, 7}, {2, 5}, {{3, -135}}},
-        {{5, 7}, {5, 5}, {{2.1f, -90}}},
-        {{7, 5}, {1, 4}, {{4, 0}, {4.2f, 0, {-13.1f, -1.3f}}}},
-    };
-    for (const auto& [first, second, expected] : cases) {
-        EXPECT_TRUE(playable::ReadsBefore(first, second) && !playable::ReadsBefore(second, first));
-        const auto bars = playable::ConnectorBars(first, second);
-        ASSERT_EQ(bars.size(), expected.size());
-        for (size_t index = 0; index < bars.size(); ++index) {
-            EXPECT_FLOAT_EQ(bars[index].length, expected[index].length);
-            EXPECT_EQ(bars[index].angle, expected[index].angle);
-            EXPECT_LT(glm::distance(bars[index].position, expected[index].position), 1e-4f);
-        }
-    }
-}
 
 TEST(PlayableRules, EmptyPlacesAreNoPairAndColumnsCloseEveryGap) {
     playable::Numbers numbers(2, 5);
@@ -66,6 +43,15 @@ TEST_F(PlayableComponents, TheRingGrowsAndStaysOpenEvenOnSlowFrames) {
     ASSERT_EQ(line->points.size(), 39);
     const auto angle = [](Vec2 point) { return engine::Degrees(std::atan2(point.y, point.x)); };
     EXPECT_NEAR(engine::DeltaAngle(angle(line->points.back()), angle(line->points.front())), 360 - 342, 0.01f);
+}
+
+TEST_F(PlayableComponents, TheNormalLayoutPlacesAndHidesItsObjectAsTheSceneStarts) {
+    const auto mark = engine::Object::Create("Mark"), placed = engine::Object::Create("Placed");
+    mark->SetPosition({3, 4});
+    placed->AddComponent<DynamicLayoutMode>(DynamicLayoutMode::Refs{.posModeNormal = mark, .showWithNormal = false});
+    Step();
+    EXPECT_EQ(placed->Position(), Vec2(3, 4));
+    EXPECT_FALSE(placed->IsActive());
 }
 
 TEST_F(PlayableComponents, TheSoundPoolHasSevenChannelsAndOneShotsOverThem) {

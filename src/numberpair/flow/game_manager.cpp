@@ -2,15 +2,17 @@
 
 #include "data/user_profile_data.h"
 #include "engine/base/json.h"
-#include "events/daily/daily_challenge_save.h"
+#include "numberpair/board/game_in_play.h"
 #include "numberpair/board/view/zq_game_board_ui.h"
 #include "numberpair/flow/game.h"
+#include "numberpair/flow/game_mode_names.h"
 #include "numberpair/flow/game_world.h"
 #include "numberpair/flow/hud/in_game_hud.h"
 #include "numberpair/flow/states/game_states.h"
 #include "toolkit/audio/sound_manager.h"
 #include "toolkit/events/event_dispatch.h"
 #include "toolkit/log/engine_log.h"
+#include "toolkit/util/text.h"
 
 GameManager& numberpair::Manager() {
     return Game::instance->GameManager();
@@ -58,20 +60,17 @@ bool GameManager::EnableInput() const {
 void GameManager::SetEnableInput(bool enable) {
     if (!_ref || !_ref->BoardUI()) return;
     _ref->BoardUI()->SetEnableInput(enable);
-    EngineLog::LogI("[Input] Board input: {}", enable);
+    EngineLog::LogI("[Input] Board input: {}", toolkit::BoolText(enable));
 }
 
 void GameManager::SetGamePlay(GamePlay play) {
     _gamePlay = play;
-    EngineLog::LogI("GamePlay={}", GetGameplayKey().substr(SaveUtils::KEY_GAMEPLAY.size()));
+    EngineLog::LogI("GamePlay={}", numberpair::NameOf(play));
 }
 
 int GameManager::TargetScore() const {
-    UserProfileData& profile = UserProfileData::Ins();
-    if (CurrenGameMode == GameMode::Block) return profile.GetTargetBlockScoreJourney();
-    if (_gamePlay != GamePlay::Daily) return profile.GetCurrentJourneyTargetScore();
-    const DailyChallengeData* day = Game::instance->DailyChallengeDataCurrent;
-    return day ? day->ScoreTarget : profile.GetDailyTargetScore();
+    if (CurrenGameMode == GameMode::Block) return UserProfileData::Ins().GetTargetBlockScoreJourney();
+    return numberpair::ScoreTargetInPlay();
 }
 
 bool GameManager::IsWinCurrentMode() const {

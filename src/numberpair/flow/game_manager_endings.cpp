@@ -171,6 +171,7 @@ void GameManager::DropDailyBoard() {
 
 void GameManager::CheckPopupLoseDialogue() {
     BeginRound();  // a loss that was noticed twice is still one loss
+    DialogManager::Instance()->HideDialog(DialogType::Setting);
     EventDispatch::Dispatch(Event::Lose);
     SetPause(true);
     SetEndGame();

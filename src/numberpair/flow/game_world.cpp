@@ -53,6 +53,7 @@ void GameWorld::FitToBoardArea() {
     _refs.board->SetSize({_refs.board->Size().x, height * _refs.boardOffset});
     _refs.viewMask->SetScale({_refs.viewMask->Scale().x, height * _refs.maskOffset});
     SetupFadePosition();
+    _refs.boardUI->View()->ClampContentPosition();
 }
 
 void GameWorld::SetupFadePosition() {

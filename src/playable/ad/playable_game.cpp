@@ -1,10 +1,12 @@
 #include "playable/ad/playable_game.h"
 
+#include "engine/assets/terms.h"
 #include "engine/base/log.h"
 #include "platform/store.h"
 #include "playable/score_pop.h"
 #include "toolkit/audio/sound_manager.h"
 #include "toolkit/collections/list_ext.h"
+#include "toolkit/events/event_dispatch.h"
 #include "toolkit/input/collider_event_trigger.h"
 
 namespace Playable {
@@ -23,6 +25,10 @@ constexpr playable::NumberTable<Constants::MAX_ROW, Constants::MAX_COL> INIT_NUM
 }};
 constexpr playable::Step FIRST_PAIR{{{3, 4}, {4, 4}}};
 constexpr int PAIRS_TO_PLAY = 5;
+
+bool HasStorePage() {
+    return !platform::Links::StorePage().empty();
+}
 
 }  // namespace
 
@@ -49,7 +55,8 @@ void PlayableGame::AddCell(Vec2i place) {
 }
 
 void PlayableGame::OpenStore() {
-    platform::Links::Get().OpenStorePage();
+    if (HasStorePage()) return platform::Links::Get().OpenStorePage();
+    EventDispatch::Dispatch(terms::Translate("TXT_PLAYABLE_AD_NO_STORE"), EventDispatch::ShowNotify);
 }
 
 void PlayableGame::ChooseNumber(const Cell& cell) {
@@ -79,13 +86,35 @@ void PlayableGame::ClearPair(const Cell& first, const Cell& second) {
     UpdateGrid();
     SoundManager::Play(SoundManager::SOUND_PAIR_CLEAR);
 
-    _isGameEnable = ++_curNumEat < PAIRS_TO_PLAY;
-    _isGameEnable ? CheckHint() : OpenStore();
+    if (++_curNumEat < PAIRS_TO_PLAY) {
+        CheckHint();
+    } else {
+        EndPlay();
+    }
 
     if (std::exchange(_isInTutorial, false)) {
         _refs.tutorialHand->HideTutorialHand();
         EnableAllBlocks();
     }
+}
+
+void PlayableGame::EndPlay() {
+    constexpr float LAST_SCORE_SECONDS = 1, POP_SECONDS = 0.35f;
+    constexpr float BECKON_SCALE = 1.07f, BECKON_SECONDS = 0.4f;
+    constexpr int BECKON_SWINGS = 8;
+
+    _isGameEnable = false;
+    if (HasStorePage()) OpenStore();
+
+    tween::DelayedCall(this, LAST_SCORE_SECONDS, [this] {
+        _refs.rule->SetActive(false);
+        _refs.endCard->SetActive(true);
+        _refs.endCard->SetScale(0);
+        tween::Scale(_refs.endCard, 1, POP_SECONDS).Ease(Ease::OutBack);
+        tween::Scale(_refs.btnOpenStore, BECKON_SCALE, BECKON_SECONDS)
+            .Ease(Ease::InOutSine)
+            .Loops(BECKON_SWINGS, tween::Loop::Yoyo);
+    });
 }
 
 void PlayableGame::PlayAnimScore(Vec2 localPos, int score) {

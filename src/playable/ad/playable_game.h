@@ -2,14 +2,14 @@
 
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
+#include "numberpair/board/view/pointing_hand.h"
 #include "playable/ad/playable_block.h"
-#include "playable/pointing_hand.h"
 #include "playable/rules.h"
 
 namespace Playable {
 
-/// The playable ad: five pairs on a fixed 9 × 9 board whose columns fall, and then the store's page. A hand shows
-/// the first pair, and a glow each later one.
+/// The playable ad: five pairs on a fixed 9 × 9 board whose columns fall, and then an end card and the store's
+/// page. A hand shows the first pair, and a glow each later one.
 class PlayableGame : public engine::Component {
 public:
     using Cell = engine::Ref<PlayableBlock>;
@@ -20,8 +20,10 @@ public:
         /// A label in the world.
         engine::Template templateScore;
         engine::Ref<ui::Label> txtTotalScore;
-        engine::Ref<playable::PointingHand> tutorialHand;
+        engine::Ref<numberpair::PointingHand> tutorialHand;
         engine::Ref<ui::Button> btnOpenStore;
+        /// After the last pair, the second shows in place of the first.
+        engine::Ref<engine::Node> rule, endCard;
     };
 
     static inline engine::Ref<PlayableGame> Ins;
@@ -31,6 +33,7 @@ public:
     playable::CellTable<PlayableBlock> ListPlayableBlock{Constants::MAX_COL, Constants::MAX_ROW};
 
     void ChooseNumber(const Cell& cell);
+    /// Tells the player when the settings name no store.
     void OpenStore();
     void RemoveBlock(Vec2i place) { ListPlayableBlock[place] = {}; }
     bool IsValidGrid(Vec2i place) const { return ListPlayableBlock.Contains(place); }
@@ -43,6 +46,7 @@ private:
     void AddCell(Vec2i place);
     void Select(const Cell& cell);
     void ClearPair(const Cell& first, const Cell& second);
+    void EndPlay();
     void PlayAnimScore(Vec2 localPos, int score);
     void AddScore(int score);
     void UpdateGrid();

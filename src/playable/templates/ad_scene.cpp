@@ -1,3 +1,4 @@
+#include "blockpuzzle/play/effects/templates/effect_templates.h"
 #include "engine/engine.h"
 #include "look/look.h"
 #include "numberpair/board/templates/board_templates.h"
@@ -13,6 +14,7 @@ using engine::Ref;
 
 constexpr float CELL = Playable::Constants::DISTANCE_BLOCK;
 constexpr Vec2i CELLS{Playable::Constants::MAX_COL, Playable::Constants::MAX_ROW};
+constexpr float BOARD_Y = -125;
 
 void BuildTile(Ref<engine::Object> root) {
     root->AddComponent<input::Collider>(Vec2(CELL));
@@ -48,7 +50,7 @@ void BuildScorePop(Ref<engine::Object> root) {
 }
 
 Ref<engine::Object> AddAdBoard(const Ref<engine::Object>& scene) {
-    auto cells = AddBoard(scene, {.cells = CELLS, .spacing = CELL, .center = {0, Units(-125)}});
+    auto cells = AddBoard(scene, {.cells = CELLS, .spacing = CELL, .center = {0, Units(BOARD_Y)}});
     cells->Parent()->SetScale(1.09f);
     const auto frames = cells->AddChild("Frames");
     for (const Vec2i place : Numbers(CELLS.x, CELLS.y).Places()) {
@@ -63,9 +65,22 @@ Ref<ui::Label> AddHeader(const Ref<ui::Canvas>& canvas) {
     look::AddLogo(canvas, ui::At({0.5f, 0.85f}, {0, 150})).root->SetScale(0.78f);
     look::AddLantern(canvas, ui::At({0.13f, 0.5f}, {0, 600}, {70, 70}));
     look::AddLantern(canvas, ui::At({0.87f, 0.5f}, {0, 640}, {52, 52}));
-    ui::AddTermLabel(canvas, "Rule", "TXT_PLAYABLE_AD_RULE", look::text::LABEL.Colored(look::LAMPLIGHT),
-                     ui::Band(ui::CENTER, 462, 80, 40));
     return ui::AddLabel(canvas, "Score", "0", look::text::SCORE, ui::At(ui::CENTER, {0, 605}, {500, 200}));
+}
+
+Ref<engine::Node> AddEndCard(const Ref<ui::Canvas>& canvas) {
+    const auto card = look::AddCard(canvas, "End Card", ui::At(ui::CENTER, {0, BOARD_Y}, {860, 600}));
+    look::AddGlow(card, ui::At(ui::CENTER, {0, 150}, {620, 320}), look::GOLD.WithAlpha(0.3f));
+    for (const auto& [position, size] : {std::pair(Vec2(-170, 140), 130.0f), {{170, 140}, 130}, {{0, 165}, 180}}) {
+        ui::AddImage(card, "Star", "kit/star", ui::At(ui::CENTER, position, Vec2(size)));
+    }
+    ui::AddTermLabel(card, "Praise", "TXT_PLAYABLE_AD_END", look::text::TITLE.Sized(84).Colored(look::LAMPLIGHT),
+                     ui::Band(ui::CENTER, -15, 120, 40));
+    ui::AddTermLabel(card, "Invitation", "TXT_PLAYABLE_AD_END_DESC", look::text::BODY,
+                     ui::Band(ui::CENTER, -165, 170, 40));
+    look::AddConfetti(card, ui::At(ui::TOP));
+    card->SetActive(false);
+    return card;
 }
 
 }  // namespace
@@ -79,11 +94,15 @@ void BuildAdScene(Ref<engine::Object> scene) {
         .templatePlayableBlock = {"Tile", BuildTile},
         .templateScore = {"Score Pop", BuildScorePop},
         .txtTotalScore = AddHeader(canvas),
-        .tutorialHand = AddPointingHand(scene, CELL),
+        .tutorialHand = numberpair::AddPointingHand(scene, CELL),
         .btnOpenStore = look::AddButton(
             canvas, "Store Button", {.term = "TXT_PLAYABLE_AD_STORE", .icon = "icons/download", .sound = "ButtonClick"},
             ui::At({0.5f, 0.17f}, {0, -165}, {760, 176})),
+        .rule = ui::AddTermLabel(canvas, "Rule", "TXT_PLAYABLE_AD_RULE", look::text::LABEL.Colored(look::LAMPLIGHT),
+                                 ui::Band(ui::CENTER, 462, 80, 40)),
+        .endCard = AddEndCard(canvas),
     });
+    blockpuzzle::AddNoticeBanner(scene);
 }
 
 }  // namespace playable

@@ -42,14 +42,6 @@ Ref<ui::Label> AddWorldLabel(const Ref<engine::Node>& parent, std::string name, 
     return label;
 }
 
-Ref<PointingHand> AddPointingHand(const Ref<engine::Node>& parent, float cellSide) {
-    const auto hand = parent->AddChild("Pointing Hand");
-    const auto picture = render::AddSprite(hand, "Hand", "kit/hand", {"Animation", 50}, Vec2(0.16f, -0.2f) * cellSide);
-    picture->SetScale(1.2f);
-    hand->SetActive(false);
-    return hand->AddComponent<PointingHand>(picture);
-}
-
 Ref<FittedCamera> AddCamera(const Ref<engine::Node>& parent, Color background) {
     return parent->AddChild("Camera")->AddComponent<FittedCamera>(background);
 }

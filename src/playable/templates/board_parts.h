@@ -6,7 +6,6 @@
 #include "numberpair/board/view/zq_board_item_object.h"
 #include "playable/fitted_camera.h"
 #include "playable/number_cell.h"
-#include "playable/pointing_hand.h"
 
 namespace playable {
 
@@ -50,9 +49,6 @@ engine::Ref<HintGlow> AddHintGlow(const engine::Ref<engine::Node>& cell, float s
 
 engine::Ref<ui::Label> AddWorldLabel(const engine::Ref<engine::Node>& parent, std::string name,
                                      const ui::TextStyle& style, render::Sorting sorting, Vec2 position = {0, 0});
-
-/// Hidden until it is played. It points low on a cell of this side, so that the number can still be read.
-engine::Ref<PointingHand> AddPointingHand(const engine::Ref<engine::Node>& parent, float cellSide);
 
 engine::Ref<FittedCamera> AddCamera(const engine::Ref<engine::Node>& parent, Color background);
 

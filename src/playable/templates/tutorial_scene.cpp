@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 #include "look/look.h"
 #include "numberpair/board/templates/board_effects.h"
+#include "numberpair/board/templates/board_templates.h"
 #include "playable/templates/board_parts.h"
 #include "playable/templates/playable_templates.h"
 #include "playable/tutorial/playable_controller.h"
@@ -61,7 +62,7 @@ Ref<ui::Button> AddTopBar(const Ref<ui::Canvas>& canvas) {
 Stage AddStageParts(const StageRoots& roots, const BoardLook& board) {
     return {.gameCamera = AddCamera(roots.board, look::PAPER),
             .rootView = AddBoard(roots.board, board),
-            .tutorialHand = AddPointingHand(roots.board, board.spacing),
+            .tutorialHand = numberpair::AddPointingHand(roots.board, board.spacing),
             .sounds = AddSounds(roots.board),
             .btnSkip = AddTopBar(roots.canvas)};
 }
@@ -157,13 +158,13 @@ void BuildFrame(Ref<engine::Object> root) {
 
 void BuildConnector(Ref<engine::Object> root) {
     const auto bar = root->AddComponent<render::SpriteRenderer>("number/connector", OnBoard(MARK));
-    bar->SetSize({CONNECTOR_UNIT, bar->GetSprite().WorldSize().y});
+    bar->SetSize({numberpair::CONNECTOR_CELL, bar->GetSprite().WorldSize().y});
     bar->SetMasked(true);
 }
 
 void BuildTile(Ref<engine::Object> root) {
     // The tile is drawn in the units that its connectors are measured in.
-    constexpr float SIDE = CONNECTOR_UNIT;
+    constexpr float SIDE = numberpair::CONNECTOR_CELL;
 
     root->SetScale(Constants::DISTANCE_BLOCK / SIDE);
     MakeTouchable(root, SIDE);

@@ -1,5 +1,6 @@
 #include "playable/tutorial/playable_block_stage_two.h"
 
+#include "numberpair/board/model/zq_board_item_data.h"
 #include "playable/tutorial/playable_game_stage_two.h"
 
 void PlayableBlockStageTwo::SetNumber(int number) {
@@ -25,18 +26,16 @@ void PlayableBlockStageTwo::HideUI() {
 }
 
 bool PlayableBlockStageTwo::IsCanMerge(const PlayableBlockStageTwo& block) const {
-    constexpr int PAIR_SUM = 10;
-
-    return &block != this && Number + block.Number == PAIR_SUM;
+    return &block != this && Number + block.Number == numberpair::PAIR_SUM;
 }
 
-void PlayableBlockStageTwo::ShowConnector(const std::vector<playable::ConnectorBar>& bars) {
+void PlayableBlockStageTwo::ShowConnector(const std::vector<numberpair::ConnectorBar>& bars) {
     constexpr float FADE_SECONDS = 0.4f;
 
     for (const auto& earlier : std::exchange(_connectorBars, {})) {
         if (earlier) earlier->DestroyObject();
     }
-    for (const playable::ConnectorBar& shape : bars) {
+    for (const numberpair::ConnectorBar& shape : bars) {
         const auto bar = engine::Instantiate<render::SpriteRenderer>(_refs.hintConnector, this);
         bar->SetLocalPosition(shape.position);
         bar->SetLocalRotation(shape.angle);

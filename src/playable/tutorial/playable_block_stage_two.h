@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/label.h"
+#include "numberpair/board/view/hint_connector.h"
 #include "playable/number_cell.h"
-#include "playable/rules.h"
 #include "playable/tutorial/constants.h"
 
 /// One tile of stage two's board.
@@ -32,7 +32,7 @@ public:
     /// Only the sum counts: the script sees to it that the two are in sight of each other.
     bool IsCanMerge(const PlayableBlockStageTwo& block) const;
     /// Fades the bars in, in place of any earlier ones, and then removes them.
-    void ShowConnector(const std::vector<playable::ConnectorBar>& bars);
+    void ShowConnector(const std::vector<numberpair::ConnectorBar>& bars);
     void DestroyBlock();
 
 private:

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/ui/controls.h"
+#include "numberpair/board/view/pointing_hand.h"
 #include "playable/fitted_camera.h"
 #include "playable/number_cell.h"
-#include "playable/pointing_hand.h"
 #include "playable/tutorial/sound_tutorial_manager.h"
 
 namespace PlayableAds::Tutorial {
@@ -15,7 +15,7 @@ public:
         engine::Ref<playable::FittedCamera> gameCamera;
         /// The parent of the cells, with its origin on the bottom left one.
         engine::Ref<engine::Node> rootView;
-        engine::Ref<playable::PointingHand> tutorialHand;
+        engine::Ref<numberpair::PointingHand> tutorialHand;
         engine::Ref<SoundTutorialManager> sounds;
         /// Without one the stage cannot be skipped.
         engine::Ref<ui::Button> btnSkip;

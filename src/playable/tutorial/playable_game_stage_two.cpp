@@ -1,7 +1,9 @@
 #include "playable/tutorial/playable_game_stage_two.h"
 
 #include "engine/render/particles.h"
+#include "numberpair/board/model/zq_board_item_data.h"
 #include "playable/gravlin_tutorial_service.h"
+#include "playable/rules.h"
 #include "playable/tutorial/scene_components.h"
 #include "toolkit/util/text.h"
 
@@ -153,9 +155,11 @@ void PlayableGameStageTwo::DrawEffect(const Cell& first, const Cell& second) {
     }
 }
 
-void PlayableGameStageTwo::DrawHintConnector(Cell first, Cell second) {
-    if (!playable::ReadsBefore(first->GridPos, second->GridPos)) std::swap(first, second);
-    first->ShowConnector(playable::ConnectorBars(first->GridPos, second->GridPos));
+void PlayableGameStageTwo::DrawHintConnector(const Cell& first, const Cell& second) {
+    // The number board counts its lines from the top.
+    const auto placeOf = [](const Cell& cell) { return Vec2i(cell->GridPos.x, -cell->GridPos.y); };
+    const Cell& start = numberpair::ComesFirst(placeOf(first), placeOf(second)) ? first : second;
+    start->ShowConnector(numberpair::ConnectorBars(placeOf(first), placeOf(second)));
 }
 
 void PlayableGameStageTwo::PlayAnimScore(const Cell& first, const Cell& second) {

@@ -49,7 +49,7 @@ private:
     void Select(const Cell& cell);
     void ResolvePair(const Cell& first, const Cell& second);
     void DrawEffect(const Cell& first, const Cell& second);
-    void DrawHintConnector(Cell first, Cell second);
+    void DrawHintConnector(const Cell& first, const Cell& second);
     void PlayAnimScore(const Cell& first, const Cell& second);
     void showNumber(const Cell& cell, const engine::Ref<ui::Label>& label);
     void resetTextDescription();

@@ -1,11 +1,14 @@
 #include "data/user_profile_data.h"
+#include "engine/render/draw_list.h"
 #include "numberpair/board/board_picture.h"
 #include "numberpair/board/game_in_play.h"
 #include "numberpair/board/view/zq_game_board_ui.h"
 #include "numberpair/flow/game_manager.h"
 #include "numberpair/flow/hud/in_game_hud.h"
+#include "shell/dialogs/base_dialog.h"
 #include "support/fixtures.h"
 #include "toolkit/input/custom_input.h"
+#include "toolkit/pool/engine_object_pooling.h"
 
 namespace numberpair {
 namespace {
@@ -115,6 +118,37 @@ TEST_F(BoardView, TilesTakeNoPressOutsideTheWindowOrWhileBlocked) {
     EXPECT_FALSE(Logic().Board().Get(2, 28).active);
 }
 
+TEST_F(BoardView, ATileTakesNoPressThroughWhatCoversIt) {
+    Open("number-classic", Filler(10));
+    PageInPlay()->InGameHUD->ShowBoosterGuide(Booster::Hint);
+    Wait(0.5);
+    Hands().Tap(PlaceOf(4, 7));
+    Drive("tap closeBtn\nwait 0.5");
+    DialogManager::Instance()->GetDialog(DialogManager::DialogType::RateUs)->BaseDialog::Show(false);
+    Hands().Tap(PlaceOf(0, 0));
+    EXPECT_TRUE(Logic().tilesOnHighlight.empty());
+
+    DialogManager::Instance()->Remove(DialogManager::DialogType::RateUs);
+    Wait(0.1);
+    Hands().Tap(PlaceOf(4, 7));
+    EXPECT_EQ(Logic().tilesOnHighlight.size(), 1u);
+}
+
+TEST_F(BoardView, ATallerWindowNeverShowsPastEitherEndOfTheBoard) {
+    Picture picture = Filler(12);
+    picture[2] = "55.......";
+    Open("number-classic", picture);
+    List().SetView(1);
+    screen::SetPixelSize({1080, 2640});
+    Wait(0.1);
+    ASSERT_EQ(ZqGameBoardLogic::FULL_LINE_IN_VIEW(), 14);
+    EXPECT_EQ(List().ScrollOffset(), 0);
+
+    Drive("pair 0 2 1 2\nwait 0.5");
+    ASSERT_TRUE(Manager().IsRemovingLine);
+    EXPECT_EQ(List().ScrollOffset(), 0);
+}
+
 TEST_F(BoardView, AHintScrollsToItsPairAndLeavesNoBarBehind) {
     Picture picture = Filler(30);
     picture[20] = "121212125";
@@ -171,6 +205,87 @@ TEST_F(BoardView, AGemCountsWhetherOrNotItHasACounterToFlyTo) {
     EXPECT_TRUE(engine::FindObject("Flying Gem"));
     Wait(1);
     EXPECT_FALSE(engine::FindObject("Flying Gem"));
+}
+
+TEST_F(BoardView, TilesSwapTheirNumbersAndAClearedLineComesBack) {
+    Open("number-classic", {"371212121", "..3434343"});
+    int swaps = 0;
+    ZqGameAnimation::ZqSwapAnimation(View().DynamicBoard().Get(0, 0), View().DynamicBoard().Get(1, 0),
+                                     [&] { ++swaps; });
+    Wait(0.6);
+    EXPECT_EQ(Seen().front(), "731212121");
+    EXPECT_EQ(swaps, 0);
+    Wait(0.3);
+    EXPECT_EQ(swaps, 1);
+
+    const Tiles line = *View().DynamicBoard().GetLine(1);
+    ZqGameAnimation::ZqInvisibleNumbers(line);
+    Wait(0.4);
+    EXPECT_EQ(Tile(2, 1).NumberRenderer()->Alpha(), 0);
+
+    Cells returning = {Logic().Board().Get(2, 1), Logic().Board().Get(2, 0)};
+    ZqGameAnimation::ZqReaddLine({.itemsOnLine = line}, returning);
+    Wait(0.6);
+    EXPECT_EQ(returning, Cells{Logic().Board().Get(2, 0)});
+    EXPECT_EQ(Tile(2, 1).NumberRenderer()->GetColor(), ZqGameAnimation::NUMBER_COLOR);
+    EXPECT_EQ(Tile(0, 1).NumberRenderer()->GetColor(), ZqGameAnimation::NUMBER_COMBINATED_COLOR);
+}
+
+TEST_F(BoardView, APairsMarkerPlaysWithoutHidingTheBoard) {
+    const auto cornersDrawn = [] {
+        render::DrawList picture;
+        picture.Record();
+        size_t count = 0;
+        for (const auto& batch : picture.Batches()) count += batch.vertices.size();
+        return count;
+    };
+    Open("number-classic", {"551212121", "343434343"});
+    Drive("pair 0 0 1 0\nwait 3");
+    const size_t board = cornersDrawn();
+
+    const auto small = Tile(0, 0).FindChild("Tilde"), large = Tile(1, 0).FindChild("Tilde");
+    ZqGameAnimation::ZqTildeAnimationType0(small, false);
+    ZqGameAnimation::ZqTildeAnimationType1(large, Tile(4, 1).Position(), true);
+    Wait(0.1);
+    EXPECT_GT(cornersDrawn(), board);
+    Wait(0.4);
+    EXPECT_FALSE(small->IsActive() || large->IsActive());
+}
+
+TEST_F(BoardView, ABonusFliesToItsTargetAndGoesBackToItsPool) {
+    Open("number-classic", Filler(3));
+    const auto bonus = View().FindChild("Bonus Pool")->RequireComponent<EngineObjectPooling>()->Pool()->GetFreeObject();
+    const auto target = PageInPlay()->InGameHUD->GetBoosterButton(Booster::Hint);
+    ZqGameAnimation::ZqCollectBonus(bonus, target, {{0, 0}, {0.5f, 1}, {1, 0}});
+    Wait(0.97);
+    EXPECT_LT(glm::distance(bonus->Obj->Position(), target->Position()), 2);
+    Wait(0.3);
+    EXPECT_FALSE(bonus->Obj->IsActive());
+    EXPECT_GT(target->Scale().x, 1.1f);
+}
+
+TEST_F(BoardView, TheListRenumbersItsLinesAtOnceAndMovesThemWhenTold) {
+    Open("number-classic", Filler(12));
+    const auto moved = List().GetLine(3).LineObj;
+    List().InsertLine(1);
+    View().ReleaseBoardLine(0, false);
+    List().RemoveLines({2, 0, 99}, true);
+    EXPECT_EQ(moved->Name(), "2");
+    EXPECT_EQ(moved->LocalPosition(), List().GetLinePosition(3));
+
+    List().UpdateLinePosition(true);
+    Wait(0.6);
+    EXPECT_EQ(moved->LocalPosition(), List().GetLinePosition(2));
+    EXPECT_THROW(List().InsertLine(List().LineCount() + 1), engine::Error);
+}
+
+TEST_F(BoardView, TheMeanColourOfASpriteIsThatOfItsOwnPartOfTheAtlas) {
+    Launch("number-classic");
+    const Color picked = SpriteRef::GetAvgColor("number/tile_selected_0"),
+                plain = SpriteRef::GetAvgColor("number/tile_0");
+    EXPECT_GT(picked.r - picked.b, plain.r - plain.b) << "gold against pale wood";
+    EXPECT_GT(plain.r, 0.6f);
+    EXPECT_EQ(plain.a, 0);
 }
 
 }  // namespace

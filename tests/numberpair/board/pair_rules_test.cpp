@@ -86,8 +86,11 @@ TEST(PairRules, ConnectorBarsReachFromOneCellToTheOther) {
     const struct {
         Vec2i a, b;
         float angle, length;
-    } cases[] = {
-        {{5, 0}, {2, 0}, 0, 3.2f}, {{0, 1}, {0, 3}, -90, 2.1f}, {{4, 4}, {6, 2}, -135, 3}, {{7, 3}, {1, 4}, 0, 4}};
+    } cases[] = {{{5, 0}, {2, 0}, 0, 3.2f},
+                 {{0, 1}, {0, 3}, -90, 2.1f},
+                 {{4, 4}, {5, 5}, -45, 1.5f},
+                 {{4, 4}, {6, 2}, -135, 3},
+                 {{7, 3}, {1, 4}, 0, 4}};
     for (const auto& test : cases) {
         const ConnectorBar bar = ConnectorBars(test.a, test.b).front();
         EXPECT_FLOAT_EQ(bar.angle, test.angle);

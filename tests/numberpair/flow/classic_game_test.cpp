@@ -1,5 +1,7 @@
 #include "numberpair/flow/dialogs/dialog_game_over.h"
 #include "numberpair/flow/number_game_test.h"
+#include "platform/files.h"
+#include "platform/preferences.h"
 
 namespace {
 
@@ -119,6 +121,19 @@ TEST_F(ClassicGame, NoBoosterActsWhileAPairIsResolving) {
     EXPECT_EQ(Reads("Add Count"), "5");
 }
 
+TEST_F(ClassicGame, GoingHomeInAHurryLosesNoPoints) {
+    Open("number-classic");
+    Resume({"11.......", "23445____"});
+    Drive("pair 0 0 1 0\ntap Back\nwait 2");
+    EXPECT_EQ(Counters().ClassicCurrentScore, 11);
+}
+
+TEST_F(ClassicGame, ALossClosesTheSettingsThatWereOpenedJustBeforeIt) {
+    Open("number-classic");
+    Resume({"99123____"}, 0);
+    Drive("pair 0 0 1 0\ntap Settings\nuntil How to play\nuntil Play Again\nabsent How to play");
+}
+
 TEST_F(ClassicGame, AStuckPlayerIsLedToAdd) {
     Open("number-classic");
     Counters().NumHints = 1;
@@ -169,6 +184,21 @@ TEST_F(ClassicGame, TheLastAddEndsTheGameOnceAndRetryStartsAfresh) {
         Drive("tap Play Again\nwait 1\nabsent Play again");
         EXPECT_EQ(Drive("state").substr(0, 23), "score 0\nstage 1\nadds 5\n");
         EXPECT_EQ(NumbersInPlay(), 27);
+    }
+}
+
+TEST_F(ClassicGame, SupportGivesAStageAndAScoreBackOnce) {
+    std::filesystem::create_directories(options.dataDir);
+    options.configFile = options.dataDir / "config.json";
+    platform::WriteFile(options.configFile, R"({"SupportStageClassic": {"Users": [
+        {"UDID": "unlucky", "UserPseudoID": "", "Stage": 7, "Score": 900, "Version": 1}]}})");
+    Boot();
+    platform::prefs::SetString("user_id_ml", "unlucky");
+    Open("number-classic");
+
+    for (const std::string expected : {"score 900\nstage 7\n", "score 0\nstage 1\n"}) {
+        Lose();
+        EXPECT_EQ(Drive("tap Play Again\nwait 0.5\nstate").substr(0, expected.size()), expected);
     }
 }
 

@@ -62,6 +62,27 @@ TEST_F(GoalGame, ABadgeIsHandedOverOnAMapThatThenTakesTouchesAgain) {
     EXPECT_EQ(Profile().journeyLevelToPlay, 6);
 }
 
+TEST_F(GoalGame, AWinAfterTheJourneysEndClosesTheJourney) {
+    Open("number-score");
+    Profile().currentJourneyEndTime = engine::wall::Now() - engine::TimeSpan::FromHours(1);
+    const int journey = Profile().currentJourneyEvent;
+    Win();
+    Drive("absent Next level\ntap Continue\nwait 0.1\nabsent Victory!");
+    EXPECT_TRUE(Profile().journeyTimeout || Profile().currentJourneyEvent != journey);
+    Drive("wait 10");
+}
+
+TEST_F(GoalGame, TheLastDayOfAMonthEarnsItsTrophy) {
+    options.clock = engine::DateTime(2026, 5, 31);
+    Open("number-daily");
+    for (int day = 1; day < 31; ++day) {
+        DailyChallengeSave::Ins().GetOrCreateChallengeData(engine::DateTime(2026, 5, day)).IsCompleted = true;
+    }
+    Win();
+    Drive("wait 1\ntap Continue\nwait 3");
+    EXPECT_EQ(Sent("dailychallenge_complete"), 1);
+}
+
 TEST_F(GoalGame, JapanesePlayersReadTheLevelInEnglish) {
     options.language = "Japanese";
     Open("number-score-won");

@@ -41,7 +41,7 @@ NumberCombineResult CombineValues(int first, int second) {
 
 bool IsPathOpen(const Grid& board, Vec2i first, Vec2i second, int width) {
     if (first == second) return false;
-    if (std::pair(second.y, second.x) < std::pair(first.y, first.x)) std::swap(first, second);
+    if (ComesFirst(second, first)) std::swap(first, second);
 
     const Vec2i apart = second - first;
     const auto isOpenStraight = [&] { return IsOpenBetween(board, first, second, Stepping(glm::sign(apart))); };

@@ -201,7 +201,8 @@ Places BoardLogicGemMode::GetRandomGemTileIndex(int amount, int numOfRowCanSpawn
 }
 
 Places BoardLogicGemMode::GetRandomGemTileIndex(const Grid& board, int amount, Places listIdxCanSpawn) {
-    for (const ZqBoardItemData& gem : board.ToList(&ZqBoardItemData::IsGem))
+    for (const ZqBoardItemData& gem : board.ToList(&ZqBoardItemData::IsGem)) {
         DropAround(listIdxCanSpawn, gem.Position());
+    }
     return DrawApart(std::move(listIdxCanSpawn), amount);
 }

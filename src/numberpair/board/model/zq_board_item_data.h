@@ -1,6 +1,7 @@
 // One cell of the number board, and the small words that the rules are written in.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -88,6 +89,15 @@ using Cells = std::vector<ZqBoardItemData>;
 /// The place after this one in reading order.
 inline Vec2i NextPlace(Vec2i place, int width) {
     return place.x + 1 < width ? Vec2i(place.x + 1, place.y) : Vec2i(0, place.y + 1);
+}
+
+/// Whether `a` comes before `b` in reading order.
+inline bool ComesFirst(Vec2i a, Vec2i b) {
+    return a.y != b.y ? a.y < b.y : a.x < b.x;
+}
+
+inline std::pair<Vec2i, Vec2i> InReadingOrder(Vec2i a, Vec2i b) {
+    return ComesFirst(a, b) ? std::pair(a, b) : std::pair(b, a);
 }
 
 /// True for the eight places around `a`, and for `a` itself.

@@ -6,6 +6,7 @@
 #include "numberpair/board/model/board_fillers.h"
 #include "numberpair/board/model/game_defines_data.h"
 #include "numberpair/board/model/zq_tutorial_controller.h"
+#include "numberpair/flow/game_mode_names.h"
 #include "toolkit/collections/list_ext.h"
 #include "toolkit/debug/cheat_game.h"
 #include "toolkit/log/engine_log.h"
@@ -19,7 +20,6 @@ namespace {
 
 /// The colour of the Block, Gem and empty cells that an Add writes.
 constexpr int NO_COLOR = -1;
-constexpr std::array PLAY_NAMES = {"None", "Daily", "Journey", "Max"};
 
 /// What a saved game holds. Either half may be missing.
 struct SavedGame {
@@ -129,7 +129,7 @@ Cells ZqGameBoardLogic::DealOpeningBoard(bool useLevelDesign) {
                                     : BoardLogicGemMode::FillNumberIntoEmptyBoard(_board, numbers, targets);
         }
         default:
-            EngineLog::LogI("Case Default = {}", PLAY_NAMES.at(static_cast<size_t>(play)));
+            EngineLog::LogI("Case Default = {}", numberpair::NameOf(play));
             return useLevelDesign ? BoardLogicClassicMode::FillNumberFromLevelDesign(_board)
                                   : BoardLogicClassicMode::FillNumberIntoEmptyBoard(_board, numbers);
     }

@@ -18,10 +18,7 @@ void TutorialPhase::Fields(engine::Archive& field) {
     field("messages", messages);
 }
 
-ZqTutorialController::ZqTutorialController(std::string_view script, engine::Ref<engine::Object> dialogCompleteTutorial,
-                                           engine::Ref<engine::Object> bgDialogCompleteTutorial)
-    : _dialogCompleteTutorial(std::move(dialogCompleteTutorial)),
-      _bgDialogCompleteTutorial(std::move(bgDialogCompleteTutorial)) {
+ZqTutorialController::ZqTutorialController(std::string_view script) {
     const engine::Json json = engine::Json::Parse(script);
     _numberOfPhase = json.At("numberOfPhase").AsInt();
     _hintInterval = json.At("hintInterval").AsFloat();

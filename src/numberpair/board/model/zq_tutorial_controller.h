@@ -10,10 +10,6 @@
 #include "engine/base/math.h"
 #include "engine/base/signal.h"
 
-namespace engine {
-class Object;
-}
-
 /// What the player reads during one step. The header and the body are terms.
 struct TutorialMessage {
     int pairIndex = -1;
@@ -53,8 +49,7 @@ public:
 
     ZqTutorialController() = default;
     /// Throws `engine::JsonError` for a text that is no script.
-    explicit ZqTutorialController(std::string_view script, engine::Ref<engine::Object> dialogCompleteTutorial = {},
-                                  engine::Ref<engine::Object> bgDialogCompleteTutorial = {});
+    explicit ZqTutorialController(std::string_view script);
 
     /// Raised by every `CompleteOne`, and followed by exactly one of the other four.
     engine::Signal<> OnCompleteOne;
@@ -98,5 +93,4 @@ private:
     int _curPhaseIndex = 0;
     int _curActionIndex = -1;
     int _curTutorialIndex = -1;
-    engine::Ref<engine::Object> _dialogCompleteTutorial, _bgDialogCompleteTutorial;
 };

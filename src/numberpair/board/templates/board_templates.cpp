@@ -24,7 +24,7 @@ constexpr float MASK_HEIGHT = 0.11f;
 constexpr Vec2 FACE{-0.015f, 0.03f};
 
 /// On the layer "Board". A tile's own sprites sort as one, at 1 to 3.
-enum Order { RIM = -11, SHEET = -10, EMPTY_CELL = -2, CONNECTOR = 0, TILE = 1, FRAME = 4 };
+enum Order { RIM = -11, SHEET = -10, EMPTY_CELL = -2, TILDE = -1, CONNECTOR = 0, TILE = 1, FRAME = 4 };
 /// Within a tile.
 enum TileOrder { BLOCK = 4, OVERLAY = 5, NUMBER = 6 };
 
@@ -77,13 +77,19 @@ void BuildFrame(ObjectHandle root) {
     });
 }
 
+/// Its "mask" is a patch of empty cell that draws back. A real mask here would clip the tiles around it.
 void BuildTilde(ObjectHandle root) {
+    constexpr Color EMPTY_CELL_COLOR = Color::Hex(0xfaf3e5);
+
     const render::Sprite brush = GameDefinesData::Ins()->GetBlockBrush();
-    root->AddChild("mask")->AddComponent<render::SpriteMask>(Vec2(CELL));
-    AddMasked(root, "img0", brush, FRAME)->SetColor(look::GOLD);
-    const Renderer large = AddMasked(root, "img1", brush, FRAME);
+    AddMasked(root, "img0", brush, TILDE)->SetColor(look::GOLD);
+    const Renderer large = AddMasked(root, "img1", brush, TILDE);
     large->SetColor(look::GOLD);
     large->SetScale(2);
+
+    const Renderer cover = AddMasked(root, "mask", render::Sprite::White().WithPivot(ui::TOP), CONNECTOR);
+    cover->SetSize(Vec2(CELL));
+    cover->SetColor(EMPTY_CELL_COLOR);
     root->SetActive(false);
 }
 
@@ -151,14 +157,6 @@ void AddCaptions(const ObjectHandle& root, float width, ZqGameBoardUI::Refs& ref
     goal->SetActive(false);
 }
 
-void AddHand(const ObjectHandle& root, ZqGameBoardUI::Refs& refs) {
-    refs.tutorialHand = root->AddChild("Tutorial Hand");
-    // Low on the tile, so that the finger leaves the number to be read.
-    refs.handSpr = render::AddSprite(refs.tutorialHand, "hand", "kit/hand", {"Animation", 50}, {0.22f, -0.25f});
-    refs.handSpr->SetScale(0.72f);
-    refs.tutorialHand->SetActive(false);
-}
-
 engine::Ref<EngineObjectPooling> AddPool(const ObjectHandle& root, engine::Template source) {
     const ObjectHandle container = root->AddChild(source.name + " Pool");
     return container->AddComponent<EngineObjectPooling>(std::move(source), container);
@@ -188,7 +186,7 @@ GameDefinesData MakeDefines() {
 }  // namespace
 
 BoardParts BuildBoard(const engine::Ref<engine::Node>& parent, bool isTutorial) {
-    constexpr float TUTORIAL_SCALE = 1.6f;
+    constexpr float TUTORIAL_SCALE = 1.6f, TUTORIAL_HAND_SCALE = 0.72f;
 
     const Vec2i cells = isTutorial ? Vec2i(5, 3) : Vec2i(LINE_WIDTH, 10);
     const Vec2 window = Vec2(cells) * CELL;
@@ -235,12 +233,21 @@ BoardParts BuildBoard(const engine::Ref<engine::Node>& parent, bool isTutorial) 
         .bonusPool = AddPool(root, {"Bonus", BuildBonus}),
     };
     if (isTutorial) {
-        AddHand(root, refs);
+        refs.tutorialHand = AddPointingHand(root, CELL, TUTORIAL_HAND_SCALE);
     } else {
         AddCaptions(root, window.x, refs);
     }
     parts.boardUI = root->AddComponent<ZqGameBoardUI>(std::move(refs));
     return parts;
+}
+
+engine::Ref<PointingHand> AddPointingHand(const engine::Ref<engine::Node>& parent, float cellSide, float scale) {
+    const ObjectHandle hand = parent->AddChild("Pointing Hand");
+    const Renderer picture =
+        render::AddSprite(hand, "Hand", "kit/hand", {"Animation", 50}, Vec2(0.16f, -0.2f) * cellSide);
+    picture->SetScale(scale);
+    hand->SetActive(false);
+    return hand->AddComponent<PointingHand>(picture);
 }
 
 SpriteRef NumberSprites() {

@@ -2,13 +2,10 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "numberpair/board/view/pointing_hand.h"
 #include "numberpair/board/view/sprite_ref.h"
 
 class ZqGameBoardUI;
-
-namespace render {
-class SpriteRenderer;
-}
 
 namespace numberpair {
 
@@ -24,6 +21,9 @@ struct BoardParts {
 /// Ten lines of nine that hang from the parent's origin, with the stage above them; for the tutorial, three lines of
 /// five around the origin, with a pointing hand.
 BoardParts BuildBoard(const engine::Ref<engine::Node>& parent, bool isTutorial);
+
+/// Hidden until it is played. It points low on a cell of this side, so that the number can still be read.
+engine::Ref<PointingHand> AddPointingHand(const engine::Ref<engine::Node>& parent, float cellSide, float scale = 1.2f);
 
 /// The digits, by number. They are white, to be tinted.
 SpriteRef NumberSprites();

@@ -1,9 +1,11 @@
 #include "numberpair/board/view/hint_connector.h"
 
+#include "numberpair/board/model/zq_board_item_data.h"
+
 namespace numberpair {
 namespace {
 
-constexpr float GAP = 0.1f, DIAGONAL = 1.5f, CELL = 1.3f;
+constexpr float GAP = 0.1f, DIAGONAL = 1.5f;
 
 float StraightLength(float cells) {
     return cells + GAP * (cells - 1);
@@ -12,7 +14,7 @@ float StraightLength(float cells) {
 }  // namespace
 
 std::vector<ConnectorBar> ConnectorBars(Vec2i a, Vec2i b) {
-    const Vec2 first = ComesFirst(a, b) ? a : b, second = ComesFirst(a, b) ? b : a;
+    const auto [first, second] = std::pair<Vec2, Vec2>(InReadingOrder(a, b));
     const Vec2 apart = second - first;
 
     if (apart.y == 0) return {{.length = StraightLength(apart.x)}};
@@ -21,8 +23,8 @@ std::vector<ConnectorBar> ConnectorBars(Vec2i a, Vec2i b) {
 
     // Both bars reach well past the board's edge, where the window cuts them off.
     const float entering = second.x + 1 + GAP * second.x;
-    const float start = -CELL * (first.x + 1) - (CELL * (second.x + 1) + GAP * second.x);
-    return {{.length = 2 * (9 - first.x)}, {.position = {start, -CELL}, .length = 2 * entering}};
+    const float start = -CONNECTOR_CELL * (first.x + 1) - (CONNECTOR_CELL * (second.x + 1) + GAP * second.x);
+    return {{.length = 2 * (9 - first.x)}, {.position = {start, -CONNECTOR_CELL}, .length = 2 * entering}};
 }
 
 }  // namespace numberpair

@@ -6,6 +6,9 @@
 
 namespace numberpair {
 
+/// The distance between two cells, in the units of a bar's position.
+constexpr float CONNECTOR_CELL = 1.3f;
+
 /// One bar of the line that joins a pair.
 struct ConnectorBar {
     /// Where it starts, from the middle of the pair's first tile.
@@ -14,11 +17,6 @@ struct ConnectorBar {
     /// In bar units, which are a little less than a cell.
     float length = 0;
 };
-
-/// Whether `a` comes before `b` in reading order.
-inline bool ComesFirst(Vec2i a, Vec2i b) {
-    return a.y != b.y ? a.y < b.y : a.x < b.x;
-}
 
 /// One straight bar or, around a line's end, one that leaves the board on the right and one that enters on the left.
 std::vector<ConnectorBar> ConnectorBars(Vec2i a, Vec2i b);

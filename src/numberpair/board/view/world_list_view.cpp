@@ -269,7 +269,8 @@ tween::Handle WorldListView::ScrollBeforeRemoveLines(const std::vector<int>& rem
     const bool shrinksToWindow = LineCount() > inView && LineCount() - std::ssize(removedLines) <= inView;
     const int linesLeft = shrinksToWindow ? inView : LineCount() - static_cast<int>(goneForGood);
 
-    const float target = Heights(linesLeft + _refs.numExtraLines - inView);
+    // A board that was dealt for a shorter screen has fewer lines than the window.
+    const float target = Heights(std::max(linesLeft + _refs.numExtraLines - inView, 0));
     return ScrollOffset() >= target ? ScrollTo(target) : tween::Handle();
 }
 

@@ -59,8 +59,9 @@ void ZqBoardItemObject::Release() {
     _refs.pointerEvents->ReleaseEvents();
     StopBouncing();
     tween::KillOwnedBy(this);
-    for (const Renderer& renderer : {_refs.numberRenderer, _refs.woodBlock, _refs.gemBlock})
+    for (const Renderer& renderer : {_refs.numberRenderer, _refs.woodBlock, _refs.gemBlock}) {
         tween::KillTarget(renderer);
+    }
     _refs.tileClearHighlight->SetAlpha(0);
     _refs.gemSelectBorder->SetActive(false);
     SetTileOnTop(false, 0);

@@ -49,6 +49,12 @@ bool IsDialogShowing() {
                                [](auto type) { return DialogManager::Instance()->IsShowingDialog(type); });
 }
 
+/// A press reaches the tile under it even through a card or an ad that has taken it.
+bool IsPointerCovered(const InGameHUD& hud) {
+    const engine::Ref<engine::Object> target = ui::TargetAt(CustomInput::GetPointerScreenSpacePosition());
+    return target && target != hud.Input()->GetObject();
+}
+
 }  // namespace
 
 ZqGameBoardUI::ZqGameBoardUI(Refs refs)
@@ -265,7 +271,7 @@ void ZqGameBoardUI::ChooseNumber(TileRef it) {
     if (_areTilesBlocked) return;
 
     const bool isOnBoard = IsPressOnBoard(it);
-    if (IsPressRefused(isOnBoard) || !isOnBoard) return;
+    if (IsPressRefused(isOnBoard) || !isOnBoard || IsPointerCovered(*_inGameHUD)) return;
 
     if (_tutorialController) {
         if (!_tutorialController->IsValidChoose(it->x, it->y)) return;

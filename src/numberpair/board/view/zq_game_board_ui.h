@@ -14,6 +14,9 @@ class EngineObjectPooling;
 class InGameHUD;
 class ZqTutorialController;
 
+namespace numberpair {
+class PointingHand;
+}
 namespace render {
 class Particles;
 }
@@ -38,9 +41,8 @@ public:
         engine::Ref<ui::Label> stageTxt, dailyTargetScoreTxt;
         engine::Ref<engine::Node> dailyGoal;
         engine::Ref<ui::Image> badgeFill;
-        /// Only the tutorial's board has these two.
-        engine::Ref<engine::Node> tutorialHand;
-        engine::Ref<render::SpriteRenderer> handSpr;
+        /// Only the tutorial's board has one.
+        engine::Ref<numberpair::PointingHand> tutorialHand;
     };
 
     explicit ZqGameBoardUI(Refs refs);
@@ -196,7 +198,6 @@ private:
     ZqGameAnimation::PooledSprite CreateAnimationWood(int number, numberpair::TileType type);
 
     tween::Handle DropBoard(const numberpair::Grid& currentBoard);
-    void PointHand(Vec2 first, Vec2 second);
 
     Refs _refs;
     engine::Ref<::InGameHUD> _inGameHUD;
@@ -224,5 +225,5 @@ private:
 
     engine::Ref<ZqTutorialController> _tutorialController;
     std::optional<Vec2i> _lastPairFirstItem;
-    tween::Handle _handTween, _delayHand;
+    tween::Handle _delayHand;
 };

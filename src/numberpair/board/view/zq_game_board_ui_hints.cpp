@@ -129,8 +129,8 @@ void ZqGameBoardUI::DisableHintHighlight() {
 
 void ZqGameBoardUI::SetHintFrames(bool enable) {
     for (const ZqBoardItemData& cell : _hintHighlightTiles) {
-        if (const TileRef tile = _dynamicBoard.Get(cell.x, cell.y))
-            SetEnableChooseFrame(tile, enable, HintKindOf(cell));
+        const TileRef tile = _dynamicBoard.Get(cell.x, cell.y);
+        if (tile) SetEnableChooseFrame(tile, enable, HintKindOf(cell));
     }
 }
 

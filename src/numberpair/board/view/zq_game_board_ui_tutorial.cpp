@@ -2,6 +2,7 @@
 
 #include "numberpair/board/model/zq_game_board_logic.h"
 #include "numberpair/board/model/zq_tutorial_controller.h"
+#include "numberpair/board/view/pointing_hand.h"
 #include "numberpair/board/view/zq_game_board_ui.h"
 #include "toolkit/events/event_dispatch.h"
 
@@ -50,42 +51,14 @@ void ZqGameBoardUI::SetTutorialHint(const ZqBoardItemData& it1, const ZqBoardIte
         const TileRef first = _dynamicBoard.Get(it1.x, it1.y), second = _dynamicBoard.Get(it2.x, it2.y);
         const bool isCurrent = _tutorialController && _tutorialController->CurrentTutorialIndex() == step;
         if (isCurrent && step != STEP_AFTER_HINT && first && second) {
-            PointHand(first->obj->Position(), second->obj->Position());
+            _refs.tutorialHand->PlayTutorialHand(first->obj->Position(), second->obj->Position());
         } else {
             DisableTutorialHand();
         }
     });
 }
 
-void ZqGameBoardUI::PointHand(Vec2 first, Vec2 second) {
-    constexpr float APPEAR_SECONDS = 0.25f, PRESS_SECONDS = 0.15f, VANISH_SECONDS = 0.5f;
-    constexpr float MOVE_SECONDS = 0.1f, REST_SECONDS = 0.15f, PRESS_SCALE = 1.2f;
-
-    const engine::Ref<engine::Node> hand = _refs.tutorialHand;
-    const auto tap = [&] {
-        return tween::Sequence(this)
-            .Append(tween::Fade(_refs.handSpr, 1, APPEAR_SECONDS).Ease(Ease::InQuad))
-            .Append(tween::Scale(hand, PRESS_SCALE, PRESS_SECONDS))
-            .Append(tween::Scale(hand, 1, PRESS_SECONDS))
-            .Join(tween::Fade(_refs.handSpr, 0, VANISH_SECONDS).Ease(Ease::InQuad));
-    };
-
-    _handTween.Kill();
-    hand->SetPosition(first);
-    hand->SetScale(1);
-    hand->SetActive(true);
-    _refs.handSpr->SetAlpha(0);
-    _handTween = tween::Sequence(this)
-                     .AppendCallback([hand, first] { hand->SetPosition(first); })
-                     .Append(tap())
-                     .Append(tween::Move(hand, second, MOVE_SECONDS).Ease(Ease::InQuad))
-                     .Append(tap())
-                     .AppendInterval(REST_SECONDS)
-                     .Loops(tween::FOREVER);
-}
-
 void ZqGameBoardUI::DisableTutorialHand() {
-    _handTween.Kill();
     _delayHand.Kill();
-    if (_refs.tutorialHand) _refs.tutorialHand->SetActive(false);
+    if (_refs.tutorialHand) _refs.tutorialHand->HideTutorialHand();
 }

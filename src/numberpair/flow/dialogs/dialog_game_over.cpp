@@ -25,10 +25,6 @@ constexpr int CLOSE_PERCENT = 60;
 /// For which a button stays locked after the animation that it waited for.
 constexpr float ADMIRE_SECONDS = 0.5f;
 
-const char* ByPlay(GamePlay play, const char* daily, const char* journey, const char* other) {
-    return play == GamePlay::Daily ? daily : play == GamePlay::Journey ? journey : other;
-}
-
 void PlayUnlessPlaying(const char* sound) {
     if (!SoundManager::IsPlaying(sound)) SoundManager::Play(sound);
 }
@@ -103,15 +99,15 @@ void DialogGameOver::SetupGemResult() {
     const std::span<const int> slots = numberpair::GemSlots(goals.size());
     for (const GemSlot& slot : _refs.gemList) slot.gem->SetActive(false);
 
-    int wanted = 0, missing = 0;
+    int wanted = 0, collected = 0;
     for (size_t i = 0; i < goals.size(); ++i) {
         const GemSlot& slot = _refs.gemList[slots[i]];
         slot.gem->SetGemSprite(goals[i].sprite, true);
         slot.nbGemText->SetText(std::to_string(goals[i].Missing()));
         wanted += goals[i].target;
-        missing += goals[i].Missing();
+        collected += goals[i].collected;
     }
-    SetRibbonStatus(numberpair::Percent(wanted - missing, wanted));
+    SetRibbonStatus(numberpair::Percent(collected, wanted));
 }
 
 void DialogGameOver::SetupScoreResult(int score) {
@@ -225,7 +221,11 @@ engine::Routine DialogGameOver::RecusiveGemFallDown() {
     SetupGemFallDown(-5, 0);
     for (int i = 0; i < FURTHER_GEMS; ++i) {
         co_await engine::Seconds(0.2f);
-        i % 2 == 0 ? SetupGemFallDown(-6, 0) : SetupGemFallDown(0, 7);
+        if (i % 2 == 0) {
+            SetupGemFallDown(-6, 0);
+        } else {
+            SetupGemFallDown(0, 7);
+        }
     }
 }
 

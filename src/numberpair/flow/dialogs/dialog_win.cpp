@@ -39,8 +39,8 @@ bool LastLevelHadBadge() {
 
 void AskForRatingIf(bool isDue) {
     constexpr float DELAY = 0.9f;
-    if (isDue)
-        tween::DelayedCall(Game::instance, DELAY, [] { DialogManager::Instance()->ShowDialog(DialogType::RateUs); });
+    if (!isDue) return;
+    tween::DelayedCall(Game::instance, DELAY, [] { DialogManager::Instance()->ShowDialog(DialogType::RateUs); });
 }
 
 /// False unless the day just won was the last one missing from its month.
@@ -195,9 +195,8 @@ tween::Sequence DialogWin::ScoreAnimationPopup() {
 }
 
 void DialogWin::ShowResultAfter(const tween::Sequence& lead, GamePlay gamePlay) {
-    const char* placement = gamePlay == GamePlay::Daily     ? "before show win dc"
-                            : gamePlay == GamePlay::Journey ? "before show win journey"
-                                                            : "before show lose classic ";
+    const char* placement =
+        ByPlay(gamePlay, "before show win dc", "before show win journey", "before show lose classic ");
     lead.OnComplete([=, this] { AfterInterstitial(placement, [=, this] { ShowResult(gamePlay); }); });
 }
 
@@ -220,6 +219,7 @@ tween::Sequence DialogWin::FillBadgeDaily() {
 }
 
 void DialogWin::Leave(std::string_view tab) {
+    SoundManager::Play("ButtonClick");
     numberpair::BlockTouches(false);
     OnClose();
     Hide(false);

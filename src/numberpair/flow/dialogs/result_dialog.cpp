@@ -53,6 +53,11 @@ tween::Handle ResultDialog::CountUp(const engine::Ref<ui::Label>& label, int to,
     });
 }
 
+const char* ResultDialog::ByPlay(GamePlay play, const char* daily, const char* journey, const char* other) {
+    if (play == GamePlay::Daily) return daily;
+    return play == GamePlay::Journey ? journey : other;
+}
+
 void ResultDialog::AfterInterstitial(const char* placement, engine::Action next) {
     GameUtils::ShowInters(
         Showing(), [next = std::move(next)](bool) { next(); }, placement);

@@ -49,6 +49,8 @@ protected:
     /// Counts from 0 into a label, each number followed by `suffix`.
     static tween::Handle CountUp(const engine::Ref<ui::Label>& label, int to, float seconds, const char* suffix = "");
 
+    /// The one of three placements that goes with the kind of play.
+    static const char* ByPlay(GamePlay play, const char* daily, const char* journey, const char* other);
     /// Goes on when the interstitial is over, or at once when there is none to show.
     void AfterInterstitial(const char* placement, engine::Action next);
     /// The same for a button, and no further button will act.

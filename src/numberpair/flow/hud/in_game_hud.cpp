@@ -136,9 +136,9 @@ void InGameHUD::UpdateScoreIngame(GameMode mode) {
     } else if (mode == GameMode::Block) {
         ShowProgress(counters.BlockModeCurrentScore);
     } else if (mode == GameMode::Score) {
-        if (_currentGamePlay == GamePlay::Daily && !Game::instance->DailyChallengeDataCurrent) {
-            EngineLog::LogE("dailyChallenge Data NULLL!!");
-            return;
+        if (_currentGamePlay == GamePlay::Daily) {
+            if (!Game::instance->DailyChallengeDataCurrent) return EngineLog::LogE("dailyChallenge Data NULLL!!");
+            EngineLog::LogI("[Daily] Update target Score InGameHub ");
         }
         ShowProgress(counters.CurrentScore());
     }
@@ -150,7 +150,11 @@ void InGameHUD::ShowProgress(int current) {
     _refs.topBar.currentScoreTxt->SetText(std::to_string(shown));
     _refs.topBar.currentDailyScoreTxt->SetText(std::to_string(shown));
     _refs.topBar.targetScoreTxt->SetText(std::to_string(target));
-    _currentGamePlay == GamePlay::Daily ? FillDailyBadge(shown, target) : FillGameScore(shown, target);
+    if (_currentGamePlay == GamePlay::Daily) {
+        FillDailyBadge(shown, target);
+    } else {
+        FillGameScore(shown, target);
+    }
 }
 
 void InGameHUD::FillGameScore(int current, int target) {
@@ -229,6 +233,7 @@ float InGameHUD::ScaleSize() const {
 void InGameHUD::BackToHome() {
     GameManager& manager = Manager();
     if (manager.IsWinCurrentMode() || manager.IsClearStage()) return;
+    if (manager.IsInState(Zq_GameState::ClassicUpdate)) return;  // the lines that the pair emptied have yet to score
 
     UserProfileData::Ins().canShowTip = true;
     UserProfileData::Ins().checkBooster = numberpair::AddLesson::IDLE;
@@ -252,8 +257,13 @@ void InGameHUD::SetInputBlock(bool block) {
 }
 
 void InGameHUD::CheckShowBanner() {
-    EngineLog::LogI("OnShowBannerWhenLoaded: {}", IsInGame ? "not in portal" : "portal");
-    IsInGame ? AdsManager::ShowBanner() : AdsManager::HideBanner();
+    if (IsInGame) {
+        EngineLog::LogI("OnShowBannerWhenLoaded: not in portal");
+        AdsManager::ShowBanner();
+    } else {
+        EngineLog::LogI("OnShowBannerWhenLoaded: portal");
+        AdsManager::HideBanner();
+    }
 }
 
 void InGameHUD::OnShowBannerWhenLoaded() {

@@ -59,9 +59,11 @@ void InGameHUD::OnBoosterButton(Booster type) {
         if (type == Booster::Add) DoFadeBtnTutorial();
         OnUseBooster(type);
     } else if (type == Booster::Hint) {
-        stock.NumHints > 0 ? OnUseBooster(type) : OfferHintsForVideo();
+        if (stock.NumHints <= 0) return OfferHintsForVideo();
+        OnUseBooster(type);
     } else if (stock.NumAdds > 0) {
-        _currentTimerShowAddInter > GameConfig::GetTimeBetweenToAddRow() ? AddAfterInterstitial() : OnUseBooster(type);
+        if (_currentTimerShowAddInter > GameConfig::GetTimeBetweenToAddRow()) return AddAfterInterstitial();
+        OnUseBooster(type);
     }
 }
 

@@ -6,10 +6,12 @@
 #include "events/journey/play/gem_ui.h"
 #include "events/journey/play/topbar_gem_mode.h"
 #include "numberpair/flow/game_manager.h"
+#include "numberpair/flow/game_mode_names.h"
 #include "numberpair/flow/goals.h"
 #include "numberpair/flow/hud/flights.h"
 #include "numberpair/flow/hud/in_game_hud.h"
 #include "toolkit/events/event_dispatch.h"
+#include "toolkit/log/engine_log.h"
 
 using numberpair::GoalGem;
 using numberpair::Manager;
@@ -58,6 +60,7 @@ void InGameHUD::SetupGameAnimateInfo(GameMode mode, GamePlay play) {
     const bool hasTarget = mode == GameMode::Block || mode == GameMode::Score;
 
     ResetGoalPanel();
+    if (mode == GameMode::Score) EngineLog::LogI("[SetupGameAnimateInfo] gamePlay={}", numberpair::NameOf(play));
     if (mode == GameMode::Classic ? !SetupClassicPanel() : Manager().isContinue) return;
 
     numberpair::BlockTouches(true);
@@ -186,7 +189,7 @@ void InGameHUD::MoveGemFromPathToTopBar() {
 
 tween::Handle InGameHUD::MoveGemWithPath(engine::Ref<GemUI> gem, const BezierWaypointController& path) {
     return tween::Path(gem, path.GetPath(), 0.5f).Ease(Ease::InQuad).OnComplete(this, [this, gem] {
-        gem->SetLocalPosition(_gemAnimBasePos.front());
+        gem->SetPosition(_refs.goal.targetScorePanel->ToWorld(_gemAnimBasePos.front()));
         gem->gemImage()->SetColor(Color::White());
     });
 }

@@ -1,6 +1,6 @@
-#include "data/defines.h"
 #include "data/journey_profile_data.h"
 #include "data/user_profile_data.h"
+#include "numberpair/board/game_in_play.h"
 #include "numberpair/board/view/zq_game_board_ui.h"
 #include "numberpair/flow/game.h"
 #include "numberpair/flow/game_manager.h"
@@ -102,7 +102,7 @@ void FSMChooseNumber::RefusePair(TileRef first, TileRef second) {
     numberpair::BlockTouches(true);
     shake.OnKill([this] {
         ReleaseAllChoose();
-        numberpair::BlockTouches(Defines::isWonDailyToday && _manager->gamePlay() == GamePlay::Daily);
+        numberpair::BlockTouches(numberpair::IsDailyWon());
     });
 }
 

@@ -2,6 +2,7 @@
 #include "engine/ui/label.h"
 #include "numberpair/board/view/zq_game_board_ui.h"
 #include "numberpair/flow/game_manager.h"
+#include "numberpair/flow/game_mode_names.h"
 #include "numberpair/flow/global_info.h"
 #include "numberpair/flow/hud/in_game_hud.h"
 #include "numberpair/flow/states/game_states.h"
@@ -46,10 +47,14 @@ void FSMUpdateClassic::Resolve() {
 
     bool isGoalMet = _manager->IsWinCurrentMode();
     const bool isClear = Logic().IsClearStage();
-    if (!isGoalMet && isClear && !InTutorial()) isGoalMet = ClearStage();
-
     if (isGoalMet) {
         EngineLog::LogI("Flow: Is endgame = true");
+    } else if (isClear && !InTutorial()) {
+        isGoalMet = ClearStage();
+    }
+
+    if (isGoalMet) {
+        EngineLog::LogI("Flow: Is endgame 2 = true");
         _manager->SetEndGame();
         HUD().UpdateScoreIngame(_manager->CurrenGameMode);
         DialogManager::Instance()->HideDialog(DialogManager::DialogType::Setting);
@@ -99,7 +104,7 @@ bool FSMUpdateClassic::ClearStage() {
 }
 
 void FSMUpdateClassic::ShowStageScore() {
-    EngineLog::LogI("Clear stage GameMode={}", static_cast<int>(_manager->CurrenGameMode));
+    EngineLog::LogI("Clear stage GameMode={}", numberpair::NameOf(_manager->CurrenGameMode));
     const auto label = HUD().SetupScoreAnimationPool();
     const Vec2 start = HUD().Position();
     const tween::Handle rise =
@@ -117,7 +122,11 @@ void FSMUpdateClassic::ShowStageScore() {
 void FSMUpdateClassic::Route(bool isGoalMet) {
     _manager->CompleteTutorialStep();
     if (isGoalMet && !InTutorial() && !_manager->isEndPlaying) {
-        _manager->CurrenGameMode == GameMode::Gem ? _manager->WinGame() : _manager->WinScoreMode();
+        if (_manager->CurrenGameMode == GameMode::Gem) {
+            _manager->WinGame();
+        } else {
+            _manager->WinScoreMode();
+        }
     }
     _manager->DoTransition(Zq_GameState::ChooseNumber);
 }

@@ -94,7 +94,11 @@ void FSMUseBooster::UseHint() {
 
     if (_manager->canGetNewHint()) {
         View().ReleaseAllNumberFrame();
-        hint.found ? MarkHint(hint) : AnswerNoPair();
+        if (hint.found) {
+            MarkHint(hint);
+        } else {
+            AnswerNoPair();
+        }
     } else {
         // The pair that was paid for is still marked.
         SoundManager::Play("HintApply");

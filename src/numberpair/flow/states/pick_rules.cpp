@@ -1,13 +1,6 @@
 #include "numberpair/flow/states/pick_rules.h"
 
 namespace numberpair {
-namespace {
-
-std::pair<Vec2i, Vec2i> InReadingOrder(Vec2i a, Vec2i b) {
-    return std::pair(a.y, a.x) < std::pair(b.y, b.x) ? std::pair(a, b) : std::pair(b, a);
-}
-
-}  // namespace
 
 Distance DistanceOf(Vec2i first, Vec2i second) {
     const auto [from, to] = InReadingOrder(first, second);

@@ -138,6 +138,7 @@ Ref<InGameGuide> AddGuide(const Ref<Node>& page) {
     group->SetAlpha(0);
 
     const auto card = look::AddCard(guide, "Card", At(ui::BOTTOM, {0, InGameGuide::OUTSIDE_Y}, {900, 210}));
+    card->AddComponent<ui::Blocker>();
     const auto disc = ui::AddImage(card, "Disc", "kit/round_mint", At(ui::LEFT, {116, 0}, {132, 139}));
     ui::AddLabel(card, "txt", "", text::BODY.Aligned(ui::LEFT), ui::Stretch({214, 20, 70, 20}));
     look::AddCloseButton(card, At(ui::TOP_RIGHT, {-22, -18}, {104, 104}))->SetName("closeBtn");

@@ -1,6 +1,6 @@
-#include "playable/pointing_hand.h"
+#include "numberpair/board/view/pointing_hand.h"
 
-namespace playable {
+namespace numberpair {
 
 void PointingHand::PlayTutorialOneHand(Vec2 point) {
     const tween::Sequence pass = Appear(point);
@@ -47,4 +47,4 @@ void PointingHand::Repeat(const tween::Sequence& pass) {
     _handTween = pass.AppendInterval(REST_SECONDS).Loops(tween::FOREVER);
 }
 
-}  // namespace playable
+}  // namespace numberpair

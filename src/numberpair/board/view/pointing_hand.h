@@ -3,7 +3,7 @@
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
 
-namespace playable {
+namespace numberpair {
 
 /// The hand that shows where to tap, over and over until it is hidden. Points are in the world.
 class PointingHand : public engine::Component {
@@ -25,4 +25,4 @@ private:
     tween::Handle _handTween;
 };
 
-}  // namespace playable
+}  // namespace numberpair
