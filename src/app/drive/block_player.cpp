@@ -82,12 +82,6 @@ bool CanMove() {
     return std::ranges::any_of(pieces, CanLift) || std::ranges::any_of(pieces, CanTurn);
 }
 
-void PressOn(Hands& hands) {
-    for (const std::string_view button : WAYS_ON) {
-        if (const std::optional<Vec2> spot = SpotWithinReach(button)) return hands.Tap(*spot);
-    }
-}
-
 /// Waits out effects and presses whatever leads on, until a move can be made.
 void GetToPlay(Hands& hands) {
     for (double waited = 0; waited < PATIENCE_SECONDS; waited += GLANCE_SECONDS) {
@@ -186,6 +180,12 @@ void Place(Hands& hands, int slot, Vec2i cell) {
     hands.Move(OnScreen(grip + SWING));
     hands.Move(OnScreen(grip + way / GameController::DRAG_TRAVEL));
     hands.Up();
+}
+
+void PressOn(Hands& hands) {
+    for (const std::string_view button : WAYS_ON) {
+        if (const std::optional<Vec2> spot = SpotWithinReach(button)) return hands.Tap(*spot);
+    }
 }
 
 void PlayOneMove(Hands& hands) {

@@ -172,7 +172,7 @@ std::string Driver::Run(const std::string& command, Arguments& arguments) {
              const Vec2i first = arguments.Cell();
              number_player::Pair(_hands, first, arguments.Cell());
          }},
-        {"autoplay", [&] { Autoplay(arguments.Count()); }},
+        {"autoplay", [&] { Autoplay(arguments); }},
         {"monkey",
          [&] {
              for (int count = arguments.Count(); count > 0; --count) _monkey.Act();
@@ -201,11 +201,27 @@ void Driver::Tap(Arguments& arguments) {
     _hands.Tap(*point);
 }
 
-void Driver::Autoplay(int moves) {
-    for (; moves > 0; --moves) {
+void Driver::Autoplay(Arguments& arguments) {
+    if (Arguments(arguments).Word() == "until") {
+        arguments.Word();
+        return PlayUntil(arguments.Text());
+    }
+    for (int moves = arguments.Count(); moves > 0; --moves) {
         const auto inPlay = [] { return block_player::IsInPlay() || number_player::IsInPlay(); };
         Expect(_hands.WaitUntil(inPlay), "no game is in play");
         (block_player::IsInPlay() ? block_player::PlayOneMove : number_player::PlayOneMove)(_hands);
+    }
+}
+
+void Driver::PlayUntil(const std::string& text) {
+    constexpr double LONGEST_SECONDS = 1200, GLANCE_SECONDS = 0.2;
+
+    const double deadline = engine::time::SinceStartup() + LONGEST_SECONDS;
+    while (!Spot(text)) {
+        Expect(engine::time::SinceStartup() < deadline, "it did not appear in 20 minutes of play");
+        if (block_player::TryMove(_hands) || number_player::TryMove(_hands)) continue;
+        (block_player::IsInPlay() ? block_player::PressOn : number_player::PressOn)(_hands);
+        _hands.Wait(GLANCE_SECONDS);
     }
 }
 

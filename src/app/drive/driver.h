@@ -29,7 +29,8 @@ private:
 
     std::string Run(const std::string& command, Arguments& arguments);
     void Tap(Arguments& arguments);
-    void Autoplay(int moves);
+    void Autoplay(Arguments& arguments);
+    void PlayUntil(const std::string& text);
     void Shoot(const std::string& file);
 
     Hands _hands;

@@ -101,12 +101,6 @@ void TapBooster(Hands& hands, Booster booster) {
     hands.Tap(OnScreen(Page().InGameHUD->GetBoosterButton(booster)->Position()));
 }
 
-void PressOn(Hands& hands) {
-    for (const std::string_view button : WAYS_ON) {
-        if (const std::optional<Vec2> spot = SpotWithinReach(button)) return hands.Tap(*spot);
-    }
-}
-
 /// Does what the tutorial's step asks, if it is ready for that.
 bool TryLesson(Hands& hands, const ZqTutorialController& tutorial) {
     if (!numberpair::InTutorial() || tutorial.CurrentTutorialIndex() < 0) return false;
@@ -171,6 +165,12 @@ bool TryMove(Hands& hands, engine::Random* whim) {
     if (numberpair::Counters().NumAdds <= 0 || Page().BoardLogic.IsClearStage()) return false;
     TapBooster(hands, Booster::Add);
     return true;
+}
+
+void PressOn(Hands& hands) {
+    for (const std::string_view button : WAYS_ON) {
+        if (const std::optional<Vec2> spot = SpotWithinReach(button)) return hands.Tap(*spot);
+    }
 }
 
 void PlayOneMove(Hands& hands) {

@@ -25,6 +25,8 @@ bool IsInPlay();
 std::string State();
 /// Drags the piece in a tray slot (0 to 2) so that its top left corner lands on this cell.
 void Place(Hands& hands, int slot, Vec2i cell);
+/// Presses a button that leads back to play, if one is within reach.
+void PressOn(Hands& hands);
 /// Makes one sensible move, first getting past whatever stands in the way (an effect, an ad, the end of a game).
 void PlayOneMove(Hands& hands);
 /// Makes a move if the game waits for one just now. With a `whim` it is any that fits, which soon loses the game.
@@ -39,6 +41,8 @@ bool IsInPlay();
 std::string State();
 /// Taps two cells, scrolling to them if need be.
 void Pair(Hands& hands, Vec2i first, Vec2i second);
+/// Presses a button that leads back to play, if one is within reach.
+void PressOn(Hands& hands);
 /// Makes one sensible move, first getting past whatever stands in the way (an effect, an ad, the end of a game).
 void PlayOneMove(Hands& hands);
 /// Makes a move if the game waits for one just now. With a `whim` it squanders its Adds.

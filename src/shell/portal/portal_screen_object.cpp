@@ -265,6 +265,7 @@ void PortalScreenObject::CheckShowRatingPanel() {
     if (!settings.CanShowRating || !settings.IsNotShowRatingYet()) return;
 
     engine::Instantiate(_refs.canvasRatingTemplate);
+    EngineLog::LogI("Show rating panel");
     settings.DateRating = GameData::Today();
     settings.Save();
 }

@@ -1,7 +1,6 @@
 #include "events/daily/calendar.h"
 
 #include "app/drive/eyes.h"
-#include "app/drive/players.h"
 #include "data/user_profile_data.h"
 #include "events/daily/daily_challenge_save.h"
 #include "events/daily/daily_trophy_controller.h"
@@ -23,15 +22,6 @@ protected:
     static void Win(int year, int month, int firstDay, int lastDay) {
         for (int day = firstDay; day <= lastDay; ++day) {
             DailyChallengeSave::Ins().GetOrCreateChallengeData({year, month, day}).IsCompleted = true;
-        }
-    }
-
-    /// Plays on from wherever the game is, through its win dialog and back to the calendar.
-    void WinChallenge() {
-        ASSERT_TRUE(Hands().WaitUntil(app::number_player::IsInPlay));
-        for (int moves = 0; app::number_player::IsInPlay(); ++moves) {
-            ASSERT_LT(moves, 300);
-            Drive("autoplay 1");
         }
     }
 
@@ -96,8 +86,7 @@ TEST_F(DailyTab, AChallengeGoesOnAfterARelaunchAndEarnsItsStar) {
     EXPECT_EQ(Cell(10)->CurrentProgress(), DayButton::Progress::Playing);
     EXPECT_EQ(Drive("tap Play Daily\n until 10 May 2024\n wait 0.5\n tap Continue\n wait 3\n state"), left);
 
-    WinChallenge();
-    Drive("until 1/31\n until Not Now\n wait 0.5\n tap Not Now\n wait 1");
+    Drive("autoplay until 1/31\n until Not Now\n wait 0.5\n tap Not Now\n wait 1");
     EXPECT_TRUE(Cell(10)->FindChild("Face/Won")->IsActive());
     EXPECT_EQ(Calendar::Ins->selectedDate, DateTime(2024, 5, 9));
 
@@ -122,10 +111,7 @@ TEST_F(DailyTab, TheLastWinOfAMonthRevealsItsTrophyWhichTheCabinetKeeps) {
     UserProfileData::Ins().dailyTargetScoresForceDefault = {10};
     Launch("daily");
     EXPECT_EQ(Picture("Trophy Stand/Trophy")->GetSprite().Name(), "daily/trophy_grey_5");
-    Drive("until 30/31\n tap Play Daily");
-    WinChallenge();
-
-    Drive("until 31/31\n wait 1.5\n absent Not Now");
+    Drive("until 30/31\n tap Play Daily\n autoplay until 31/31\n wait 1.5\n absent Not Now");
     const auto cover = Picture("Trophy Stand/Trophy Cover/Trophy");
     EXPECT_EQ(cover->GetSprite().Name(), "daily/trophy_grey_5");
     EXPECT_GT(cover->effects.dissolve, 0);

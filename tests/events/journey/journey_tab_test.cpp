@@ -169,6 +169,20 @@ TEST_F(JourneyTabTest, AJourneyWhoseBundleIsGoneLeavesTheProgressAlone) {
     EXPECT_FALSE(Profile().allJourneysCompleted);
 }
 
+TEST_F(JourneyTabTest, EveryQuoteIsLegibleOnItsPlaque) {
+    Launch("journey");
+    const auto plaque = Node(3)->FindChild("Plaque/Quote")->RequireComponent<ui::Label>();
+    for (const char* name : {"harbour", "grove", "dunes", "snow", "fair"}) {
+        const auto data = journey::ParseJourney(assets::Read(fmt::format("levels/journeys/{}.json", name)).value());
+        for (const std::string& quote : data.ListQuote) {
+            for (const std::string& language : terms::Languages()) {
+                plaque->SetText(terms::TranslateTo(language, quote));
+                EXPECT_GE(plaque->FittedFontSize(), 32) << plaque->Text();
+            }
+        }
+    }
+}
+
 TEST_F(JourneyTabTest, TheAwardsStepThroughTheQuartersThatHoldBadges) {
     Launch("journey");
     Profile().currentJourneyEvent = 2;

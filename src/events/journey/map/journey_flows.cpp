@@ -10,6 +10,7 @@
 #include "toolkit/audio/sound_manager.h"
 #include "toolkit/events/event_dispatch.h"
 #include "toolkit/log/engine_log.h"
+#include "toolkit/util/text.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void JourneyController::ShowTabJourney() {
     }
     _levelUp.Stop();
     _refs.playButton->SetInteractable(true);
-    EngineLog::LogI("PlayEffectMoveNextLevel here {}", profile.isLevelUpJourney);
+    EngineLog::LogI("PlayEffectMoveNextLevel here {}", toolkit::BoolText(profile.isLevelUpJourney));
     if (profile.isLevelUpJourney) _levelUp = StartRoutine(PlayEffectMoveNextLevel());
 }
 
@@ -63,8 +64,8 @@ void JourneyController::ToggleAwardsTab(bool active) {
 
 void JourneyController::CheckShowDialogBadge() {
     UserProfileData& profile = UserProfileData::Ins();
-    EngineLog::LogI("CheckShowDialogBadge {} {} {}", profile.journeyLevelToPlay, profile.checkExitJourneyBadge,
-                    NodeCount());
+    EngineLog::LogI("CheckShowDialogBadge {} {} {}", profile.journeyLevelToPlay,
+                    toolkit::BoolText(profile.checkExitJourneyBadge), NodeCount());
     // At level 1 the badge belongs to a journey that has been left.
     if (profile.journeyLevelToPlay == 1 || !PassedNode()) profile.checkExitJourneyBadge = false;
 

@@ -7,6 +7,7 @@
 #include "events/journey/map/journey_scenery.h"
 #include "events/journey/map/journey_top_holder_controller.h"
 #include "toolkit/log/engine_log.h"
+#include "toolkit/util/text.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ engine::Ref<JourneyNode> JourneyController::NodeAt(int level) const {
 
 void JourneyController::SetupAfterCheckInternet(bool isAvailable, bool didLoadMap) {
     const int current = UserProfileData::Ins().currentJourneyEvent;
-    EngineLog::LogI("Setup journey {} {} {} {}", isAvailable, didLoadMap, current, _currrentJourneyEvent);
+    EngineLog::LogI("Setup journey {} {} {} {}", toolkit::BoolText(isAvailable), toolkit::BoolText(didLoadMap), current,
+                    _currrentJourneyEvent);
 
     ShowMap(isAvailable);
     if (isAvailable && (!didLoadMap || _currrentJourneyEvent != current || _nodes.empty())) RebuildMap();

@@ -12,6 +12,7 @@
 #include "toolkit/audio/sound_manager.h"
 #include "toolkit/events/event_dispatch.h"
 #include "toolkit/log/engine_log.h"
+#include "toolkit/util/text.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ float JourneyTopHolderController::TabContentSpacing(float aspect) {
 void JourneyTopHolderController::UpdateRemainingTime() try {
     UserProfileData& profile = UserProfileData::Ins();
     const bool isOver = profile.currentJourneyEndTime <= engine::wall::Now();
-    EngineLog::LogI("calculated timeout = {} / flag timeout = {}", isOver, profile.journeyTimeout);
+    EngineLog::LogI("calculated timeout = {} / flag timeout = {}", toolkit::BoolText(isOver),
+                    toolkit::BoolText(profile.journeyTimeout));
     if (!isOver || profile.journeyTimeout) return;
 
     if (std::exchange(profile.inProgress, false)) profile.completedJourney = false;

@@ -11,8 +11,9 @@
 #include "engine/assets/assets.h"
 #include "events/journey/level_rules.h"
 #include "toolkit/events/event_dispatch.h"
-#include "toolkit/util/game_utils.h"
 #include "toolkit/log/engine_log.h"
+#include "toolkit/util/game_utils.h"
+#include "toolkit/util/text.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ int JourneyLevelTarget::CheckCountGemFullTarget() {
     const UserProfileData& profile = UserProfileData::Ins();
     if (!IsLevelUnderWay(profile)) return 0;
 
-    const auto full = std::ranges::count_if(profile.CurrentJourneyTarget->GemTargetList, CheckGemFullTarget, &KeyValueClass::key);
+    const auto full =
+        std::ranges::count_if(profile.CurrentJourneyTarget->GemTargetList, CheckGemFullTarget, &KeyValueClass::key);
     EngineLog::LogI("CheckCountGemFullTarget {}", full);
     return static_cast<int>(full);
 }
@@ -63,7 +65,7 @@ void JourneyLogicController::Collect(const engine::Ref<Tile>& tile, int i, int j
     SaveDataCollectGem(tile->tileType, tile->shapeIndex, 1);
     GameController::instance->boardMono->SetMatrixFillEmpty(i, j);
     const bool isWin = IsPassLevel();
-    if (tile->tileType == TileType::Gem) EngineLog::LogI("IsPassLevel {}", isWin);
+    if (tile->tileType == TileType::Gem) EngineLog::LogI("IsPassLevel {}", toolkit::BoolText(isWin));
     if (isWin) RecordWin();
 
     if (tile->tileType != TileType::Vase) {
@@ -94,7 +96,8 @@ void JourneyLogicController::UpdateCollectedProgress(const engine::Ref<Tile>& ti
 bool JourneyLogicController::IsPassLevel() {
     const UserProfileData& profile = UserProfileData::Ins();
     if (!IsLevelUnderWay(profile)) return false;
-    return journey::IsMet(*profile.CurrentJourneyTarget, *profile.TargetProgress) && !std::exchange(isPassCurrentLevel, true);
+    return journey::IsMet(*profile.CurrentJourneyTarget, *profile.TargetProgress) &&
+           !std::exchange(isPassCurrentLevel, true);
 }
 
 bool JourneyLogicController::CanRevive() {
