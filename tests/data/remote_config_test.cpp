@@ -50,6 +50,7 @@ TEST_F(RemoteConfigTest, AServersValuesApplyAsFarAsTheyMakeSense) {
     EXPECT_EQ(AdsManager::InterstitialShowingDelay, 30);
     EXPECT_THAT(Stored<UserProfileData>(), HasSubstr(R"("IsFirstLogin":false)"));
     EXPECT_THAT(console.lines, Contains(HasSubstr("GameConfig Fetch Success")).Times(1));
+    EXPECT_THAT(console.lines, Contains(HasSubstr("NumberHintWithRV cannot be read")).Times(1));
 }
 
 TEST_F(RemoteConfigTest, ThePackagedTableIsWholeAndItsWeightsAreTheBuiltInOnes) {

@@ -9,6 +9,7 @@
 #include "data/content/journey_asset_bundle_manager.h"
 #include "data/content/journey_bundle_manager.h"
 #include "data/game_config.h"
+#include "data/journey_profile_data.h"
 #include "data/local_data.h"
 #include "data/user_profile_data.h"
 #include "engine/engine.h"
@@ -125,6 +126,7 @@ public:
             const Damage damage = _harm(mutator, hasStarted);
             _hasComplained = false;
             hasStarted ? Reread(damage) : _player.Launch();
+            JourneyProfileData::Ins();  // few screens would read it by themselves
             Play(damage);
 
             if (!hasStarted || _random.Value() < SHARE_SAVED) {

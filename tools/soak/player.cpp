@@ -108,6 +108,7 @@ bool Player::TryEnter(Puzzle game) {
 void Player::Play(int moves) {
     constexpr std::string_view WAYS_ON[] = {"Resume", "Next", "Next Level", "Play Again"};
 
+    _hands.Up();
     for (; moves > 0; --moves) {
         if (!Head(
                 WAYS_ON, [&] { return !IsInPlay() || TryMove(); }, PATIENCE_SECONDS)) {

@@ -15,6 +15,18 @@ std::any ParseRecord(const std::string& text, RecordReader read) {
     return json.IsNull() ? std::any() : read(json);
 }
 
+/// Such a value gives way to its default on every read, so the operator is told once, when it arrives.
+void WarnOfWrongKinds(const DataTable& defaults) {
+    for (const TableEntry& entry : defaults.entries) {
+        const std::optional<std::string> value = RemoteValues::Get().Find(entry.key);
+        if (!value) continue;
+        if ((entry.type == TableEntry::ValueType::Int && !toolkit::ParseInteger<int64_t>(*value)) ||
+            (entry.type == TableEntry::ValueType::Bool && !toolkit::ParseBool(*value))) {
+            engine::log::Warning("[remote] {} cannot be read. Using default", entry.key);
+        }
+    }
+}
+
 }  // namespace
 
 void FirebaseRemoteConfigManager::FirebaseInitialised() {
@@ -55,7 +67,8 @@ void FirebaseRemoteConfigManager::FetchComplete(RemoteValues::Outcome outcome) {
 
     const Info info = RemoteValues::Get().LastFetch();
     if (info.status == Info::Status::Success) {
-        RemoteValues::Get().Activate(this, [info](RemoteValues::Outcome, std::string) {
+        RemoteValues::Get().Activate(this, [this, info](RemoteValues::Outcome, std::string) {
+            WarnOfWrongKinds(_remoteDataDefault);
             EngineLog::LogW("MIREL: Remote data loaded and ready (last fetch time {}).", info.fetchTime.ToIso());
             OnRemoteFetchSuccess();
         });

@@ -136,6 +136,17 @@ TEST_F(BlockPopups, RatingStoresTheStarsIndexAndAsksTheStoreOnce) {
     }
 }
 
+TEST_F(BlockPopups, ALevelsIntroDoesNotStartPlayBehindTheRatingPrompt) {
+    Open("journey-level");
+    Wait(5);
+    GameData::GetSharedGamedata().CanShowRating = true;
+    Game().RestartGame(false);
+    Drive("until Submit\nwait 6");
+    EXPECT_EQ(GameController::gameState, State::Pause);
+    Drive("tap Later\nwait 0.5");
+    EXPECT_EQ(GameController::gameState, State::Playing);
+}
+
 TEST_F(BlockPopups, ALostLevelIsPlayedAgainFromNothing) {
     Open("journey-lost");
     Drive("until So close!\nuntil Play Again\nwait 0.5");

@@ -30,7 +30,8 @@ void CanvasGame::PauseGame() {
 }
 
 void CanvasGame::ResumeGame() {
-    if (GameController::instance) GameController::gameState = GameController::GameState::Playing;
+    if (!GameController::instance || GameController::gameState == GameController::GameState::GameOver) return;
+    GameController::gameState = GameController::GameState::Playing;
 }
 
 void CanvasGame::PrepareJourneyLevel() {

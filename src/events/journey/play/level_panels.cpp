@@ -4,14 +4,15 @@
 #include "blockpuzzle/play/effects/vibrate_controller.h"
 #include "blockpuzzle/play/game_controller.h"
 #include "blockpuzzle/play/hud/top_component.h"
+#include "blockpuzzle/play/popups/canvas_game.h"
 #include "data/user_profile_data.h"
+#include "engine/base/log.h"
 #include "events/journey/journey_controller.h"
 #include "events/journey/level_rules.h"
 #include "events/journey/map/journey_scenery.h"
 #include "events/journey/play/topbar_gem_mode.h"
 #include "toolkit/audio/sound_manager.h"
 #include "toolkit/events/event_dispatch.h"
-#include "engine/base/log.h"
 
 void LevelBackdrop::Start() {
     if (!GameController::IsJourneyMode() || !JourneyController::CurrentJourney()) return;
@@ -101,7 +102,8 @@ void PanelTargetGame::HidePanel() {
         .AppendInterval(REST_SECONDS)
         .OnComplete([this] {
             _refs.panel->SetActive(false);
-            GameController::gameState = GameController::GameState::Playing;
+            // A restart may have brought the rating prompt along, which holds the game until it is closed.
+            if (engine::FindComponents<CanvasGame>().empty()) CanvasGame::ResumeGame();
             InitComponent();
         });
 }
