@@ -31,6 +31,10 @@ public:
 class Leaderboard : public Service<Leaderboard> {
 public:
     virtual void Show() = 0;
+    virtual bool IsSignedIn() const = 0;
+    /// Only for a player who is signed in.
+    virtual void Report(engine::Owner owner, std::string_view leaderboard, int score,
+                        std::function<void(bool isAccepted)> done) = 0;
 };
 
 /// The store's rating sheet. It never tells whether the player rated.

@@ -5,6 +5,7 @@
 #include "blockpuzzle/play/game_data.h"
 #include "blockpuzzle/play/hud/top_component.h"
 #include "blockpuzzle/play/popups/canvas_pause.h"
+#include "blockpuzzle/play/popups/prefabs.h"
 #include "blockpuzzle/play/progress_data.h"
 #include "blockpuzzle/play/services/global_services.h"
 #include "blockpuzzle/play/theme/theme_mode_controller.h"
@@ -14,7 +15,6 @@
 #include "blockpuzzle/rules/board.h"
 #include "data/game_config.h"
 #include "data/user_profile_data.h"
-#include "engine/assets/assets.h"
 #include "events/journey/journey_convert_data.h"
 #include "events/journey/journey_data.h"
 #include "events/journey/play/journey_logic_controller.h"
@@ -26,6 +26,8 @@
 #include "toolkit/events/event_dispatch.h"
 #include "toolkit/log/engine_log.h"
 #include "toolkit/util/game_utils.h"
+
+namespace prefab = blockpuzzle::prefab;
 
 namespace {
 
@@ -219,7 +221,7 @@ void GameController::PauseGame() {
     if (objectToDrag || gameState != GameState::Playing || _isRestarting) return;
 
     gameState = GameState::Pause;
-    canvasPause = engine::Instantiate<CanvasPause>(assets::FindTemplate("Prefab/CanvasPause"));
+    canvasPause = prefab::Open(prefab::PAUSE)->RequireComponent<CanvasPause>();
     if (topComponent->CanShowDotNoti()) canvasPause->EnableDotNoti();
 }
 
@@ -246,7 +248,12 @@ void GameController::OnApplicationPause(bool paused) {
 
 void GameController::ClearGameWhenPause() {
     if (JourneyLogicController && JourneyLogicController->isShowingEffectWinJourney) ClearDataGame(false);
-    SaveMatrixGame();
+    try {
+        SaveMatrixGame();
+    } catch (const engine::Error& error) {
+        EngineLog::LogI("Error occurred in game logic: {}", error.what());
+        throw;
+    }
 }
 
 void GameController::SaveMatrixGame() {

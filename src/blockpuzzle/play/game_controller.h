@@ -87,6 +87,7 @@ public:
     /// Does nothing before play has started. Throws when the file cannot be written.
     void SaveMatrixGame();
     void ResetAdBreak();
+    void DidEnterBackground() { ResetAdBreak(); }
     void DisableBlockHint();
 
     void UpdatePointsScoredText(bool animation);
@@ -95,6 +96,8 @@ public:
     static int GetBestScore();
     void ShowEffectHightScore();
 
+    /// Only looks for a piece that fits, and keeps it in `blockHint`.
+    void CheckGameOVer();
     /// Begins the end of the game when no piece fits, and tells whether it did. A forced end offers no revive.
     bool CheckGameOver(bool isForceGameOver, bool isPlaceOnBoard);
     void ShowEffectNoSpaceLeft(bool isForceGameOver);

@@ -4,6 +4,7 @@
 #include "blockpuzzle/play/game_data.h"
 #include "blockpuzzle/play/hud/top_component.h"
 #include "blockpuzzle/play/popups/canvas_game_over.h"
+#include "blockpuzzle/play/popups/prefabs.h"
 #include "blockpuzzle/play/services/global_services.h"
 #include "blockpuzzle/play/tutorial/tutorial_controller.h"
 #include "blockpuzzle/rules/block.h"
@@ -12,7 +13,6 @@
 #include "blockpuzzle/rules/effect_payloads.h"
 #include "data/game_config.h"
 #include "data/user_profile_data.h"
-#include "engine/assets/assets.h"
 #include "events/journey/journey_convert_data.h"
 #include "events/journey/journey_data.h"
 #include "events/journey/play/journey_logic_controller.h"
@@ -22,6 +22,8 @@
 #include "toolkit/audio/sound_manager.h"
 #include "toolkit/events/event_dispatch.h"
 #include "toolkit/log/engine_log.h"
+
+namespace prefab = blockpuzzle::prefab;
 
 namespace {
 
@@ -84,11 +86,15 @@ void GameController::ShowEffectHightScore() {
     EventDispatch::Dispatch(InfoEffect{.type = TYPE_WIN::HighScore}, EventDispatch::ShowEffectHightScore);
 }
 
+void GameController::CheckGameOVer() {
+    blockHint = boardMono->CheckGameOver();
+}
+
 bool GameController::CheckGameOver(bool isForceGameOver, bool isPlaceOnBoard) {
     EngineLog::LogI("CheckGameOver {} {}", isForceGameOver, isPlaceOnBoard);
     if (gameState != GameState::Playing || isTutorial) return false;
 
-    blockHint = boardMono->CheckGameOver();
+    CheckGameOVer();
     if (!blockHint) {
         ShowEffectNoSpaceLeft(isForceGameOver);
         return true;
@@ -127,7 +133,7 @@ void GameController::ShowFeatureEndGame(bool isForceGameOver, bool isCheatRevive
     if (!isForceGameOver && CheckConditionRevive(isCheatRevive)) {
         remainRevive = std::max(remainRevive - 1, 0);  // an offer counts whether or not it is taken
         TrackingUtils::CountRevive();
-        engine::Instantiate(assets::FindTemplate("Prefab/CanvasGameOverUseHat"));
+        prefab::Open(prefab::REVIVE);
     } else if (isForceGameOver && AdsManager::IsInterstitialLoaded()) {
         EndAfterInterstitial();
     } else {
@@ -176,7 +182,7 @@ void GameController::EndClassicGame() {
     UpdateBestScore();
     EngineLog::LogI("pointsScored {}", pointsScored);
 
-    const auto result = engine::Instantiate<CanvasGameOver>(assets::FindTemplate("Prefab/CanvasGameOver"));
+    const auto result = prefab::Open(prefab::GAME_OVER)->RequireComponent<CanvasGameOver>();
     result->pointsScored = pointsScored;
     result->isBestScore = isHightScore;
     ClearDataGame(false);
@@ -225,6 +231,6 @@ void GameController::OfferRating() {
     if (!settings.CanShowRating || !settings.IsNotShowRatingYet()) return;
 
     gameState = GameState::Pause;
-    engine::Instantiate(assets::FindTemplate("Prefab/CanvasRating"));
+    prefab::Open(prefab::RATING);
     settings.DateRating = GameData::Today();
 }

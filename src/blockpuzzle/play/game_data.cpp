@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "platform/preferences.h"
+#include "platform/store.h"
 
 namespace prefs = platform::prefs;
 
@@ -27,6 +29,10 @@ constexpr int MUSIC_OFF = 1, MUSIC_ON = -1, MUSIC_UNSET = 0;
 
 bool ReadSwitch(const char* key, bool fallback = false) {
     return prefs::GetInt(key, fallback) == 1;
+}
+
+std::string KeyOfPlace(std::string_view key, size_t place) {
+    return fmt::format("{}{}", key, place);
 }
 
 }  // namespace
@@ -68,6 +74,30 @@ void GameData::Save() const {
     prefs::SetInt(KEY_WIN_LINE_DEAD_BLOCK, isWinLineDeadBlock);
     prefs::SetInt(KEY_IS_CAN_ROTATE, isCanRotate);
     prefs::SetInt(KEY_NUMBER_STAR_RATED, NumberStarRated);
+}
+
+std::array<int, 3> GameData::GetArrayBestScore(std::string_view key) {
+    std::array<int, 3> scores{};
+    for (size_t place = 0; place < scores.size(); ++place) scores[place] = prefs::GetInt(KeyOfPlace(key, place));
+    return scores;
+}
+
+void GameData::SaveArrayBestScore(std::span<const int> scores, std::string_view key) {
+    for (size_t place = 0; place < scores.size(); ++place) prefs::SetInt(KeyOfPlace(key, place), scores[place]);
+}
+
+void GameData::PostScoreToLeaderboard(std::string_view leaderboard, int score) {
+    constexpr int LOWEST_POSTED = 1000;
+
+    platform::Leaderboard& service = platform::Leaderboard::Get();
+    if (score < LOWEST_POSTED || !service.IsSignedIn()) return;
+    service.Report(engine::TheRun(), leaderboard, score, [](bool isAccepted) {
+        if (isAccepted) engine::log::Info("Success");
+    });
+}
+
+void GameData::PostAllScoresToLeaderboard() {
+    engine::log::Info("GameData PostAllScoresToLeaderboard");
 }
 
 std::string GameData::Today() {

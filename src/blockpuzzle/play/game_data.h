@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "blockpuzzle/rules/game_define.h"
 
@@ -30,8 +33,18 @@ struct GameData {
 
     /// The one record of the run, loaded on first use.
     static GameData& GetSharedGamedata();
+    /// Puts a record of defaults in its place.
+    static void CreateNewGameData() { GetSharedGamedata() = {}; }
     static GameData Load();
     void Save() const;
+
+    /// A table of top scores, stored under the key followed by each place, from 0.
+    static std::array<int, 3> GetArrayBestScore(std::string_view key);
+    static void SaveArrayBestScore(std::span<const int> scores, std::string_view key);
+    /// Only a score of 1000 or more, and only for a player who is signed in.
+    static void PostScoreToLeaderboard(std::string_view leaderboard, int score);
+    /// This game has no leaderboards of its own to post to.
+    static void PostAllScoresToLeaderboard();
 
     /// Today as the two dates are written: "yyyy-MM-dd".
     static std::string Today();

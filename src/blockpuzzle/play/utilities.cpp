@@ -2,6 +2,7 @@
 
 #include "blockpuzzle/play/game_controller.h"
 #include "blockpuzzle/play/version_config.h"
+#include "blockpuzzle/rules/logic/grid.h"
 #include "engine/engine.h"
 #include "platform/http.h"
 #include "platform/store.h"
@@ -132,10 +133,10 @@ engine::Routine RoutineRotateForever(tween::NodeRef object) {
     }
 }
 
-void LogMatrix(const std::vector<std::vector<int>>& matrix, std::string_view prefixLog) {
+void LogMatrix(const blockpuzzle::Grid<int>& matrix, std::string_view prefixLog) {
     std::string text;
-    for (const std::vector<int>& row : matrix) {
-        for (const int value : row) text += fmt::format("{}\t", value);
+    for (int x = 0; x < matrix.Width(); ++x) {
+        for (int y = 0; y < matrix.Height(); ++y) text += fmt::format("{}\t", matrix(x, y));
         text += '\n';
     }
     engine::log::Info("{} Matrix:\n{}", prefixLog, text);

@@ -9,6 +9,10 @@
 #include "engine/scene/routine.h"
 #include "engine/tween/tween.h"
 
+namespace blockpuzzle {
+template <class T>
+class Grid;
+}
 namespace ui {
 class Label;
 }
@@ -58,7 +62,8 @@ engine::Routine RoutineFadeOutImage(engine::Ref<render::Tintable> image, float w
 engine::Routine RoutineFadeOutText(engine::Ref<ui::Label> text, float waitTime);
 engine::Routine RoutineRotateForever(tween::NodeRef object);
 
-void LogMatrix(const std::vector<std::vector<int>>& matrix, std::string_view prefixLog);
+/// One line for each x.
+void LogMatrix(const blockpuzzle::Grid<int>& matrix, std::string_view prefixLog);
 bool HasInternet();
 bool IsAppInstalled(std::string_view bundleID);
 

@@ -4,6 +4,7 @@
 
 #include "blockpuzzle/play/game_controller.h"
 #include "blockpuzzle/play/theme/theme_mode_controller.h"
+#include "blockpuzzle/play/utilities.h"
 #include "blockpuzzle/rules/block_list.h"
 #include "blockpuzzle/rules/block_random_data.h"
 #include "blockpuzzle/rules/board.h"
@@ -30,7 +31,7 @@ void Block::RandomBlock(std::optional<Shape> shapeMatrix, int colorIdx, int gemT
         shapeIndex = drawn.shapeIndex;
     }
     GemType = gemType;
-    currentSprite = ThemeModeController::GetSpriteBlockObject(shapeIndex);
+    currentSprite = ThemeModeController::GetSpriteInPlay(shapeIndex);
 
     matrix = {renderMatrix.Width(), renderMatrix.Height()};
     for (const Vec2i place : matrix.Places()) {
@@ -78,6 +79,8 @@ std::vector<engine::Ref<Tile>> Block::LiveCells() const {
 
 void Block::FitCollider(int leastCells) {
     _refs.collider->size = glm::max(Extent(), Vec2(leastCells * Board::tileWidth));
+    // The larger area grows upwards only, which leaves the rotate button its room.
+    _refs.collider->offset = {0, (leastCells - TOUCH_CELLS_TURNED) * Board::tileWidth / 2};
 }
 
 Shape Block::GetMatrix() const {
@@ -87,7 +90,9 @@ Shape Block::GetMatrix() const {
 }
 
 ShapeId Block::GetId() const {
-    return BlockAIGeneratorV2::GetIdBlock(GetMatrix());
+    const Shape shape = GetMatrix();
+    Utilities::LogMatrix(shape, "GetId matrix ");
+    return BlockAIGeneratorV2::GetIdBlock(shape);
 }
 
 int Block::getPointScore() const {
@@ -130,9 +135,8 @@ void Block::RotateBlock() {
 
     RotateBy90();
     for (const engine::Ref<Tile>& cell : LiveCells()) cell->TurnBody(rotateDegree, TURN_SECONDS);
-    tween::LocalRotate(this, -rotateDegree, TURN_SECONDS).OnComplete(GameController::instance, [] {
-        GameController::instance->isRunningEffect = false;
-    });
+    tween::LocalRotate(this, -rotateDegree, TURN_SECONDS)
+        .OnComplete(GameController::instance, BlockList::RotateBlockReal);
 }
 
 void Block::InitScale(Vec2 scale) {
@@ -171,28 +175,27 @@ void Block::Blur() {
 void Block::SetChildDragStateStartTouch() {
     constexpr int ABOVE_THE_EFFECTS = 91;
 
-    _refs.objLight->SetActive(false);
-    SetLook("Win", ABOVE_THE_EFFECTS, false);
+    SetLook({.layer = "Win", .firstOrder = ABOVE_THE_EFFECTS, .isHeld = true});
 }
 
 void Block::SetChildNormalStateEndTouch() {
-    _refs.objLight->SetActive(true);
-    SetLook("Block", 1, false);
+    SetLook({});
 }
 
 void Block::SetChildNormalStateEndTouchNotFix() {
-    _refs.objLight->SetActive(true);
-    SetLook("Block", 1, true);
+    SetLook({.hasShadow = true});
 }
 
-void Block::SetLook(std::string_view layer, int firstOrder, bool hasShadow) {
+void Block::SetLook(const Look& look) {
+    _refs.objLight->SetActive(!look.isHeld);
     for (const engine::Ref<Tile>& cell : LiveCells()) {
-        int order = firstOrder;
+        int order = look.firstOrder;
         for (const auto& sprite :
              cell->GetComponentsInChildren<render::SpriteRenderer>(engine::Search::IncludeInactive)) {
-            sprite->SetSorting(layer, order++);
+            sprite->SetSorting(look.layer, order++);
         }
-        cell->setShadow(hasShadow);
+        cell->setShadow(look.hasShadow);
+        cell->SetHeld(look.isHeld);
     }
 }
 

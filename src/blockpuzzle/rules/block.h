@@ -95,13 +95,19 @@ public:
     void StopRunHintAnimation(Vec2 scale);
 
 private:
+    struct Look {
+        std::string_view layer = "Block";
+        int firstOrder = 1;
+        bool hasShadow = false, isHeld = false;
+    };
+
     /// In world units, at full scale.
     Vec2 Extent() const;
     std::vector<engine::Ref<Tile>> LiveCells() const;
     engine::Ref<Tile> CreateCell(Vec2i place);
     void PlayAppearEffects();
     void FitCollider(int leastCells);
-    void SetLook(std::string_view layer, int firstOrder, bool hasShadow);
+    void SetLook(const Look& look);
 
     Refs _refs;
     tween::Handle seqBlockTutorial, _hintPulse;

@@ -116,6 +116,7 @@ void BlockList::LoadBlockListData(const std::vector<BlockData>& listBlockData,
 std::vector<BlockData> BlockList::GenerateSet() const {
     TrackingUtils::CountGenBlock();
     const bool wantsSupport = WantsSupport();
+    if (wantsSupport) EngineLog::LogI("GetArrayMatrixSupport v2");
     EngineLog::LogI("isSupportGenBlock {}", toolkit::BoolText(wantsSupport));
 
     const blockpuzzle::Deal deal{Controller().boardMono->GetField(),
@@ -153,7 +154,7 @@ int BlockList::RandomSpawnGem() {
     const auto& target = UserProfileData::Ins().CurrentJourneyTarget;
     if (!target) return NO_GEM;
 
-    Controller().boardMono->CheckGemFullOnBoard();
+    CheckGemOnBoard();
     std::vector<GemNeed> needs;
     for (const KeyValueClass& gem : target->GemTargetList) {
         needs.push_back({.kind = gem.key,
@@ -161,6 +162,10 @@ int BlockList::RandomSpawnGem() {
                          .isCollected = JourneyLevelTarget::CheckGemFullTarget(gem.key)});
     }
     return GemForRoll(needs, {GameConfig::GetGemSpawnRatioMiss(), GameConfig::GetGemSpawnRatioFull()}, roll);
+}
+
+void BlockList::CheckGemOnBoard() {
+    Controller().boardMono->CheckGemFullOnBoard();
 }
 
 void BlockList::AttachGemToBlock(Shape& matrix) {
@@ -273,6 +278,10 @@ void BlockList::RotateBlock(const engine::Ref<Block>& block) {
     }
 }
 
+void BlockList::RotateBlockReal() {
+    Controller().isRunningEffect = false;
+}
+
 void BlockList::BindRotateButton(const engine::Ref<Block>& block) {
     constexpr float LESSON_PAUSE = 0.5f;
 
@@ -283,7 +292,11 @@ void BlockList::BindRotateButton(const engine::Ref<Block>& block) {
     button->SetActive(!Controller().isTutorial || (IsAtRotateLesson() && block->CheckBlockCanRotate()));
 
     button->SetInteractable(!IsAtRotateLesson());
-    if (IsAtRotateLesson()) tween::DelayedCall(block, LESSON_PAUSE, [button] { button->SetInteractable(true); });
+    if (!IsAtRotateLesson()) return;
+    tween::DelayedCall(block, LESSON_PAUSE, [button, slot = block->slot] {
+        EngineLog::LogI("rotateButton.interactable {}", slot);
+        button->SetInteractable(true);
+    });
 }
 
 void BlockList::UnbindRotateButton(const engine::Ref<Block>& block) {

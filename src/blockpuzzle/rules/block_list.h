@@ -62,11 +62,15 @@ public:
 
     /// The kind of gem for the next journey piece, or `NO_GEM`.
     int RandomSpawnGem();
+    /// Brings `GemFull` up to date.
+    static void CheckGemOnBoard();
     static void AttachGemToBlock(blockpuzzle::Shape& matrix);
     static bool CheckBlockOne(const blockpuzzle::Shape& matrix) { return matrix.Size() == Vec2i(1); }
 
     /// What a rotate button does.
     void RotateBlock(const engine::Ref<Block>& block);
+    /// The end of a turn: touches count again.
+    static void RotateBlockReal();
     /// Closes the pieces up and gives each its button.
     void AddRotateButton();
     void RemoveRotateButton();

@@ -57,6 +57,10 @@ void Tile::setShadow(bool isShow) {
     _refs._gObjectShadow->SetActive(isShow);
 }
 
+void Tile::SetHeld(bool isHeld) {
+    _refs.contour->SetActive(isHeld);
+}
+
 void Tile::UpdateSortingOrder(int order) {
     _refs._spriteTile->SetSortingOrder(order);
     _refs._spriteItem->SetSortingOrder(order + 1);

@@ -22,6 +22,8 @@ public:
         /// Holds everything that is lit from above, and so must stay upright when the piece turns.
         engine::Ref<engine::Node> body;
         Renderer _gObjectShadow;
+        /// Sets a held cell off from the cells of the board that it passes over.
+        Renderer contour;
         Renderer _spriteHighLight;
         Renderer _spriteTile;      ///< the face
         Renderer _spriteItem;      ///< a gem, vase or rock
@@ -58,6 +60,7 @@ public:
     void Ghost();
     void UpdateSpBlock(const render::Sprite& sprite);
     void setShadow(bool isShow);
+    void SetHeld(bool isHeld);
 
     void UpdateSortingOrder(int order);
     void UpdateSortingLayerName(std::string_view layer);

@@ -20,6 +20,8 @@ public:
 class NoLeaderboard : public Leaderboard {
 public:
     void Show() override { engine::log::Info("A desktop has no leaderboard to show"); }
+    bool IsSignedIn() const override { return false; }
+    void Report(engine::Owner, std::string_view, int, std::function<void(bool)>) override {}
 };
 
 class NoReview : public Review {

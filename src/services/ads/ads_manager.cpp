@@ -423,6 +423,7 @@ void ShowRewardBasedVideo(engine::Owner owner, RewardedVideoCallback callback, s
     isInCheckInternet = true;
     InternetConnectionWatcher::Instance()->CheckInternet(engine::TheRun(), [=](bool online) {
         isInCheckInternet = false;
+        if (!owner.IsAlive()) return;  // nobody is left to take the reward
         if (!online) return EventDispatch::Dispatch(terms::Translate("TXT_ADS_OFFLINE"), EventDispatch::ShowNotify);
         ShowRewardBasedVideo(ModuleOf(Format::Rewarded), owner, callback, placement, showErrorMessage);
     });
@@ -444,6 +445,10 @@ void ShowRewardBasedVideo(AdvertisingModules module, engine::Owner owner, Reward
     TrackAdViewN();
     BlockInput(true);
     tween::DelayedCall(handler, 0, [handler] { handler->Show(Format::Rewarded); });
+}
+
+bool IsVideoOnItsWay() {
+    return isInCheckInternet;
 }
 
 void ShowBanner(Module module) {

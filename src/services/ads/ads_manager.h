@@ -96,6 +96,8 @@ void ShowRewardBasedVideo(engine::Owner owner, RewardedVideoCallback callback, s
 /// Without the probe.
 void ShowRewardBasedVideo(AdvertisingModules module, engine::Owner owner, RewardedVideoCallback callback,
                           std::string placement, bool showErrorMessage = true);
+/// A video has been asked for, and waits for the probe.
+bool IsVideoOnItsWay();
 
 /// Without a module, these two also say whether the banner is wanted.
 void ShowBanner(Module module = {});

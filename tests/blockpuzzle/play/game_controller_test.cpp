@@ -127,6 +127,68 @@ TEST_F(BlockPlay, NoTouchLiftsOrTurnsAPieceWhileTheGameIsPausedOrOver) {
     }
 }
 
+TEST_F(BlockPlay, ARotateButtonTakesTheWholeStripUnderItsPieceAndNoneOfThePiece) {
+    Resume(BYSTANDER, {"#/#/#/#/#"});
+    const engine::Ref<Block> piece = Piece(0);
+    const float x = OnScreen(piece->posInBlockList).x;
+    for (const float y : {2.0f, 126.0f, 126.0f, 2.0f}) {
+        const int before = piece->rotateDegree;
+        Hands().Down({x, y});
+        EXPECT_FALSE(Game().objectToDrag) << y;
+        Drive("up\nwait 0.3");
+        EXPECT_EQ(piece->rotateDegree, (before + 90) % 360) << y;
+    }
+    Hands().Down({x, 134});
+    EXPECT_EQ(Game().objectToDrag, piece);
+}
+
+TEST_F(BlockPlay, ASwappedPieceKeepsItsSlotAndItsButton) {
+    Resume(BYSTANDER, {"#", "#", "#"});
+    Game().BlockList->ReplaceBlockWithSmallBlock(Piece(1));
+    Drive("wait 1.1\ntap Rotate 1\nwait 0.3");
+    ASSERT_EQ(Game().BlockList->Pieces().size(), 3u);
+    EXPECT_EQ(Piece(1)->rotateDegree, 90);
+
+    const int cells = Piece(1)->getPointScore();
+    EXPECT_GT(cells, 1);
+    Drive("place 1 0 0");
+    EXPECT_EQ(Game().pointsScored, cells);
+}
+
+TEST_F(BlockPlay, TheHintPulsesUntilAPieceIsLifted) {
+    Resume(BYSTANDER, {"#", "#"});
+    const engine::Ref<Block> hint = Game().blockHint;
+    hint->RunHintAnimation(hint->originScale);
+    Wait(0.5);
+    EXPECT_GT(hint->Scale().x, hint->originScale.x);
+
+    Hold(1);
+    Wait(0.1);
+    EXPECT_EQ(hint->Scale(), hint->originScale);
+}
+
+TEST_F(BlockPlay, IceGrowsOnFreeCellsAndLineFlagsComeAndGo) {
+    Resume(Cells::HorizontalLine(0) | Cells::HorizontalLine(8), {"#"});
+    Board& board = *Game().boardMono;
+    board.RandomIces(0.2f);
+    board.HighlightRowsAndColsCanClear({.vertical = 0b100, .horizontal = 0b10});
+    Wait(2);
+
+    Cells iced;
+    for (const Vec2i cell : Cells::All().List()) {
+        const auto ice = board.FindChild(fmt::format("Tile Ice {} - {}", cell.x, cell.y));
+        if (ice && ice->Scale() == Vec2(Board::tileScale)) iced |= Cells::Of(cell);
+    }
+    EXPECT_EQ(iced.Count(), 17);
+    EXPECT_FALSE(iced.Overlaps(board.GetField().Blocked()));
+    EXPECT_EQ(board.FindChild("Vertical Line")->LocalPosition().x, board.CellPosition({2, 0}).x);
+
+    board.HighlightRowsAndColsCanClear({.horizontal = 0b10});
+    Wait(0.3);
+    EXPECT_FALSE(board.FindChild("Vertical Line"));
+    EXPECT_TRUE(board.FindChild("Horizontal Line"));
+}
+
 TEST_F(BlockPlay, StuckBelowTheReviveScoreEndsTheGameAndPauseCannotGetBetween) {
     Launch("block-last-move");
     Drive("place 0 0 1\nwait 0.8\ntap Settings\nwait 0.5\nabsent Resume\nuntil Play Again");

@@ -7,6 +7,7 @@
 #include "blockpuzzle/rules/board.h"
 #include "data/user_profile_data.h"
 #include "events/journey/play/journey_logic_controller.h"
+#include "platform/http.h"
 #include "presentation_fixture.h"
 #include "toolkit/audio/sound_manager.h"
 
@@ -111,6 +112,29 @@ TEST_F(BlockPopups, TheReviveCountdownStandsStillUnderAnAdThatLetsTheGameRun) {
 
     EventDispatch::Dispatch(true, EventDispatch::EndShowAds);
     Drive("until Game Over");
+}
+
+/// A connection whose probe answers when the test says so.
+struct SlowConnection : platform::Reachability {
+    std::function<void(bool)> answer;
+
+    bool IsReachable() const override { return true; }
+    void Probe(engine::Owner, float, std::function<void(bool)> done) override { answer = std::move(done); }
+};
+
+TEST_F(BlockPopups, AVideoChosenInTimeSurvivesASlowConnectionButNotARefusal) {
+    Open("block-revive", 5);
+    auto& connection = platform::Reachability::Install<SlowConnection>();
+    Drive("tap Revive\ntap Revive\nwait 8\nabsent Game Over");
+    EXPECT_EQ(Game().countUseRevive, 1);
+    connection.answer(true);
+    Drive("wait 6\ntap Close Ad\nwait 1");
+    EXPECT_TRUE(Game().TakesTouches());
+
+    Game().ShowFeatureEndGame(false, true);
+    Drive("wait 1.2\ntap Revive\ntap No Thanks\nuntil Game Over");
+    connection.answer(true);
+    Drive("wait 1\nabsent Close Ad");
 }
 
 TEST_F(BlockPopups, WithNoVideoTheOfferSaysSoAndRunsOut) {

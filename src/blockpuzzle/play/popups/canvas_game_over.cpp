@@ -3,7 +3,6 @@
 #include "blockpuzzle/play/game_controller.h"
 #include "blockpuzzle/play/game_data.h"
 #include "blockpuzzle/play/utilities.h"
-#include "blockpuzzle/rules/board.h"
 #include "engine/ui/label.h"
 #include "services/analytics/tracking_utils.h"
 #include "toolkit/audio/sound_manager.h"
@@ -111,5 +110,5 @@ void CanvasGameOver::ButtonShareFacebookClicked() {
 }
 
 void CanvasGameOver::CheckTest() {
-    GameController::instance->blockHint = GameController::instance->boardMono->CheckGameOver();
+    GameController::instance->CheckGameOVer();
 }

@@ -40,10 +40,13 @@ void CanvasGameOverContinue::OnEnable() {
 
 void CanvasGameOverContinue::Start() {
     CanvasGameOver::Start();
-    EventDispatch::AddEvent(
-        this, [this] { HoldCountdown(true); }, EventDispatch::StartShowAds);
-    EventDispatch::AddEvent(
-        this, [this] { HoldCountdown(false); }, EventDispatch::EndShowAds);
+    EventDispatch::AddEvent(this, &CanvasGameOverContinue::OnAdStarted, EventDispatch::StartShowAds);
+    EventDispatch::AddEvent(this, &CanvasGameOverContinue::OnAdEnded, EventDispatch::EndShowAds);
+}
+
+/// A player who has chosen the video in time does not lose it to a slow connection.
+void CanvasGameOverContinue::Update() {
+    HoldCountdown(_isUnderAd || AdsManager::IsVideoOnItsWay());
 }
 
 void CanvasGameOverContinue::OnDestroy() {
@@ -92,6 +95,7 @@ void CanvasGameOverContinue::Tick(int secondsLeft) {
 }
 
 void CanvasGameOverContinue::HoldCountdown(bool held) {
+    if (std::exchange(_isHeld, held) == held) return;
     held ? countdownSequence.Pause() : countdownSequence.Play();
     _offer.circularProgressBar->Hold(held);
 }
@@ -105,6 +109,7 @@ void CanvasGameOverContinue::OnCountdownEnded() {
 
 void CanvasGameOverContinue::ButtonWatchVideo() {
     FirebaseAnalyticsController::LogCrashEvent("ButtonWatchVideo");
+    if (AdsManager::IsVideoOnItsWay()) return;
     if (!AdsManager::IsRewardBasedVideoLoaded()) {
         return EventDispatch::Dispatch(terms::Translate("TXT_BLOCK_NO_AD"), EventDispatch::ShowNotify);
     }

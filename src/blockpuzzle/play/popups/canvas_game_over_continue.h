@@ -31,6 +31,7 @@ public:
 
     void OnEnable() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -39,6 +40,8 @@ private:
     void OpenOffer();
     void StartCountdown();
     void Tick(int secondsLeft);
+    void OnAdStarted() { _isUnderAd = true; }
+    void OnAdEnded() { _isUnderAd = false; }
     void HoldCountdown(bool held);
     void OnCountdownEnded();
     void OnVideoEnded(bool rewarded);
@@ -46,4 +49,5 @@ private:
     Refs _offer;
     tween::Handle countdownSequence;
     bool hasReward = false, _hasExpired = false;
+    bool _isUnderAd = false, _isHeld = false;
 };

@@ -12,6 +12,7 @@
 #include "blockpuzzle/play/services/screen_services.h"
 #include "blockpuzzle/play/theme/theme_mode_controller.h"
 #include "blockpuzzle/rules/board.h"
+#include "blockpuzzle/rules/templates/board_templates.h"
 #include "engine/engine.h"
 
 namespace blockpuzzle {
@@ -41,8 +42,7 @@ void AddCamera(const Ref<engine::Node>& scene) {
 }
 
 Ref<TopComponent> AddPresentation(const Ref<engine::Node>& scene, const PlayArea& area) {
-    // As far as the top bar rises, in world units.
-    constexpr float LIFT_OVER_BANNER_AD = 0.73f;
+    constexpr float LIFT_OVER_BANNER_AD = BANNER_AD_HEIGHT / PIXELS_PER_UNIT;
 
     area.root->AddComponent<LayoutUIWithBanner>(
         LayoutUIWithBanner::Settings{.offsetY = LIFT_OVER_BANNER_AD, .isWorld = true});

@@ -54,7 +54,8 @@ Ref<TutorialController> AddTutorial(const Ref<Node>& playArea, const Ref<Node>& 
 
     const Ref<engine::Object> root = playArea->AddChild("Tutorial");
     const Ref<engine::Object> hand = root->AddChild("Hand");
-    const auto glove = render::AddSprite(hand, "Glove", render::Sprite("kit/hand").WithPixelsPerUnit(192), {"Gem", 0});
+    const auto glove =
+        render::AddSprite(hand, "Glove", render::Sprite("kit/hand").WithPixelsPerUnit(PIXELS_PER_UNIT), {"Gem", 0});
 
     const auto labels = ui::AddRect(canvas, "Captions");
     labels->AddComponent<ui::SafeArea>();

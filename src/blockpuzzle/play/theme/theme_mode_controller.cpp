@@ -12,11 +12,12 @@
 
 namespace {
 
+using blockpuzzle::CRACKED;
+using blockpuzzle::INTACT;
 using render::Sprite;
 
 constexpr std::string_view KEY_IS_DAY_MODE = "key_is_day_mode";
 constexpr int MAX_SKINS = 10, MAX_COLORS = 10;
-constexpr int CRACKED = 1, INTACT = 2;
 
 /// The skins of one shape of cell: "<prefix><skin>_<colour>", and two backgrounds "<prefix><skin>_theme_<0 or 1>".
 struct SkinFamily {

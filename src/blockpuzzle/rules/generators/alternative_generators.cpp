@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "blockpuzzle/play/utilities.h"
 #include "blockpuzzle/rules/generators/placement_rating.h"
+#include "engine/base/log.h"
 
 using namespace blockpuzzle;
+using engine::log::Info;
 
 namespace BlockAIGenerator {
 namespace {
@@ -21,17 +24,35 @@ Cells Neighbourhood(Vec2i place) {
     return cells;
 }
 
-/// The cells of the first placement that covers the place with its matrix inside the neighbourhood.
+/// The cells that the shape fills from this corner of the place's neighbourhood, if all are free and one is the place.
+std::optional<Cells> CheckMatrixCanFillWithIndex(Cells map, const Footprint& shape, Vec2i corner, Vec2i place) {
+    Cells cells;
+    for (const Vec2i own : shape.cells.List()) {
+        const Vec2i at = corner + own, cell = place - REACH + at;
+        const bool isFree = IsOnBoard(cell) && !map.Has(cell);
+        Info("BlockAIGenerator CheckMatrixCanFillWithIndex {}{} {} {} {}", isFree ? "" : "Fail ", place.x, place.y,
+             at.x, at.y);
+        if (!isFree) return std::nullopt;
+        cells |= Cells::Of(cell);
+    }
+    return cells.Has(place) ? std::optional(cells) : std::nullopt;
+}
+
+/// The first such placement with its matrix inside the neighbourhood.
 std::optional<Cells> CheckMatrixCanFill(Cells map, const Footprint& shape, Vec2i place) {
-    const Vec2i first = place - REACH, last = place + REACH - shape.size + 1;
-    for (int x = first.x; x <= last.x; ++x) {
-        for (int y = first.y; y <= last.y; ++y) {
-            if (!IsInside(shape, {x, y})) continue;
-            const Cells cells = shape.cells.Moved({x, y});
-            if (cells.Has(place) && !cells.Overlaps(map)) return cells;
+    const Vec2i lastCorner = 2 * REACH + 1 - shape.size;
+    for (int x = 0; x <= lastCorner.x; ++x) {
+        for (int y = 0; y <= lastCorner.y; ++y) {
+            if (const auto cells = CheckMatrixCanFillWithIndex(map, shape, {x, y}, place)) return cells;
         }
     }
     return std::nullopt;
+}
+
+void LogPlug(const Plug& plug) {
+    for (const Vec2i cell : plug.cells.List()) Info("BlockAIGenerator V tileFix {} {}", cell.x, cell.y);
+    const Shape& shape = ShapeOf(plug.shape);
+    for (const Vec2i at : shape.Places()) Info("BlockAIGenerator matrixResult {} {} {}", at.x, at.y, shape[at]);
 }
 
 /// The lines across one axis of the matrix (0 for x, 1 for y) that have a gap.
@@ -52,7 +73,11 @@ std::vector<std::optional<ShapeId>> GetBlockNeedFillInBoard(const Deal& deal) {
     std::vector<std::optional<ShapeId>> shapes;
     Cells used;
     for (const RatedPlace& place : CalculatorPointTileInBoard(map, GetRowColHighPoint(map))) {
+        const std::string position = fmt::format("({}, {})", place.position.x, place.position.y);
+        Info("BlockAIGenerator Value: {}, Position: {}", place.value, position);
         if (used.Has(place.position)) continue;
+
+        Info("BlockAIGenerator Value: real {}, Position: {}", place.value, position);
         const std::optional<Plug> plug = GetMatrixFixTile(map, place.position, deal.pool);
         if (plug) used |= plug->cells;
         shapes.push_back(plug ? std::optional(plug->shape) : std::nullopt);
@@ -86,6 +111,7 @@ int GetPointTileInMatrix(Cells map, Vec2i place, const std::vector<HighPoint>& r
     if (map.Has(place) || map.HasAll(beside.Above() | beside.Below())) return 0;
 
     int value = (map & Neighbourhood(place)).Count();
+    Info("GetPointTileInMatrix {} {} 0 {}", place.x, place.y, value);
     for (const HighPoint& line : std::span(rowAndColList).first(std::min(FULLEST_LINES, rowAndColList.size()))) {
         if (line.line == (line.isVertical ? place.x : place.y)) value += FULL_LINE_BONUS;
     }
@@ -94,8 +120,13 @@ int GetPointTileInMatrix(Cells map, Vec2i place, const std::vector<HighPoint>& r
 
 std::optional<Plug> GetMatrixFixTile(Cells map, Vec2i place, const Pool& pool) {
     for (const ShapeId shape : pool) {
-        if (const auto cells = CheckMatrixCanFill(map, FootprintOf(shape), place)) return Plug{shape, *cells};
+        if (const auto cells = CheckMatrixCanFill(map, FootprintOf(shape), place)) {
+            const Plug plug{shape, *cells};
+            LogPlug(plug);
+            return plug;
+        }
     }
+    Info("BlockAIGenerator Value: real not Match {} {}", place.x, place.y);
     return std::nullopt;
 }
 
@@ -111,6 +142,10 @@ Shape RemoveOneRowsAndColumns(const Shape& matrix) {
 }  // namespace BlockAIGenerator
 
 std::vector<ShapeId> BlockAIGeneratorV3::GetArrayMatrixSupport(const Deal& deal) {
+    const int filled = deal.field.Blocked().Count();
+    Info("ConvertMapBoardToMatrix0_1 pointMatrix {}", filled);
+    Info("pointMap {}", filled);
+
     Pool pool;
     for (const ShapeId shape : Shuffled(deal.pool, deal.random)) {
         if (shape != BIG_SQUARE) pool.push_back(shape);
@@ -128,6 +163,8 @@ std::vector<ShapeId> BlockAIGeneratorV3::GetArrayMatrixSupport(const Deal& deal)
     const ShapeId first = best->byScore.shapeBlock;
     const ShapeId second = ConvertMatrixSpecial(best->byRectangles.shapeBlock, deal.random);
     const ShapeId third = ConvertMatrixSpecial(best->byCompacts.shapeBlock, deal.random);
+    for (const ShapeId shape : {first, second})
+        Utilities::LogMatrix(ShapeOf(shape), "BlockAIGeneratorV3 matrixResult ");
     if (!IsSamePiece(first, third, deal.canRotate) && !IsSamePiece(second, third, deal.canRotate)) {
         return {first, second, third};
     }

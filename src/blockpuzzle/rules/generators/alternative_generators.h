@@ -5,7 +5,7 @@
 
 #include "blockpuzzle/rules/generators/block_ai_generator_v2.h"
 
-// Two other ways to deal, kept to be tried against the one that the game uses.
+// Two other ways to deal, kept to be tried against the one that the game uses. They trace their work to the console.
 
 /// Finds the gaps that are most hemmed in and picks shapes that plug them.
 namespace BlockAIGenerator {

@@ -16,8 +16,6 @@ using render::AddSprite;
 using render::Blend;
 using render::SpriteRenderer;
 
-constexpr float PIXELS_PER_UNIT = 192;
-constexpr float BOARD_SIDE = 5.4f, GRID_SIDE = 5.28f, CELL_SIDE = GRID_SIDE / BOARD_SIZE;
 constexpr float TILE_PICTURE_SIDE = 120 / PIXELS_PER_UNIT;
 constexpr int COLOR_COUNT = 7;
 
@@ -77,6 +75,7 @@ void BuildTile(Ref<Object> root) {
     const Ref<Object> body = root->AddChild("Body");
     Tile::Refs refs{.body = body, ._arrBorder = borders};
     refs._gObjectShadow = Hidden(AddSprite(body, "Shadow", "block/shadow", {"Number", 0}, {0, -0.1f}));
+    refs.contour = Hidden(AddSprite(body, "Contour", "block/contour", {"Block", 1}));
     refs._spriteTile = AddSprite(body, "Face", "block/seat_gem", {"Block", 2});
     refs.ghostLight = Hidden(Additive(AddSprite(refs._spriteTile, "Ghost Light", {}, {"Block", 3})));
     refs.ghostLight->SetAlpha(0.38f);
@@ -175,16 +174,16 @@ Ref<render::Particles> AddIntroSparks(const Ref<Object>& grid) {
 }
 
 Ref<ui::Button> AddRotateButton(const Ref<engine::Node>& canvas, int slot) {
-    // The target is wider than the face and reaches further down, but not up: the piece's own begins there.
-    constexpr Vec2 TARGET{240, look::MIN_TOUCH}, FACE{136, 88};
-    constexpr float REACH_ABOVE = 46;
+    // The target reaches from the piece's own down to the foot of a 9:16 screen.
+    constexpr Vec2 TARGET{240, look::MIN_TOUCH}, FACE{148, 92};
+    constexpr float REACH_ABOVE = 73, FACE_INSET = 14;
 
     const ui::Place place = ui::At(ui::CENTER, {0, 0}, TARGET).Pivot({0.5f, 1 - REACH_ABOVE / TARGET.y});
     const auto button = ui::AddRect(canvas, fmt::format("Rotate {}", slot), place)->AddComponent<ui::Button>();
-    const auto pill =
-        ui::AddImage(look::AddPressedFace(button), "Pill", "kit/button_night", ui::At(ui::TOP, {0, -FACE.y / 2}, FACE));
+    const ui::Place face = ui::At(ui::TOP, {0, -FACE_INSET - FACE.y / 2}, FACE);
+    const auto pill = ui::AddImage(look::AddPressedFace(button), "Pill", "kit/button_night", face);
     pill->SetSliceScale(0.5f);
-    ui::AddImage(pill, "Icon", "icons/rotate", ui::At(ui::CENTER, {0, 6}, {54, 54}));
+    ui::AddImage(pill, "Icon", "icons/rotate", ui::At(ui::CENTER, {0, 6}, {58, 58}));
     return button;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blockpuzzle/rules/logic/cells.h"
 #include "engine/scene/object.h"
 
 class BlockList;
@@ -12,6 +13,8 @@ class SpriteRenderer;
 /// The board and the tray, with their cells and pieces. They measure in world units, for a camera of size 5.
 namespace blockpuzzle {
 
+constexpr float PIXELS_PER_UNIT = 192;
+constexpr float BOARD_SIDE = 5.4f, GRID_SIDE = 5.28f, CELL_SIDE = GRID_SIDE / BOARD_SIZE;
 /// Where the lantern stands, from the board's origin.
 constexpr Vec2 GRID_CENTRE{0, -0.1f};
 constexpr Vec2 TRAY_CENTRE{0, -3.65f};

@@ -58,7 +58,7 @@ void BuildScore(Ref<engine::Object> root) {
 }
 
 void BuildCombo(Ref<engine::Object> root) {
-    constexpr Vec2 NUMBER_AT{215, 8};
+    constexpr Vec2 NUMBER_AT{205, 8}, DIGITS_SIZE{280, 260};
 
     root->AddComponent<ui::Rect>(ui::At(ui::CENTER, {0, 0}, {720, 240}));
     auto shadow = ui::AddImage(root, "Shade", "blockfx/glow", ui::At(ui::CENTER, {0, 0}, {1150, 460}),
@@ -83,16 +83,19 @@ void BuildCombo(Ref<engine::Object> root) {
         .sizeOverLife = {{0.3f, 1}, {1, 0}},
     });
 
+    // The word and the number both arrive oversized, so each grows away from the gap between them.
+    const ui::Place wordPlace = ui::At(ui::CENTER, {120, -12}, {410, 150}).Pivot(ui::RIGHT);
+    const ui::Place digitsPlace = ui::At(ui::CENTER, {-DIGITS_SIZE.x / 4, 0}, DIGITS_SIZE).Pivot({0.25f, 0.5f});
     const ui::TextStyle digits = Shout(180, BRIGHT_GOLD);
     root->AddComponent<EffectComboComponent>(EffectComboComponent::Refs{
-        .objCombo = ui::AddTermLabel(root, "Combo", "TXT_BLOCK_COMBO", Shout(108, look::WHITE).Aligned(ui::RIGHT),
-                                     ui::At(ui::CENTER, {-85, -12}, {410, 150})),
+        .objCombo =
+            ui::AddTermLabel(root, "Combo", "TXT_BLOCK_COMBO", Shout(108, look::WHITE).Aligned(ui::RIGHT), wordPlace),
         .objComboShadow = shadow,
         .particleCombo = sparks,
         .circle = circle,
         .star = star,
-        .textNumber = ui::AddLabel(number, "Number", "", digits, ui::At(ui::CENTER)),
-        .textNumberFake = ui::AddLabel(number, "Echo", "", digits.Outlined(0, RIM), ui::At(ui::CENTER)),
+        .textNumber = ui::AddLabel(number, "Number", "", digits, digitsPlace),
+        .textNumberFake = ui::AddLabel(number, "Echo", "", digits.Outlined(0, RIM), digitsPlace),
     });
 }
 

@@ -5,6 +5,7 @@
 #include "blockpuzzle/play/effects/templates/effect_templates.h"
 #include "blockpuzzle/play/effects/templates/piece_lights.h"
 #include "blockpuzzle/play/theme/theme_mode_controller.h"
+#include "blockpuzzle/rules/templates/board_templates.h"
 #include "engine/engine.h"
 #include "look/look.h"
 
@@ -13,10 +14,6 @@ namespace {
 
 using engine::Ref;
 using Light = Ref<render::SpriteRenderer>;
-
-constexpr int LINE_CELLS = 9;
-constexpr float CELL = 5.28f / LINE_CELLS;
-constexpr Vec2 GRID_CENTRE{0, -0.1f};
 
 constexpr float CLEAR_SECONDS = 0.6f;
 /// How long a tile swells before it bursts.
@@ -83,7 +80,7 @@ Ref<tween::Animator> AddBeams(const Ref<engine::Node>& parent, const Figure& fig
         const Light& beam =
             beams.emplace_back(AddLight(parent, "blockfx/beam", BEAMS, (stroke.from + stroke.to) / 2.0f));
         beam->SetBlend(render::Blend::Normal);  // beams side by side keep their colour
-        beam->SetSize({(glm::distance(stroke.from, stroke.to) + CELL) * HALO, beam->Size().y});
+        beam->SetSize({(glm::distance(stroke.from, stroke.to) + CELL_SIDE) * HALO, beam->Size().y});
         beam->SetLocalRotation(stroke.Degrees());
     }
     auto skeleton = AddSkeleton(parent, "Beams", [beams](int color) {
@@ -110,7 +107,7 @@ Ref<tween::Animator> AddTiles(const Ref<engine::Node>& parent, const Figure& fig
     const auto tiles = std::make_shared<std::vector<GlowingTile>>();
     for (const Cell& cell : figure.cells) {
         const Light face = render::AddSprite(parent, "Tile", {}, {"Animation", TILES}, cell.position);
-        face->SetSize(Vec2(CELL * 1.05f));
+        face->SetSize(Vec2(CELL_SIDE * 1.05f));
         tiles->push_back({face, AddLight(face, "blockfx/flash", FLASHES, {0, 0}), cell.delay});
     }
     auto skeleton = AddSkeleton(parent, "Tiles", [tiles](int color) {
@@ -193,6 +190,12 @@ Ref<tween::Animator> AddDebris(const Ref<engine::Node>& parent, const Figure& fi
 
 /// A streak of light that races along a run: a thin one as "Line_1", the bright head of the burst as "Line_2".
 Ref<tween::Animator> AddStreak(const Ref<engine::Node>& parent, const Stroke& run) {
+    struct Kind {
+        const char* clip;
+        Vec2 size;
+        float strength;  ///< short of full, or lines side by side add up to plain white
+    };
+    constexpr Kind KINDS[] = {{"Line_1", {0.6f, 0.45f}, 0.5f}, {"Line_2", {0.8f, 1.2f}, 0.7f}};
     constexpr float SECONDS = 0.42f;
     static const tween::Curve ALPHA{{0, 0}, {0.08f, 1}, {0.24f, 0.9f}, {SECONDS, 0}};
     static const tween::Curve WAY{{0.04f, 0}, {SWELL_SECONDS + RUN_SECONDS, 0.9f}, {SECONDS, 1}};
@@ -202,11 +205,11 @@ Ref<tween::Animator> AddStreak(const Ref<engine::Node>& parent, const Stroke& ru
     auto skeleton = AddSkeleton(parent, "Streak", [streak](int color) {
         streak->SetColor(engine::Mix(PIECE_LIGHTS[color], look::WHITE, 0.3f));
     });
-    for (const auto& [clip, size] : {std::pair{"Line_1", Vec2(0.6f, 0.45f)}, {"Line_2", Vec2(0.8f, 1.2f)}}) {
-        AddPosedClip(skeleton, clip, SECONDS, [streak, run, size = size](float time) {
+    for (const Kind& kind : KINDS) {
+        AddPosedClip(skeleton, kind.clip, SECONDS, [streak, run, kind](float time) {
             streak->SetLocalPosition(engine::Mix(run.from, run.to, WAY.Evaluate(time)));
-            streak->SetScale(size);
-            streak->SetAlpha(ALPHA.Evaluate(time));
+            streak->SetScale(kind.size);
+            streak->SetAlpha(kind.strength * ALPHA.Evaluate(time));
         });
     }
     return skeleton;
@@ -222,14 +225,15 @@ void BuildClear(const Ref<engine::Object>& root, const Figure& figure) {
 }  // namespace
 
 void BuildLineClear(Ref<engine::Object> root) {
-    constexpr int HALF = LINE_CELLS / 2;
-    constexpr float END = HALF * CELL;
+    constexpr int HALF = BOARD_SIZE / 2;
+    constexpr float END = HALF * CELL_SIDE;
     // Three thin streaks each way, then the two heads.
-    constexpr Vec2 RUN_ENDS[] = {{END * 0.85f, CELL / 2}, {END * 0.5f, 0}, {END * 0.85f, -CELL / 2}, {END, 0}};
+    constexpr Vec2 RUN_ENDS[] = {
+        {END * 0.85f, CELL_SIDE / 2}, {END * 0.5f, 0}, {END * 0.85f, -CELL_SIDE / 2}, {END, 0}};
 
     Figure line{.beams = {{{-END, 0}, {END, 0}}}, .lineClip = "MATCH", .particleClip = "7x7"};
     for (int step = -HALF; step <= HALF; ++step) {
-        line.cells.push_back({{step * CELL, 0}, RUN_SECONDS * std::abs(step) / HALF});
+        line.cells.push_back({{step * CELL_SIDE, 0}, RUN_SECONDS * std::abs(step) / HALF});
     }
     for (const Vec2 end : RUN_ENDS) {
         for (const float way : {-1.0f, 1.0f}) line.runs.push_back({{0, end.y}, {way * end.x, end.y}});
@@ -239,7 +243,7 @@ void BuildLineClear(Ref<engine::Object> root) {
 
 void BuildRingClear(Ref<engine::Object> root, int side) {
     const int steps = side - 1;
-    const Vec2 corner = Vec2(-1, 1) * (steps * CELL / 2);
+    const Vec2 corner = Vec2(-1, 1) * (steps * CELL_SIDE / 2);
 
     Figure ring{.lineClip = side == 3 ? "Line_Square_3x3" : "Line_Square",
                 .particleClip = fmt::format("{0}x{0}", side)};

@@ -17,8 +17,6 @@ namespace {
 
 using engine::Ref;
 
-/// What the bar leaves free for a banner ad at the top.
-constexpr float BANNER_AD_HEIGHT = 150;
 /// The middle of the row of buttons, and its distance from the sides.
 constexpr float ROW_Y = -72, ROW_INSET = 95;
 
@@ -69,7 +67,7 @@ Ref<TopComponent> AddTopBar(const Ref<engine::Node>& scene, const Ref<render::Sp
     auto safe = ui::AddRect(canvas, "Safe Area");
     safe->AddComponent<ui::SafeArea>();
     auto bar = ui::AddRect(safe, "Bar", ui::Band(ui::TOP, -BANNER_AD_HEIGHT, 0));
-    bar->AddComponent<LayoutUIWithBanner>(LayoutUIWithBanner::Settings{.offsetY = BANNER_AD_HEIGHT - 10});
+    bar->AddComponent<LayoutUIWithBanner>(LayoutUIWithBanner::Settings{.offsetY = BANNER_AD_HEIGHT});
 
     auto scoreBlock = ui::AddRect(canvas, "Score Block", ui::At(ui::CENTER));
     ComboHeart::Refs heart = AddHeart(scoreBlock);

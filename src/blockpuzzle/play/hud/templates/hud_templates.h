@@ -6,6 +6,9 @@ class TopComponent;
 
 namespace blockpuzzle {
 
+/// What the scene leaves free for the banner ad: above the top bar, or else under the tray.
+constexpr float BANNER_AD_HEIGHT = 150;
+
 /// The bar above the board, on a canvas of its own.
 engine::Ref<TopComponent> AddTopBar(const engine::Ref<engine::Node>& scene,
                                     const engine::Ref<render::SpriteRenderer>& boardPicture);
