@@ -26,6 +26,7 @@
 #include "toolkit/events/event_dispatch.h"
 #include "toolkit/log/engine_log.h"
 #include "toolkit/util/game_utils.h"
+#include "toolkit/util/text.h"
 
 namespace prefab = blockpuzzle::prefab;
 
@@ -230,11 +231,11 @@ void GameController::HidePopupSetting() {
 }
 
 void GameController::OnApplicationFocus(bool focused) {
-    EngineLog::LogI("OnApplicationFocus {}", focused);
+    EngineLog::LogI("OnApplicationFocus {}", toolkit::BoolText(focused));
 }
 
 void GameController::OnApplicationPause(bool paused) {
-    EngineLog::LogI("OnApplicationPause {}", paused);
+    EngineLog::LogI("OnApplicationPause {}", toolkit::BoolText(paused));
     CancelDrag();
     if (paused) {
         if (!AdsManager::isShowingAds) TrackingUtils::LevelEnd("pause");
@@ -248,12 +249,7 @@ void GameController::OnApplicationPause(bool paused) {
 
 void GameController::ClearGameWhenPause() {
     if (JourneyLogicController && JourneyLogicController->isShowingEffectWinJourney) ClearDataGame(false);
-    try {
-        SaveMatrixGame();
-    } catch (const engine::Error& error) {
-        EngineLog::LogI("Error occurred in game logic: {}", error.what());
-        throw;
-    }
+    SaveMatrixGame();
 }
 
 void GameController::SaveMatrixGame() {
@@ -290,7 +286,7 @@ void GameController::OnShowBannerWhenLoaded() {
 }
 
 void GameController::OnAdStarted() {
-    EngineLog::LogI("Start Show Ads {}", AdsManager::IsInterruptToShowAds);
+    EngineLog::LogI("Start Show Ads {}", toolkit::BoolText(AdsManager::IsInterruptToShowAds));
     AdsManager::isShowingAds = true;
     TrackingTime::Instance()->PauseTrackingTimeSession();
     _interruptReset.Stop();
@@ -301,7 +297,7 @@ void GameController::OnAdEnded() {
     AdsManager::IsInterruptToShowAds = false;
     TrackingTime::Instance()->ResumeTrackingTimeSession();
     _interruptReset.Stop();
-    EngineLog::LogI("End Show Ads {}", AdsManager::IsInterruptToShowAds);
+    EngineLog::LogI("End Show Ads {}", toolkit::BoolText(AdsManager::IsInterruptToShowAds));
 }
 
 /// An ad that never reports its end must not hold back the ads on resume for good.
@@ -310,7 +306,7 @@ engine::Routine GameController::ResetParameterInterruptToShowAds() {
 
     co_await engine::Seconds(LONGEST_AD_SECONDS);
     AdsManager::IsInterruptToShowAds = false;
-    EngineLog::LogI("ResetParameterInterruptToShowAds {}", AdsManager::IsInterruptToShowAds);
+    EngineLog::LogI("ResetParameterInterruptToShowAds {}", toolkit::BoolText(AdsManager::IsInterruptToShowAds));
 }
 
 void GameController::ChangeBlockCenter(bool isHaveDeadBlock) {

@@ -84,7 +84,7 @@ public:
     void HidePopupSetting();
     /// Saves the game, unless it is the tutorial or a journey level just won.
     void ClearGameWhenPause();
-    /// Does nothing before play has started. Throws when the file cannot be written.
+    /// Does nothing before play has started. A file that cannot be written is only logged.
     void SaveMatrixGame();
     void ResetAdBreak();
     void DidEnterBackground() { ResetAdBreak(); }

@@ -22,6 +22,7 @@
 #include "toolkit/audio/sound_manager.h"
 #include "toolkit/events/event_dispatch.h"
 #include "toolkit/log/engine_log.h"
+#include "toolkit/util/text.h"
 
 namespace prefab = blockpuzzle::prefab;
 
@@ -91,7 +92,7 @@ void GameController::CheckGameOVer() {
 }
 
 bool GameController::CheckGameOver(bool isForceGameOver, bool isPlaceOnBoard) {
-    EngineLog::LogI("CheckGameOver {} {}", isForceGameOver, isPlaceOnBoard);
+    EngineLog::LogI("CheckGameOver {} {}", toolkit::BoolText(isForceGameOver), toolkit::BoolText(isPlaceOnBoard));
     if (gameState != GameState::Playing || isTutorial) return false;
 
     CheckGameOVer();
@@ -107,7 +108,7 @@ bool GameController::CheckGameOver(bool isForceGameOver, bool isPlaceOnBoard) {
 void GameController::ShowEffectNoSpaceLeft(bool isForceGameOver) {
     constexpr float BANNER_DELAY = 0.5f;
 
-    EngineLog::LogI("ShowEffectNoSpaceLeft {}", isForceGameOver);
+    EngineLog::LogI("ShowEffectNoSpaceLeft {}", toolkit::BoolText(isForceGameOver));
     gameState = GameState::GameOver;
     _noSpaceNotice.Kill();
     _noSpaceNotice = tween::DelayedCall(this, BANNER_DELAY, [isForceGameOver] {
@@ -126,7 +127,7 @@ bool GameController::CheckConditionRevive(bool isCheatRevive) const {
 }
 
 void GameController::ShowFeatureEndGame(bool isForceGameOver, bool isCheatRevive) {
-    EngineLog::LogI("ShowFeatureEndGame {} {}", remainRevive, isForceGameOver);
+    EngineLog::LogI("ShowFeatureEndGame {} {}", remainRevive, toolkit::BoolText(isForceGameOver));
     gameState = GameState::Pause;
     EventDispatch::Dispatch(true, EventDispatch::ResetAdBreak);
 

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "toolkit/audio/sound_manager.h"
 #include "toolkit/events/event_dispatch.h"
+#include "toolkit/util/text.h"
 
 tween::Handle blockpuzzle::SweepingBanner::Sweep(engine::Owner owner, const Timing& timing, engine::Action gone) const {
     constexpr float ENTER_AT = 0.3f;
@@ -39,7 +40,8 @@ void EffectNoSpaceComponent::Start() {
 
 void EffectNoSpaceComponent::OnNoSpaceLeft(bool isForceGameOver) {
     const bool isComboShowing = EffectComboComponent::CheckIsShowEffectCombo();
-    engine::log::Info("EffectNoSpaceComponent isForceGameOver {} {}", isForceGameOver, isComboShowing);
+    engine::log::Info("EffectNoSpaceComponent isForceGameOver {} {}", toolkit::BoolText(isForceGameOver),
+                      toolkit::BoolText(isComboShowing));
     if (isComboShowing) {
         _waitingForceGameOver = isForceGameOver;
     } else {
@@ -48,7 +50,8 @@ void EffectNoSpaceComponent::OnNoSpaceLeft(bool isForceGameOver) {
 }
 
 void EffectNoSpaceComponent::OnComboDone() {
-    engine::log::Info("EffectNoSpaceComponent ShowEffectComboDone {}", _waitingForceGameOver.has_value());
+    engine::log::Info("EffectNoSpaceComponent ShowEffectComboDone {}",
+                      toolkit::BoolText(_waitingForceGameOver.has_value()));
     if (const auto isForceGameOver = std::exchange(_waitingForceGameOver, std::nullopt)) ShowEffect(*isForceGameOver);
 }
 

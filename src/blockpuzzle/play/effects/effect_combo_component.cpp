@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "toolkit/audio/sound_manager.h"
 #include "toolkit/events/event_dispatch.h"
+#include "toolkit/util/text.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void EffectComboComponent::ShowEffectCombo(const engine::Template& banner, const
 
     // The tutorial and the journeys have the sounds and the shake, but no banner.
     isShowingEffect = !GameController::instance->isTutorial && !GameController::IsJourneyMode();
-    engine::log::Info("ShowEffectCombo {}", isShowingEffect);
+    engine::log::Info("ShowEffectCombo {}", toolkit::BoolText(isShowingEffect));
     if (isShowingEffect) engine::Instantiate<EffectComboComponent>(banner, parent)->ShowEffect(info);
 }
 

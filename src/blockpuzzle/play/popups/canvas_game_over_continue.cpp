@@ -13,6 +13,7 @@
 #include "toolkit/events/event_dispatch.h"
 #include "toolkit/log/engine_log.h"
 #include "toolkit/util/game_utils.h"
+#include "toolkit/util/text.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ void CanvasGameOverContinue::ButtonWatchVideo() {
 }
 
 void CanvasGameOverContinue::OnVideoEnded(bool rewarded) {
-    FirebaseAnalyticsController::LogCrashEvent(rewarded ? "_hasReward True" : "_hasReward False");
+    FirebaseAnalyticsController::LogCrashEvent(fmt::format("_hasReward {}", toolkit::BoolText(rewarded)));
     EventDispatch::Dispatch(true, EventDispatch::ResetMusicGameAfterPause);
     if (_hasExpired || IsClosed()) return;
 

@@ -2,6 +2,7 @@
 
 #include "blockpuzzle/play/game_data.h"
 #include "engine/base/log.h"
+#include "toolkit/util/text.h"
 
 engine::Ref<AudioManager> AudioManager::Instance() {
     static engine::Ref<AudioManager> sharedInstance;
@@ -23,7 +24,7 @@ void AudioManager::UpdateMusic() {
     if (!ambience) return;
 
     const bool isMusicOn = !GameData::GetSharedGamedata().isMusicOff;
-    engine::log::Info("UpdateMusic {} {}", ambience->IsPlaying(), isMusicOn);
+    engine::log::Info("UpdateMusic {} {}", toolkit::BoolText(ambience->IsPlaying()), toolkit::BoolText(isMusicOn));
     if (isMusicOn != ambience->IsPlaying()) isMusicOn ? ambience->Play() : ambience->Stop();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/store.h"
 #include "services/ads/ads_manager.h"
 #include "toolkit/audio/sound_manager.h"
+#include "toolkit/util/text.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void ButtonToggle::OnClick() {
 
 void ButtonToggle::UpdateUI() {
     const bool isOff = GetSettingValue();
-    engine::log::Info("Click vibration button _isOff {}", isOff);
+    engine::log::Info("Click vibration button _isOff {}", toolkit::BoolText(isOff));
     _face.Show(isOff);
 }
 
