@@ -4,6 +4,7 @@
 #include "numberpair/board/model/zq_tutorial_controller.h"
 #include "numberpair/board/view/pointing_hand.h"
 #include "numberpair/board/view/zq_game_board_ui.h"
+#include "numberpair/flow/game_manager.h"
 #include "toolkit/events/event_dispatch.h"
 
 using numberpair::TileRef;
@@ -12,6 +13,7 @@ void ZqGameBoardUI::SetTutorialBoard(const numberpair::Grid& currentBoard, const
     constexpr float FIRST_BOARD_SECONDS = 0.1f;
 
     const auto bringIn = [this, cells = tutorialBoard.ToList()] {
+        if (!numberpair::InTutorial()) return;  // it was skipped meanwhile
         Append(cells, false).OnComplete(this, [this] {
             if (_tutorialController) _tutorialController->CompleteOne();
         });
