@@ -5,8 +5,8 @@
 namespace {
 
 void ThousandTweenedSprites(benchmark::State& state) {
-    bench::Stage::Get().Clear();
     AdsManager::HideBanner();  // an earlier benchmark's game may have left it
+    bench::Stage::Get().Clear();
     const auto root = engine::Object::Create("Sprites");
     engine::Random random(1);
     for (int i = 0; i < 1000; ++i) {

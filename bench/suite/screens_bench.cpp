@@ -52,7 +52,8 @@ private:
     double ReadNewTextures() {
         const auto start = Clock::now();
         for (const auto& batch : _picture.Batches()) {
-            if (batch.texture && batch.texture->load && _read.insert(batch.texture.Id()).second) batch.texture->load([](auto&) {});
+            if (batch.texture && batch.texture->load && _read.insert(batch.texture.Id()).second)
+                batch.texture->load([](auto&) {});
         }
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
@@ -96,7 +97,7 @@ void MemoryOverSceneChanges(benchmark::State& state) {
             scenes::Load(i % 2 ? app::HOME_SCENE : app::BLOCK_SCENE);
             stage.Hands().Wait(2);
             picture.Record();
-            window.Show(picture);
+            window.SaveScreenshot(picture, "/dev/null");  // with no display, only a read-back finishes a picture
         }
     };
 

@@ -25,7 +25,7 @@ Json MakeConfig() {
     for (const auto& [key, value] : defaults.AsObject()) config.Set(key, ServedForm(value));
 
     const std::string address = Site::ADDRESS;
-    const Json journey = Json().Set("BundleUrl", address + Site::JOURNEY).Set("BundleVersion", 1);
+    const Json journey = Json::Object{{"BundleUrl", address + Site::JOURNEY}, {"BundleVersion", 1}};
     config.Set("JourneyBundleConfig", Json::Object{{"AndroidBundle", Json::Array{journey}}});
     config.Set(
         "LevelCollection",

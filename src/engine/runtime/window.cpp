@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 constexpr Color BAR_COLOR = Color::Hex(0x0c0b1d);
-constexpr int64_t TEXTURE_BUDGET_BYTES = 32 << 20;
+constexpr int64_t TEXTURE_BUDGET_BYTES = 40 << 20;
 
 static_assert(sizeof(render::Vertex) == sizeof(SDL_Vertex));
 
