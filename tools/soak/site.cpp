@@ -1,5 +1,7 @@
 #include "site.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/assets.h"
 #include "platform/bundle.h"
 #include "platform/files.h"
@@ -24,12 +26,12 @@ Json MakeConfig() {
     Json config;
     for (const auto& [key, value] : defaults.AsObject()) config.Set(key, ServedForm(value));
 
-    const std::string address = Site::ADDRESS;
-    const Json journey = Json::Object{{"BundleUrl", address + Site::JOURNEY}, {"BundleVersion", 1}};
+    const auto urlOf = [](const char* path) { return fmt::format("{}{}", Site::ADDRESS, path); };
+    const Json journey = Json::Object{{"BundleUrl", urlOf(Site::JOURNEY)}, {"BundleVersion", 1}};
     config.Set("JourneyBundleConfig", Json::Object{{"AndroidBundle", Json::Array{journey}}});
     config.Set(
         "LevelCollection",
-        Json::Object{{"AndroidData", address + Site::LEVELS}, {"AndroidVersion", 1}, {"IsUsingRemoteAndroid", true}});
+        Json::Object{{"AndroidData", urlOf(Site::LEVELS)}, {"AndroidVersion", 1}, {"IsUsingRemoteAndroid", true}});
     return config;
 }
 
