@@ -1,6 +1,9 @@
 #include "engine/render/font.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <unordered_map>
 
@@ -18,12 +21,52 @@ constexpr size_t PAGES_KEPT = 1;
 /// Characters are drawn at a few sizes only, a little larger than shown, so that a growing label costs little.
 constexpr int RASTER_SIZES[] = {20, 28, 40, 56, 80, 112, 160, 224};
 
+/// A font is mapped: as a stream each new character costs dozens of seeks, and reading it whole costs a frame.
+struct MappedFile {
+    explicit MappedFile(const std::filesystem::path& path) {
+        const int descriptor = open(path.c_str(), O_RDONLY);
+        size = static_cast<int>(lseek(descriptor, 0, SEEK_END));
+        bytes = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+        close(descriptor);
+        if (bytes == MAP_FAILED) throw engine::Error(path.string() + " cannot be read");
+    }
+    MappedFile(const MappedFile&) = delete;
+    ~MappedFile() { munmap(bytes, size); }
+
+    void* bytes;
+    int size;
+};
+
+/// The covered part of a surface in white, inside a clear border, and where that border's corner lies on the surface.
+std::pair<Bitmap, Vec2i> CropInk(const SDL_Surface& surface) {
+    const auto rowAt = [&](int y) {
+        return std::string_view(static_cast<const char*>(surface.pixels) + y * surface.pitch, surface.w);
+    };
+
+    Vec2i first(surface.w, surface.h), last(-1);
+    for (int y = 0; y < surface.h; ++y) {
+        const size_t left = rowAt(y).find_first_not_of('\0');
+        if (left == std::string_view::npos) continue;
+        first = glm::min(first, Vec2i(left, y));
+        last = glm::max(last, Vec2i(rowAt(y).find_last_not_of('\0'), y));
+    }
+    if (last.y < 0) return {};
+
+    Bitmap bitmap{last - first + 3};
+    bitmap.pixels.assign(static_cast<size_t>(bitmap.size.x) * bitmap.size.y, {255, 255, 255, 0});
+    for (int y = first.y; y <= last.y; ++y) {
+        Rgba* pixel = &bitmap.pixels[(y - first.y + 1) * bitmap.size.x + 1];
+        for (char coverage : rowAt(y).substr(first.x, last.x - first.x + 1)) pixel++->a = coverage;
+    }
+    return {std::move(bitmap), first - 1};
+}
+
 /// One weight of the typeface.
 class Face {
 public:
-    explicit Face(const char* file) {
+    explicit Face(const char* path) : _file(assets::Root() / path) {
         TTF_Init();
-        _font = TTF_OpenFont((assets::Root() / file).c_str(), MEASURING_SIZE);
+        _font = TTF_OpenFontRW(SDL_RWFromConstMem(_file.bytes, _file.size), 1, MEASURING_SIZE);
         if (!_font) throw engine::Error(std::string("the font cannot be read: ") + TTF_GetError());
         TTF_SetFontHinting(_font, TTF_HINTING_NONE);
     }
@@ -49,26 +92,10 @@ public:
     std::pair<Bitmap, Vec2> Rasterise(char32_t character, int size, int outline) {
         int left = 0, top = 0;
         TTF_GlyphMetrics32(At(size, outline), character, &left, nullptr, nullptr, &top, nullptr);
-        SDL_Surface* surface = TTF_RenderGlyph32_Blended(_font, character, {255, 255, 255, 255});
+        // A shaded surface has one byte to a pixel: how much of it the character covers.
+        SDL_Surface* surface = TTF_RenderGlyph32_Shaded(_font, character, {255, 255, 255, 255}, {0, 0, 0, 255});
         if (!surface) return {};
-
-        const auto alphaAt = [&](Vec2i at) -> uint8_t {
-            if (at.x < 0 || at.y < 0 || at.x >= surface->w || at.y >= surface->h) return 0;
-            return static_cast<const uint32_t*>(surface->pixels)[at.y * surface->pitch / 4 + at.x] >> 24;
-        };
-        Vec2i first(surface->w, surface->h), last(-1);
-        for (Vec2i at(0); at.y < surface->h; ++at.y) {
-            for (at.x = 0; at.x < surface->w; ++at.x) {
-                if (!alphaAt(at)) continue;
-                first = glm::min(first, at - 1);
-                last = glm::max(last, at + 1);
-            }
-        }
-
-        Bitmap bitmap{glm::max(last - first + 1, Vec2i(0))};
-        for (int y = first.y; y <= last.y; ++y) {
-            for (int x = first.x; x <= last.x; ++x) bitmap.pixels.push_back({255, 255, 255, alphaAt({x, y})});
-        }
+        auto [bitmap, first] = CropInk(*surface);
         SDL_FreeSurface(surface);
         return {std::move(bitmap), Vec2(first.x + std::min(left, 0), std::max(TTF_FontAscent(_font), top) - first.y)};
     }
@@ -80,18 +107,16 @@ private:
         return _font;
     }
 
+    const MappedFile _file;
     TTF_Font* _font;
     int _size = MEASURING_SIZE;
     std::unordered_map<char32_t, float> _advances;
 };
 
 Face& FaceOf(FontWeight weight) {
-    if (weight == FontWeight::Black) {
-        static Face black("fonts/Black.otf");
-        return black;
-    }
-    static Face bold("fonts/Bold.otf");
-    return bold;
+    // Both at once, so that the second is not opened in the middle of play.
+    static Face bold("fonts/Bold.otf"), black("fonts/Black.otf");
+    return weight == FontWeight::Black ? black : bold;
 }
 
 /// Enough for all that a screen shows, so that its text shares draw calls.
