@@ -37,10 +37,10 @@ TEST_F(SplashTest, AsksToNotifyOnlyWhereAndroidNeedsIt) {
     Boot();
     auto& device = platform::Device::Install<FakeDevice>();
     auto& notifications = platform::Notifications::Install<FakeNotifications>();
-    for (const Case& test : {Case{"Android OS 13 / API-33 (x)", false, 1}, Case{"Android OS 13 / API-33 (x)", true, 0},
-                             Case{"Android OS 12 / API-32 (x)", false, 0}, Case{"Linux 6.1.0", false, 0},
-                             Case{"Linux 6.1.0-amd64", false, 0}, Case{"Linux 5.15.0-105-generic", false, 0},
-                             Case{"API-", false, 0}}) {
+    for (const Case& test :
+         {Case{"Android OS 13 / API-33 (x)", false, 1}, Case{"Android OS 13 / API-33 (x)", true, 0},
+          Case{"Android OS 12 / API-32 (x)", false, 0}, Case{"Linux 6.1.0", false, 0},
+          Case{"Linux 6.1.0-amd64", false, 0}, Case{"Linux 5.15.0-105-generic", false, 0}, Case{"API-", false, 0}}) {
         device.operatingSystem = test.system;
         notifications.granted = test.granted;
         notifications.requests = 0;

@@ -37,7 +37,9 @@ struct PackTest : testing::Test {
 
     bool Pack() {
         const fs::path packer = assets::Root() / "../../bin/lumbo-pack";
-        return std::system(fmt::format("'{0}' '{1}/art' '{1}/art.json' '{1}' 2>'{1}/errors'", packer.string(), folder.string()).c_str()) == 0;
+        return std::system(
+                   fmt::format("'{0}' '{1}/art' '{1}/art.json' '{1}' 2>'{1}/errors'", packer.string(), folder.string())
+                       .c_str()) == 0;
     }
     nlohmann::json Index() { return nlohmann::json::parse(std::ifstream(folder / "art.json")); }
 
@@ -45,7 +47,9 @@ struct PackTest : testing::Test {
 };
 
 TEST_F(PackTest, PagesHoldTheDrawingsPixelForPixel) {
-    Write("shades.svgi", R"(<linearGradient id="a"><stop stop-color="#f20"/><stop offset="1" stop-color="#04f" stop-opacity=".5"/></linearGradient>
+    Write(
+        "shades.svgi",
+        R"(<linearGradient id="a"><stop stop-color="#f20"/><stop offset="1" stop-color="#04f" stop-opacity=".5"/></linearGradient>
                             <linearGradient id="b"><stop stop-color="#123"/><stop offset="1" stop-color="#9d4"/></linearGradient>)");
     Draw("busy.svg", R"(width="200" height="60")",
          R"svg(<!-- include shades.svgi --><rect width="200" height="60" fill="url(#a)"/><circle r="50" fill="url(#b)"/>

@@ -59,7 +59,8 @@ private:
     }
 
     void Shift(int red, int green, int blue) {
-        _pixel = {static_cast<uint8_t>(_pixel.r + red), static_cast<uint8_t>(_pixel.g + green), static_cast<uint8_t>(_pixel.b + blue), _pixel.a};
+        _pixel = {static_cast<uint8_t>(_pixel.r + red), static_cast<uint8_t>(_pixel.g + green),
+                  static_cast<uint8_t>(_pixel.b + blue), _pixel.a};
     }
 
     std::string _file;
@@ -118,7 +119,8 @@ Texture& Texture::Greyscale() {
         _greyscale = std::make_unique<Texture>(size, [this](const Receive& receive) {
             load([&](Patch& part) {
                 for (Rgba& pixel : part.bitmap.pixels) {
-                    pixel.r = pixel.g = pixel.b = static_cast<uint8_t>((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) >> 8);
+                    pixel.r = pixel.g = pixel.b =
+                        static_cast<uint8_t>((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) >> 8);
                 }
                 receive(part);
             });

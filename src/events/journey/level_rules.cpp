@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "events/journey/journey_convert_data.h"
 #include "engine/base/log.h"
+#include "events/journey/journey_convert_data.h"
 
 namespace journey {
 namespace {
@@ -99,7 +99,8 @@ void Count(const JourneyLevelTarget& target, JourneyLevelTarget& progress, TileT
 }
 
 bool IsMet(const JourneyLevelTarget& target, const JourneyLevelTarget& progress) {
-    return AreMet(target.GemTargetList, progress.GemTargetList, "Key not pair") && progress.VaseTarget >= target.VaseTarget &&
+    return AreMet(target.GemTargetList, progress.GemTargetList, "Key not pair") &&
+           progress.VaseTarget >= target.VaseTarget &&
            AreMet(target.RockTargetList, progress.RockTargetList, "Key rock not pair");
 }
 

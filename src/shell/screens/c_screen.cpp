@@ -1,12 +1,12 @@
 #include "shell/screens/c_screen.h"
 
+#include "engine/base/log.h"
 #include "numberpair/flow/game.h"
 #include "numberpair/flow/game_screens.h"
 #include "shell/screens/factory.h"
 #include "shell/screens/portal_screen.h"
 #include "toolkit/log/log.h"
 #include "toolkit/resources/resource_manager.h"
-#include "engine/base/log.h"
 
 namespace {
 

@@ -119,7 +119,8 @@ Ref<MoveWithButton> AddJourneyBanner(const Ref<ui::Rect>& page) {
                                     ui::At(ui::RIGHT, {0, 0}, {108, 62}).Pivot(ui::RIGHT));
     refs.progressSlider =
         look::AddProgressBar(content, "Progress", ui::At(ui::BOTTOM_LEFT, {0, 44}, {396, 42}).Pivot(ui::LEFT));
-    refs.sliderHandle = ui::AddImage(refs.progressSlider->FindChild("Fill"), "Handle", "kit/lantern", ui::At(ui::RIGHT, {14, 0}, {60, 60}));
+    refs.sliderHandle = ui::AddImage(refs.progressSlider->FindChild("Fill"), "Handle", "kit/lantern",
+                                     ui::At(ui::RIGHT, {14, 0}, {60, 60}));
     refs.completedText =
         ui::AddTermLabel(refs.progressSlider, "Completed", "TXT_HOME_COMPLETED", look::text::NOTE.Colored(look::NIGHT));
     refs.targetIcon = ui::AddImage(content, "Goal", "home/goal", ui::At(ui::BOTTOM_RIGHT, {-36, 44}, {76, 76}));

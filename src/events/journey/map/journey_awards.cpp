@@ -97,7 +97,8 @@ void JourneyAwards::UpdateAward() {
 }
 
 void JourneyAwards::Setup() {
-    EngineLog::LogI("isCurrentQuarter {} {} {} {}", YearOf(_shown), YearOf(_latest), NumberOf(_shown), NumberOf(_latest));
+    EngineLog::LogI("isCurrentQuarter {} {} {} {}", YearOf(_shown), YearOf(_latest), NumberOf(_shown),
+                    NumberOf(_latest));
     _refs.btnPreviousQuarter->SetActive(_shown > _first);
     _refs.btnNextQuarter->SetActive(_shown < _latest);
     DisplayByQuarter(NumberOf(_shown), YearOf(_shown), _shown == _latest);

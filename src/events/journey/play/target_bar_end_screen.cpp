@@ -1,8 +1,8 @@
 #include "events/journey/play/target_bar_end_screen.h"
 
 #include "data/user_profile_data.h"
-#include "events/journey/level_rules.h"
 #include "engine/base/log.h"
+#include "events/journey/level_rules.h"
 
 int TargetBarEndScreen::SetTargetBar(bool isWin) {
     constexpr float FADE_SECONDS = 0.5f, SECONDS_APART = 0.1f;
