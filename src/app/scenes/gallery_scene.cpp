@@ -8,6 +8,7 @@
 #include "shell/widgets/decorations.h"
 #include "shell/widgets/multi_image_title.h"
 #include "shell/widgets/toggles.h"
+#include "toolkit/components/shining_item.h"
 
 namespace app {
 namespace {
@@ -106,7 +107,7 @@ void AddImageSamples(const Page& page) {
     AddSample(page, "tinted", "icons/heart", -2, 130)->SetColor(look::CORAL);
     AddSample(page, "greyscale", "kit/logo_l", -1, 130)->effects.greyscale = true;
     AddSample(page, "dissolve", "kit/logo_m", 0, 130)->effects.dissolve = 0.45f;
-    AddSample(page, "shine", "kit/logo_b", 1, 130)->effects.shine = 0.5f;
+    AddSample(page, "shine", "kit/logo_b", 1, 130)->AddComponent<ShiningItem>();
     AddSample(page, "additive", "fx/glow", 2, 130)->SetBlend(render::Blend::Additive);
 
     AddSample(page, "sliced", "kit/card", -2, 390);
