@@ -3,6 +3,7 @@
 #include "services/analytics/tracking_time.h"
 #include "services/analytics/tracking_utils.h"
 #include "services/services_test.h"
+#include "toolkit/events/event_dispatch.h"
 
 namespace {
 
@@ -80,6 +81,19 @@ TEST_F(AnalyticsTest, AClassicGameReportsItsComboAndItsPause) {
                           score));
     EXPECT_EQ(Last(analytics, "level_start"),
               fmt::format("mode=classic level=0 placement=resume score={} name= internet=on", score));
+}
+
+TEST_F(AnalyticsTest, AnAdInTheBlockGameIsLeftOutOfItsPlayTime) {
+    Launch("block-six-lines");
+    const FakeAnalytics& analytics = WatchEvents();
+    Drive("wait 1\n place 0 5 5\n wait 1");
+    EventDispatch::Dispatch(true, EventDispatch::StartShowAds);
+    Wait(4);
+    EventDispatch::Dispatch(true, EventDispatch::EndShowAds);
+    Drive("wait 1");
+
+    TrackingUtils::LevelEnd("fail");
+    EXPECT_THAT(Last(analytics, "level_end"), MatchesRegex(".* timer=7 timer_final=3 .*"));
 }
 
 TEST_F(AnalyticsTest, AJourneyLevelIsNamedAfterItsJourneyAndHasNoScore) {
