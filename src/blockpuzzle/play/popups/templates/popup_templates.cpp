@@ -1,3 +1,4 @@
+#include "blockpuzzle/play/effects/decorations.h"
 #include "blockpuzzle/play/popups/canvas_game_over_continue.h"
 #include "blockpuzzle/play/popups/canvas_game_over_journey.h"
 #include "blockpuzzle/play/popups/canvas_pass_journey.h"
@@ -152,6 +153,7 @@ void BuildRevive(Ref<engine::Object> root) {
                          .size = {30, 64},
                          .sizeOverLife = {{0, 0.3f}, {0.25f, 1}, {1, 0}},
                      });
+    stars->AddComponent<RotateAroundForever>();  // so each second's stars swirl on with the clock
     auto digit = ui::AddLabel(dial, "Seconds", "", look::text::SCORE.Sized(250), Centred(0));
 
     ui::AddTermLabel(texts, "Hint", "TXT_BLOCK_REVIVE_HINT", look::text::BODY.Sized(50), Centred(-220, {900, 150}));
