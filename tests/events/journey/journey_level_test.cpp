@@ -58,6 +58,20 @@ TEST_F(JourneyLevelTest, ItemsCrackThenCountAndAVaseCanWinTheLevel) {
     EXPECT_THAT(Shown<TargetBarEndScreen>(), ElementsAre("done", "done", "done"));
 }
 
+TEST_F(JourneyLevelTest, TheBarAsksForTheGemsOnTheBoardWhateverGemModeHasMovedOnTo) {
+    UseEverywhere(OneMoveLevel());
+    Profile().currentGemSpriteIndex = 3;  // as after a few wins in the number game's Gem mode
+    Launch("journey-level");
+    Drive("until Collect them all!");
+    Wait(INTRO_SECONDS);
+
+    const auto slot = engine::FindComponent<TopbarGemMode>()->GetGemTarGetFromIndex(0);
+    EXPECT_EQ(slot->GetGemType(), 0);
+    EXPECT_EQ(slot->gemImage()->GetSprite().Name(), "place_harbour/gem_0");
+    Drive("place 0 8 0\nuntil Great job!");
+    EXPECT_THAT(Shown<TopbarGemMode>(), ElementsAre("done"));
+}
+
 TEST_F(JourneyLevelTest, AVaseOnTwoClearedLinesBreaksInOneMoveAndTheWinIsRecordedOnce) {
     LevelData level = OneMoveLevel();
     level.Target.VaseTarget = 1;
