@@ -1,9 +1,11 @@
 #include "events/journey/journey_convert_data.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "blockpuzzle/rules/block_random_data.h"
 #include "data/user_profile_data.h"
+#include "engine/base/log.h"
 #include "events/journey/level_rules.h"
 #include "toolkit/collections/shuffle.h"
 #include "toolkit/util/text.h"
@@ -61,6 +63,7 @@ Grid<int> TransposeMatrix(const Grid<int>& matrix) {
 
 std::vector<BlockData> GetDataInitBlockList(bool isShuffle) {
     const std::vector<int>& numbers = UserProfileData::Ins().currentJourneyLevel()->LevelData.FirstBlockSpawn;
+    engine::log::Info("firstBlockSpawn {}", fmt::join(numbers, " "));
     BlockRandomData& shapes = BlockRandomData::getSharedInstance();
 
     std::vector<BlockData> pieces(journey::OPENING_PIECES);
