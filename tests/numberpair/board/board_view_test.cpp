@@ -1,5 +1,6 @@
 #include "data/user_profile_data.h"
 #include "engine/render/draw_list.h"
+#include "events/journey/play/gem_ui.h"
 #include "numberpair/board/board_picture.h"
 #include "numberpair/board/game_in_play.h"
 #include "numberpair/board/view/zq_game_board_ui.h"
@@ -200,11 +201,23 @@ TEST_F(BoardView, AGemCountsWhetherOrNotItHasACounterToFlyTo) {
     for (const int x : {0, 1}) board.Set(x, 0, {x, 0, 5, true, 0, TileType::Gem, x == 0 ? 0 : 3});
     Lay(board);
 
+    const auto counters = [] {
+        std::map<int, std::string> shown;
+        for (const auto& counter : PageInPlay()->InGameHUD->GetAllGemUI()) {
+            shown[counter->GetGemType()] = counter->gemAmount()->Text();
+        }
+        return shown;
+    };
+    std::map<int, std::string> expected = counters();
+    ASSERT_TRUE(expected.contains(0));
+    expected[0] = std::to_string(std::stoi(expected[0]) - 1);
+
     Drive("pair 0 0 1 0\nwait 0.3");
     EXPECT_EQ(UserProfileData::Ins().gemCollected.GemData, (std::map<int, int>{{0, 1}, {3, 1}}));
     EXPECT_TRUE(engine::FindObject("Flying Gem"));
     Wait(1);
     EXPECT_FALSE(engine::FindObject("Flying Gem"));
+    EXPECT_EQ(counters(), expected);
 }
 
 TEST_F(BoardView, TilesSwapTheirNumbersAndAClearedLineComesBack) {
