@@ -194,6 +194,24 @@ TEST_F(BoardLogic, GemsAreWonKindByKind) {
     EXPECT_TRUE(logic.IsWinGemMode());
 }
 
+TEST_F(BoardLogic, AJourneyWithoutGemsDealsNumbersAndNoGem) {
+    UserProfileData& profile = UserProfileData::Ins();
+    profile.currentJourneyEvent = -1;
+    ASSERT_EQ(JourneyGemSet().GemCount(), 0);
+    const GemLevelData targets = GemLevelData::GetLevelData({2, 2, 2});
+
+    Grid board;
+    BoardLogicGemMode::FillNumberIntoFromLeveDesign(board, targets);
+    EXPECT_EQ(board.ToList(&ZqBoardItemData::IsInPlay).size(), 27u);
+    EXPECT_TRUE(board.ToList(&ZqBoardItemData::IsGem).empty());
+
+    logic.Init(GameMode::Gem, LINE_WIDTH, false);
+    Lay(Picture(3, "123456789"));
+    logic.Fill(true);
+    EXPECT_EQ(Count(&ZqBoardItemData::IsInPlay), 54);
+    EXPECT_EQ(Count(&ZqBoardItemData::IsGem), 0);
+}
+
 TEST_F(BoardLogic, DesignsAreLaidOutAsWrittenAndBrokenOnesAreGenerated) {
     LevelDesignCollection& designs = GameDefinesData::Ins()->JourneyBlockCollection;
     designs = LevelDesignCollection::Parse(R"([
