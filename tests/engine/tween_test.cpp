@@ -147,6 +147,37 @@ TEST_F(Tweens, PunchesAndShakesComeHomeAndPathsArrive) {
     EXPECT_EQ(object->Position(), Vec2(5, 2));
 }
 
+TEST_F(Tweens, ANamedAnimationWearsItsSkinTellsItsEndAndMayLeadToTheNext) {
+    const auto animator = object->AddComponent<tween::Animator>();
+    animator->AddSkin("gold", Say("gold"));
+    animator->AddClip("hop", [this] {
+        object->SetLocalPosition({0, 0});
+        return Slide(2, 0.1f);
+    });
+    animator->AddClip("rest", [this] { return Slide(0, 0.1f); });
+    animator->completed.Connect(object, [&](const std::string& name) {
+        Say(name.c_str())();
+        if (name == "hop") animator->Play("rest");
+    });
+
+    animator->SetSkin("gold");
+    animator->Play("hop");
+    EXPECT_TRUE(animator->IsPlaying());
+    Wait(1);
+    EXPECT_EQ(X(), 0);
+    EXPECT_FALSE(animator->IsPlaying());
+    EXPECT_EQ(story, "gold@0 hop@6 rest@12 ");
+    EXPECT_THROW(animator->Play("fly"), engine::Error);
+    EXPECT_THROW(animator->SetSkin("silver"), engine::Error);
+
+    story.clear();
+    animator->Play("rest", true);
+    Wait(0.25);
+    object->DestroyObject();
+    Wait(1);
+    EXPECT_EQ(story, "rest@66 rest@72 ");
+}
+
 TEST(Eases, HaveTheirTextbookValues) {
     const std::pair<Ease, float> atAQuarter[] = {
         {Ease::InQuad, 0.0625f},   {Ease::OutCubic, 0.578f}, {Ease::InOutSine, 0.146f}, {Ease::OutBack, 0.817f},

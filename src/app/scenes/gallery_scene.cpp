@@ -126,7 +126,7 @@ void AddImageSamples(const Page& page) {
 }
 
 void AddMaskSamples(const Page& page) {
-    const auto window = look::AddWell(page, "Masked Particles", Spot(-260, 690, {440, 220}));
+    const auto window = look::AddWell(page, "Masked Particles", Spot(-340, 690, {300, 220}));
     AddNote(window, "particles in a mask");
     const auto clip = ui::AddRect(window, "Clip");
     clip->AddComponent<ui::RectMask>();
@@ -135,13 +135,43 @@ void AddMaskSamples(const Page& page) {
     recipe.loop = true;
     recipe.speed = {300, 900};
 
-    const auto stage = look::AddWell(page, "Moving Mask", Spot(260, 690, {440, 220}));
+    const auto stage = look::AddWell(page, "Moving Mask", Spot(0, 690, {300, 220}));
     AddNote(stage, "moving mask");
-    const auto content = ui::AddRect(stage, "Content", ui::At(ui::CENTER, {-100, 0}, {200, 200}));
-    for (const float x : {0, 200}) ui::AddImage(content, "Star", "kit/star", ui::At(ui::CENTER, {x, 0}));
+    const auto content = ui::AddRect(stage, "Content", ui::At(ui::CENTER, {-65, 0}, {130, 130}));
+    for (const float x : {0, 130}) ui::AddImage(content, "Star", "kit/star", ui::At(ui::CENTER, {x, 0}, {120, 120}));
     const auto edge = ui::AddRect(stage, "Edge", content->GetPlace());
     stage->AddComponent<MovingMask>(edge, content);
-    tween::AnchorX(edge, 100, 1.5f).Ease(Ease::InOutSine).Loops(tween::FOREVER, tween::Loop::Yoyo);
+    tween::AnchorX(edge, 65, 1.5f).Ease(Ease::InOutSine).Loops(tween::FOREVER, tween::Loop::Yoyo);
+}
+
+/// A tile that hops and turns over, and comes down wearing the next letter.
+void AddAnimationSample(const Page& page) {
+    constexpr float HOP_SECONDS = 0.8f, REST_SECONDS = 0.6f;
+    constexpr std::array<const char*, 4> LETTERS{"l", "u", "m", "b"};
+
+    const auto stage = look::AddWell(page, "Animation", Spot(340, 690, {300, 220}));
+    AddNote(stage, "animation");
+    const auto shadow = ui::AddImage(stage, "Shadow", "fx/glow", ui::At(ui::BOTTOM, {0, 36}, {150, 40}), look::SHADOW);
+    const auto tile = ui::AddImage(stage, "Tile", {}, ui::At(ui::BOTTOM, {0, 90}, {100, 100}));
+
+    const auto figure = stage->AddComponent<tween::Animator>();
+    for (const char* letter : LETTERS) {
+        figure->AddSkin(
+            letter, [tile, sprite = render::Sprite(fmt::format("kit/logo_{}", letter))] { tile->SetSprite(sprite); });
+    }
+    figure->AddClip("Hop", [tile, shadow] {
+        tile->SetLocalRotation(0);
+        return tween::Sequence(tile)
+            .Append(tween::LocalJump(tile, tile->LocalPosition(), 60, 1, HOP_SECONDS))
+            .Join(tween::LocalRotate(tile, -360, HOP_SECONDS, tween::Turn::Full).Ease(Ease::InOutQuad))
+            .Join(tween::PunchScale(shadow, {-0.5f, -0.3f}, HOP_SECONDS, 1, 0));
+    });
+    figure->completed.Connect(figure, [figure, worn = std::make_shared<size_t>(0), LETTERS](const std::string&) {
+        figure->SetSkin(LETTERS[++*worn % LETTERS.size()]);
+        tween::DelayedCall(figure, REST_SECONDS, [figure] { figure->Play("Hop"); });
+    });
+    figure->SetSkin(LETTERS[0]);
+    figure->Play("Hop");
 }
 
 void AddTextSamples(const Page& page) {
@@ -166,6 +196,7 @@ void AddTextSamples(const Page& page) {
 void FillDrawingPage(const Page& page) {
     AddImageSamples(page);
     AddMaskSamples(page);
+    AddAnimationSample(page);
     AddTextSamples(page);
 }
 
