@@ -35,11 +35,25 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            std::ostringstream recorded;
-            recorded << std::ifstream(_recording, std::ios::binary).rdbuf();
-            if (memmem(recorded.view().data(), recorded.view().size(), bytes.data(), bytes.size())) return true;
+            const std::string recorded = Recorded();
+            if (memmem(recorded.data(), recorded.size(), bytes.data(), bytes.size())) return true;
         }
         return false;
+    }
+
+    /// Whether the last quarter of a second that the device took, some time from now, was silent.
+    bool LatelySilent() const {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const std::string recorded = Recorded();
+        const size_t quarter = SAMPLE_RATE / 4 * SAMPLE_BYTES;
+        return recorded.size() > quarter &&
+               recorded.find_first_not_of('\0', recorded.size() - quarter) == std::string::npos;
+    }
+
+    std::string Recorded() const {
+        std::ostringstream recorded;
+        recorded << std::ifstream(_recording, std::ios::binary).rdbuf();
+        return std::move(recorded).str();
     }
 
     const std::string samples = assets::Read("sound/SOUND_CLEAR_BOARD.wav").value().substr(WAV_HEADER_BYTES);
@@ -78,6 +92,22 @@ TEST_F(RecordedAudio, ASoundCanStartPartWayBePitchedAndLoop) {
     source->loop = true;
     source->Play();
     EXPECT_TRUE(ReachesTheDevice(everyOther + everyOther));
+}
+
+TEST_F(RecordedAudio, AGroupTurnsDownWhatIsAlreadyPlaying) {
+    const std::shared_ptr<audio::Group> group = audio::Group::Named("Effects");
+    source->group = group;
+    source->loop = true;
+    source->Play();
+    ASSERT_TRUE(ReachesTheDevice(samples));
+    EXPECT_FALSE(LatelySilent());
+
+    group->volume = 0;
+    Step();
+    EXPECT_TRUE(LatelySilent());
+    group->volume = 1;
+    Step();
+    EXPECT_FALSE(LatelySilent());
 }
 
 }  // namespace
