@@ -8,6 +8,7 @@
 #include "support/fixtures.h"
 #include "support/platform_doubles.h"
 #include "toolkit/events/event_dispatch.h"
+#include "toolkit/util/game_utils.h"
 
 namespace {
 
@@ -240,6 +241,32 @@ TEST_F(PortalTest, PlayStartsTheClassicGameAfterAJourneyLevel) {
     Wait(0.5);
     EXPECT_EQ(scenes::ActiveName(), "LumboScene");
     EXPECT_EQ(Profile().lastGamePlay, GamePlay::None);
+}
+
+TEST_F(PortalTest, ContinuingTellsTheAdWhereItCameFromAndGoesOnWithOrWithoutIt) {
+    Launch("home");
+    std::vector<std::string> placements;
+    std::function<void(bool)> afterAd;
+    GameUtils::SetInterstitials({
+        .canShow = [] { return true; },
+        .show =
+            [&](engine::Owner, auto onComplete, const std::string& reason) {
+                placements.push_back(reason);
+                afterAd = std::move(onComplete);
+            },
+    });
+
+    for (const auto& [tab, wasShown] : {std::pair{"Home", false}, std::pair{"Score", true}}) {
+        Drive(fmt::format("tap {} Tab\nwait 0.5\ntap Number pairs\nwait 0.5", tab));
+        EXPECT_EQ(CScreen::currentScreen->SType(), ScreenType::PortalScreen) << tab;
+        std::exchange(afterAd, {})(wasShown);
+        Wait(2);
+        EXPECT_EQ(CScreen::currentScreen->SType(), ScreenType::ClassicGameScreen) << tab;
+        Drive("tap Back\nuntil Number pairs");
+    }
+    PortalScreenObject::Ins()->OnClick_Continue(GameMode::Score, GamePlay::Daily);
+    EXPECT_EQ(placements, (std::vector<std::string>{"continue classic from home", "continue classic from score",
+                                                    "continue dc from home"}));
 }
 
 TEST_F(PortalTest, JoiningAJourneyIsReportedOnce) {
