@@ -213,6 +213,7 @@ struct DialogLanguageTest : DialogTest, testing::WithParamInterface<const char*>
 TEST_P(DialogLanguageTest, EveryDialogFitsAndCanBeClosed) {
     const std::pair<const char*, const char*> WAYS_OUT[] = {
         {"settings", "tap Close"},
+        {"languages", "tap Back\ntap Close"},
         {"trophies", "tap Close"},
         {"no-internet", "tap Close"},
         {"tracking-notice", "tap Close"},

@@ -7,6 +7,7 @@
 #include "shell/dialogs/dialog_common.h"
 #include "shell/dialogs/dialog_loading.h"
 #include "shell/dialogs/journey_dialogs.h"
+#include "shell/dialogs/panel_change_language.h"
 #include "shell/dialogs/resume_dialogs.h"
 #include "shell/portal/portal_screen_object.h"
 #include "shell/portal/tab_system.h"
@@ -45,6 +46,14 @@ void AskToSkip(DialogCommon& dialog) {
         terms::Translate("TXT_SKIP"), terms::Translate("TXT_CONTINUE"));
 }
 
+/// The settings with their list of languages open, as their language row leaves them.
+void OpenLanguageList() {
+    const auto settings = DialogManager::Instance()->ShowDialog(DialogType::Setting);
+    const auto languages = settings->GetComponentInChildren<PanelChangeLanguage>();
+    languages->SetCurrentLanguageOnStart();
+    languages->SetOpen(true);
+}
+
 void OfferFirstBadge(DialogCollectBadge& dialog) {
     dialog.ManualSetup(
         journey::FindSprite(journey::PictureAt(JourneyController::CurrentJourney()->journeyAsset.sprBadgeEmpty, 0)));
@@ -63,6 +72,7 @@ Destinations ShellDestinations() {
         OnPortal("daily-tutorial", [] { PortalScreenObject::Ins()->OnClick_BtnTutorialDaily(); }),
         OnPortal("unlock-journey", [] { PortalScreenObject::Ins()->ShowPopupRemindJourney(false); }),
         Dialog("settings", Setting),
+        OnPortal("languages", OpenLanguageList),
         Dialog("trophies", Achievement),
         Dialog("no-internet", NoInternet),
         Dialog("tracking-notice", ATT),
