@@ -1,10 +1,13 @@
-// The small components that a scene may place, and that none of ours does yet.
+// The small components that a scene may place, and that only the gallery does yet.
+
+#include <set>
 
 #include "blockpuzzle/play/effects/decorations.h"
 #include "blockpuzzle/play/game_data.h"
 #include "blockpuzzle/play/services/audio_manager.h"
 #include "blockpuzzle/play/services/screen_services.h"
 #include "blockpuzzle/play/widgets/labels.h"
+#include "engine/render/draw_list.h"
 #include "platform/preferences.h"
 #include "platform/store.h"
 #include "presentation_fixture.h"
@@ -38,6 +41,27 @@ TEST_F(BlockProps, EmittersKeepEmittingAndABurstRemovesItself) {
     EXPECT_FALSE(burst);
     EXPECT_TRUE(sequential->IsPlaying());
     EXPECT_TRUE(cross->IsPlaying());
+}
+
+using PropsOnTheirOwn = EngineTest;
+
+TEST_F(PropsOnTheirOwn, ASequentialEmitterSweepsItsWidthAtASteadyFrameRate) {
+    constexpr float WIDTH = 600;
+
+    const auto canvas = ui::AddCanvas(engine::Object::Create("Root"), "Canvas");
+    const auto sparks = canvas->AddChild("Sparks")->AddComponent<render::Particles>(
+        render::ParticleRecipe{.sprites = {"fx/dot"}, .area = {WIDTH, 0}, .lifetime = 10, .size = 10});
+    sparks->AddComponent<SequentialParticleEmitter>(sparks, 12);
+    Wait(0.95);
+
+    render::DrawList picture;
+    runtime.Step(1.0 / 60, &picture);
+    std::set<long> edges;
+    for (const auto& batch : picture.Batches()) {
+        for (const render::Vertex& vertex : batch.vertices) edges.insert(std::lround(vertex.position.x));
+    }
+    EXPECT_GE(edges.size(), 2 * 10u) << "each spark of the second stands apart";
+    EXPECT_GT(*edges.rbegin() - *edges.begin(), 0.8f * WIDTH);
 }
 
 TEST_F(BlockProps, APictureTakesItsSizeTurnsClockwiseAndFlipsUntilStopped) {

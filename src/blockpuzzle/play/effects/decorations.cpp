@@ -6,7 +6,8 @@
 #include "engine/ui/canvas.h"
 
 void SequentialParticleEmitter::EmitParticle() {
-    const double phase = _emissionRate * nextEmissionTime;
+    // Counted rather than read from the clock: emissions at a steady rate would all fall at one point of the sweep.
+    const double phase = _emissionRate > 0 ? static_cast<double>(_emitted++) / _emissionRate : 0;
     const float along = static_cast<float>(phase - std::floor(phase));
     _particleSystem->EmitAt({boxWidth * (along - 0.5f), 0}, 1);
 }

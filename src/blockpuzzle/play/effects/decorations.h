@@ -6,7 +6,8 @@
 
 // Ornaments that run by themselves and hold no game state.
 
-/// Emits one particle at a time, each further along the width of its emitter's area.
+/// Emits one particle at a time, each further along the width of its emitter's area, and sweeps the width once a
+/// second.
 class SequentialParticleEmitter : public engine::Component {
 public:
     explicit SequentialParticleEmitter(engine::Ref<render::Particles> particleSystem, float emissionRate = 10)
@@ -21,6 +22,7 @@ private:
     engine::Ref<render::Particles> _particleSystem;
     float _emissionRate, boxWidth = 0;
     double nextEmissionTime = 0;
+    int64_t _emitted = 0;
 };
 
 /// Emits four particles in every frame, at the ends of a cross.
