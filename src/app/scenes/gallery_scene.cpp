@@ -1,5 +1,6 @@
 // A developer's view of the kit and of every way the engine draws. Its own headings are not translated.
 
+#include "app/scenes/gallery_props.h"
 #include "app/scenes/scenes.h"
 #include "engine/engine.h"
 #include "look/look.h"
@@ -209,8 +210,8 @@ void NextLanguage() {
 }  // namespace
 
 void BuildGalleryScene(Ref<engine::Object> scene) {
-    constexpr std::array<std::pair<const char*, void (*)(const Page&)>, 3> PAGES{
-        {{"Kit", FillKitPage}, {"Paper", FillPaperPage}, {"Drawing", FillDrawingPage}}};
+    constexpr std::array<std::pair<const char*, void (*)(const Page&)>, 4> PAGES{
+        {{"Kit", FillKitPage}, {"Paper", FillPaperPage}, {"Drawing", FillDrawingPage}, {"Props", FillPropsPage}}};
 
     look::AddBackdrop(scene, look::Scenery::Night);
     const auto canvas = ui::AddCanvas(scene, "Gallery");
@@ -225,7 +226,7 @@ void BuildGalleryScene(Ref<engine::Object> scene) {
     bar->AddComponent<ui::Stack>(ui::Stack::Options{.spacing = 16});
     for (const auto& [name, fill] : PAGES) {
         look::AddButton(bar, fmt::format("{} Button", name), {.tone = Tone::Night, .text = name},
-                        ui::At(ui::CENTER, {0, 0}, {280, 130}))
+                        ui::At(ui::CENTER, {0, 0}, {216, 130}))
             ->clicked.Connect(stage, [show, fill = fill] { show(fill); });
     }
     look::AddIconButton(bar, "Language", "icons/globe", {})->clicked.Connect(stage, NextLanguage);
