@@ -100,9 +100,10 @@ void AddSmile(const Page& page) {
 }
 
 void AddMagicHat(const Page& page) {
-    const auto button = look::AddButton(page, "Magic Hat", {.tone = Tone::Sky, .round = true, .sound = "ButtonClick"},
-                                        Cell(1, 0, {0, 0}));
-    AddCaption(button, "tap: the hat dims");
+    const auto well = AddWell(page, "Hat Well", "tap: the hat dims", Cell(1, 0));
+    const auto button = look::AddButton(well, "Magic Hat", {.tone = Tone::Sky, .round = true, .sound = "ButtonClick"},
+                                        ui::At(ui::CENTER, {0, 2}));
+    button->SetScale(0.8f);
     const auto face = button->FindChild("Face");
     const auto hat = ui::AddImage(face, "Hat", "blockui/hat", ui::At(ui::CENTER, {0, 6}, {124, 124}));
     const auto wand = ui::AddImage(face, "Wand", "kit/star", ui::At(ui::CENTER, {-46, 44}, {56, 56}));
@@ -146,6 +147,7 @@ void AddEmitters(const Page& page) {
     dots->AddComponent<ParticleFixPosComponent>(dots);
 
     const auto snow = AddTapWell(page, "Snow Burst", "tap: a snow burst", Cell(1, 1));
+    ui::AddImage(snow, "Flake", "fx/star", ui::At(ui::CENTER, {0, 0}, {64, 64}), look::LAVENDER.WithAlpha(0.4f));
     snow->clicked.Connect(snow, [clip = AddClip(snow)] {
         engine::Instantiate({"Snowflakes",
                              [](Ref<engine::Object> root) {
@@ -291,18 +293,30 @@ void AddTouchObjects(const Page& page) {
     handle->onTouchReleased.Connect(pad, report("up at", false));
 }
 
+/// Tiles to drag into a ring, either held by the finger or eased after it. Either way takes any collider touched,
+/// so only one of them is on at a time.
 void AddColliders(const Page& page) {
     constexpr Vec2 TILE{110, 110}, RING{170, 170};
 
     const auto ground = AddWell(page, "Collider Ground", "drop a tile in the ring: it is logged",
                                 Cell(-0.5f, 5, {CELL.x + COLUMN, CELL.y + 60}));
-    ground->AddComponent<Dragging>();
-    const auto ring = ui::AddImage(ground, "Catcher", "fx/ring", ui::At(ui::RIGHT, {-130, 0}, RING), look::MINT);
+    const auto hold = ground->AddComponent<Dragging>();
+    const auto ease = ground->AddComponent<TouchObject2DHandler>();
+    ease->SetEnabled(false);
+    const auto mode = look::AddButton(ground, "Drag Mode", {.tone = Tone::Sky, .text = "Hold", .sound = "ToggleSound"},
+                                      ui::At(ui::LEFT, {100, 0}, {160, 130}));
+    OnEveryOtherTap(mode, [hold, ease, caption = look::CaptionOf(mode)](bool easing) {
+        hold->SetEnabled(!easing);
+        ease->SetEnabled(easing);
+        caption->SetText(easing ? "Ease" : "Hold");
+    });
+
+    const auto ring = ui::AddImage(ground, "Catcher", "fx/ring", ui::At(ui::RIGHT, {-115, 0}, RING), look::MINT);
     ring->AddComponent<input::Collider>(RING);
     ring->AddComponent<input::Trigger>();
     ring->AddComponent<ParticleCollisionCheck>();
     for (const auto& [name, sprite, x] :
-         {std::tuple{"Red Tile", "block/square1_1", -230.0f}, std::tuple{"Green Tile", "block/square1_2", -90.0f}}) {
+         {std::tuple{"Red Tile", "block/square1_1", -85.0f}, std::tuple{"Green Tile", "block/square1_2", 45.0f}}) {
         ui::AddImage(ground, name, sprite, ui::At(ui::CENTER, {x, 0}, TILE))->AddComponent<input::Collider>(TILE);
     }
 }
