@@ -125,12 +125,12 @@ void PlayInWindow(const Options& options) {
     engine::Window window("Lumbo", options.size, engine::Window::Kind::Desktop);
     window.SetIcon(render::Bitmap::Decode(assets::Read("icon.png").value_or("")));
 
-    std::optional<audio::Device> audio;  // opened once the data folder is ours, closed after the game has quit
+    std::optional<audio::Device> audio;  // closed after the game has quit
     Application application(options);
-    audio.emplace();
     screen::SetPixelSize(window.PixelSize());
     application.Launch(options.open);
-    engine::FrameLoop(application.Runtime(), window).Run();
+    // Opening a sound card can take longer than a frame, and the first picture has nothing to say.
+    engine::FrameLoop(application.Runtime(), window).Run([&audio] { audio.emplace(); });
 }
 
 }  // namespace app

@@ -23,11 +23,11 @@ protected:
 /// With a device that writes what it is given into a file, many times faster than a real one plays.
 class RecordedAudio : public Audio {
 protected:
-    RecordedAudio() {
+    explicit RecordedAudio(bool opensAtOnce = true) {
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", _recording.c_str(), 1);
         setenv("SDL_DISKAUDIODELAY", "2", 1);
-        _device.emplace();
+        if (opensAtOnce) OpenDevice();
     }
     ~RecordedAudio() override { fs::remove(_recording); }
 
@@ -50,6 +50,8 @@ protected:
                recorded.find_first_not_of('\0', recorded.size() - quarter) == std::string::npos;
     }
 
+    void OpenDevice() { _device.emplace(); }
+
     std::string Recorded() const {
         std::ostringstream recorded;
         recorded << std::ifstream(_recording, std::ios::binary).rdbuf();
@@ -61,6 +63,12 @@ protected:
 private:
     fs::path _recording = fs::temp_directory_path() / fmt::format("lumbo-audio-{}.raw", getpid());
     std::optional<audio::Device> _device;
+};
+
+/// As in the game, which opens the device once its first picture is up.
+class AudioOpenedLate : public RecordedAudio {
+protected:
+    AudioOpenedLate() : RecordedAudio(false) {}
 };
 
 TEST_F(Audio, WithoutADeviceASoundStillTakesItsTime) {
@@ -108,6 +116,15 @@ TEST_F(RecordedAudio, AGroupTurnsDownWhatIsAlreadyPlaying) {
     group->volume = 1;
     Step();
     EXPECT_FALSE(LatelySilent());
+}
+
+TEST_F(AudioOpenedLate, ALoopThatBeganBeforeTheDeviceOpenedIsHeardOnceItIs) {
+    source->loop = true;
+    source->Play();
+    Wait(0.5);
+    OpenDevice();
+    Step();
+    EXPECT_TRUE(ReachesTheDevice(samples));
 }
 
 }  // namespace

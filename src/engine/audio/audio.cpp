@@ -102,6 +102,11 @@ public:
         Mix_PlayChannel(_channel, &_chunk, loops ? -1 : 0);
     }
 
+    /// A loop that began before the device was open joins it once it is.
+    void CatchUp(float loudness) {
+        if (loops && _channel < 0 && deviceIsOpen) Sound(loudness, 0);
+    }
+
     void SetLoudness(float loudness) const {
         if (IsAudible())
             Mix_Volume(_channel, engine::RoundToInt(engine::Clamp01(loudness * volumeScale) * MIX_MAX_VOLUME));
@@ -220,6 +225,7 @@ float Source::Loudness() const {
 void Source::Update() {
     if (_paused) return;
     for (const auto& voice : _voices) {
+        voice->CatchUp(Loudness());
         voice->remaining -= engine::time::RealDelta();
         voice->SetLoudness(Loudness());
     }

@@ -33,11 +33,12 @@ constexpr std::pair<SDL_Keycode, input::Key> KEYS[] = {
 
 }  // namespace
 
-void FrameLoop::Run() {
+void FrameLoop::Run(std::function<void()> afterFirstPicture) {
     while (true) {
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
         if (Loop().quitRequested) break;
         Frame();
+        if (afterFirstPicture && !_mustShow) std::exchange(afterFirstPicture, {})();
         Sleep();
     }
     _runtime.Quit();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/window.h"
@@ -15,7 +16,8 @@ class FrameLoop {
 public:
     FrameLoop(Runtime& runtime, Window& window) : _runtime(runtime), _window(window) {}
 
-    void Run();
+    /// Runs until the game quits. What need not hold up the first picture waits for it in `afterFirstPicture`.
+    void Run(std::function<void()> afterFirstPicture = {});
 
 private:
     using Clock = std::chrono::steady_clock;
