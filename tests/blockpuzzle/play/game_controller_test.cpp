@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <set>
 
 #include "blockpuzzle/play/block_game_fixture.h"
@@ -41,6 +43,8 @@ TEST_F(BlockPlay, ThreeClearsInARowScoreMoreEachTimeAndLightTheHeart) {
     Resume(Drawn(".########/.########/.########") | BYSTANDER, {"#", "#", "#"});
     const auto& beats = Record<float>(EventDispatch::ActiveEffectHeart);
     const auto& popups = Record<InfoScore>(EventDispatch::ShowEffectWinScore);
+    const auto& banners = Record<InfoEffect>(EventDispatch::ShowEffectCombo);
+    const std::pair<int, int> countsAndColours[] = {{1, Piece(1)->shapeIndex}, {2, Piece(2)->shapeIndex}};
 
     Drive("place 0 0 0\nplace 1 0 1");
     EXPECT_TRUE(beats.empty());
@@ -51,6 +55,9 @@ TEST_F(BlockPlay, ThreeClearsInARowScoreMoreEachTimeAndLightTheHeart) {
     std::vector<std::pair<int, bool>> shown;
     for (const InfoScore& popup : popups) shown.emplace_back(popup.score, popup.isCombo);
     EXPECT_EQ(shown, (std::vector<std::pair<int, bool>>{{10, false}, {20, true}, {30, true}}));
+    std::vector<std::pair<int, int>> combos;
+    for (const InfoEffect& banner : banners) combos.emplace_back(banner.value, banner.indexColor);
+    EXPECT_THAT(combos, testing::ElementsAreArray(countsAndColours));
 }
 
 TEST_F(BlockPlay, TheOuterRingAloneScoresSixty) {
