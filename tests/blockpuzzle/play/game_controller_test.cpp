@@ -232,6 +232,38 @@ TEST_F(BlockPlay, WithoutADeadCentreTheMiddleCellIsRoomForAMove) {
     EXPECT_EQ(GameController::gameState, State::Playing);
 }
 
+struct RuleChange {
+    const char* name;
+    const char* config;
+    Cells board;
+    std::string_view piece;
+    const char* cheat;
+};
+
+void PrintTo(const RuleChange& change, std::ostream* out) {
+    *out << change.name;
+}
+
+class BlockRuleChange : public BlockGameTest, public testing::WithParamInterface<RuleChange> {};
+
+TEST_P(BlockRuleChange, ThatLeavesNoRoomEndsTheGameWithoutWaitingForATouch) {
+    const RuleChange& change = GetParam();
+    options.production = false;
+    Configure(change.config);
+    Resume(change.board, {change.piece});
+    ASSERT_EQ(GameController::gameState, State::Playing);
+    Drive(fmt::format("tap Cheat\ntap {}", change.cheat));
+    EXPECT_EQ(GameController::gameState, State::GameOver);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cheats, BlockRuleChange,
+                         testing::Values(RuleChange{"RotationOff", "{}",
+                                                    ~(Cells::Of({0, 0}) | Cells::Of({0, 1}) | Cells::Of({0, 2}) |
+                                                      Cells::Of(CENTRE)),
+                                                    "###", "Remove Rotate"},
+                                         RuleChange{"DeadCentreBack", R"({"DeadBlockMode": 2})", ~Cells::Of(CENTRE),
+                                                    "#", "Add Dead Block"}));
+
 TEST_F(BlockPlay, AfterARestartPlayBeginsWhenTheLayoutStands) {
     Resume(BYSTANDER, {SQUARE}, 40);
     Drive("tap Settings\nwait 1\ntap Restart\nwait 0.7");
