@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "blockpuzzle/play/key_value_class.h"
 #include "blockpuzzle/rules/hex/hex.h"
+#include "blockpuzzle/rules/key_value_class.h"
 #include "engine/scene/routine.h"
 #include "engine/tween/tween.h"
 

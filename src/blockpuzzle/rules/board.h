@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
-#include "blockpuzzle/play/key_value_class.h"
 #include "blockpuzzle/rules/block_records.h"
+#include "blockpuzzle/rules/key_value_class.h"
 #include "blockpuzzle/rules/logic/field.h"
 #include "blockpuzzle/rules/logic/layouts.h"
 #include "blockpuzzle/rules/logic/scoring.h"

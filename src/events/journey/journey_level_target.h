@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "blockpuzzle/play/key_value_class.h"
+#include "blockpuzzle/rules/key_value_class.h"
 #include "engine/base/archive.h"
 
 /// What a block-board level asks for or, as a progress record, what has been collected of it.
