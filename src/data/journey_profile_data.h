@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/user_data.h"
-#include "numberpair/flow/game_mode.h"
+#include "numberpair/board/game_mode.h"
 
 /// The saved record of journey play on the number-pair board, and of the reminder that journeys are unlocked.
 class JourneyProfileData : public UserData {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/base/archive.h"
-#include "numberpair/flow/game_mode.h"
+#include "numberpair/board/game_mode.h"
 
 /// One saved number-pair game in the profile. An emptied slot stays in the list.
 struct SaveGameMode {

@@ -8,7 +8,7 @@
 #include "engine/base/ref.h"
 #include "events/journey/journey_asset.h"
 #include "events/journey/journey_level_target.h"
-#include "numberpair/flow/game_mode.h"
+#include "numberpair/board/game_mode.h"
 
 /// One level, for both games: a mode and its target for number pairs, a layout and its target for the block board.
 struct LevelData {

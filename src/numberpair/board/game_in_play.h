@@ -4,7 +4,7 @@
 
 #include "engine/base/date_time.h"
 #include "engine/base/ref.h"
-#include "numberpair/flow/game_mode.h"
+#include "numberpair/board/game_mode.h"
 
 struct GameRef;
 struct GemCollector;

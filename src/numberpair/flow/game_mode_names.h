@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "numberpair/flow/game_mode.h"
+#include "numberpair/board/game_mode.h"
 
 namespace numberpair {
 

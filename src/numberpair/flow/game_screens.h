@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/scene/component.h"
-#include "numberpair/flow/game_mode.h"
+#include "numberpair/board/game_mode.h"
 #include "shell/screens/c_screen.h"
 
 struct GameRef;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/routine.h"
-#include "numberpair/flow/game_mode.h"
+#include "numberpair/board/game_mode.h"
 #include "numberpair/flow/user_info.h"
 
 class GameManager;

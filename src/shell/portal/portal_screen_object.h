@@ -6,7 +6,7 @@
 
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
-#include "numberpair/flow/game_mode.h"
+#include "numberpair/board/game_mode.h"
 
 class Tab;
 

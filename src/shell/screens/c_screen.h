@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/object.h"
-#include "numberpair/flow/game_mode.h"
+#include "numberpair/board/game_mode.h"
 
 enum class ScreenType {
     PortalScreen = 0,

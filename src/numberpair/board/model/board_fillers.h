@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "numberpair/board/game_mode.h"
 #include "numberpair/board/gem_level_data.h"
 #include "numberpair/board/model/opening_numbers.h"
-#include "numberpair/flow/game_mode.h"
 
 namespace numberpair {
 

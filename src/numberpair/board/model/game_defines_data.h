@@ -4,8 +4,8 @@
 
 #include "engine/base/date_time.h"
 #include "engine/render/sprite.h"
+#include "numberpair/board/game_mode.h"
 #include "numberpair/board/model/level_design.h"
-#include "numberpair/flow/game_mode.h"
 #include "toolkit/singleton/singleton_script_object.h"
 
 /// The number board's data asset: its wooden blocks, its level designs, and the choice of when a design is used.

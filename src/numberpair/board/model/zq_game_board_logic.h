@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/base/ref.h"
+#include "numberpair/board/game_mode.h"
 #include "numberpair/board/model/pair_rules.h"
-#include "numberpair/flow/game_mode.h"
 
 class ZqBoardItemObject;
 

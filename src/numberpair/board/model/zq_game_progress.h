@@ -1,7 +1,7 @@
 #pragma once
 
+#include "numberpair/board/game_mode.h"
 #include "numberpair/board/model/zq_board_item_data.h"
-#include "numberpair/flow/game_mode.h"
 
 /// What a pair and a line are worth. Both grow with the mode's stage.
 class ZqGameProgress {

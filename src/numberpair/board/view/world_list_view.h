@@ -4,7 +4,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
-#include "numberpair/flow/game_mode.h"
+#include "numberpair/board/game_mode.h"
 
 class CustomInput;
 class ZqGameBoardUI;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/tween/tween.h"
+#include "numberpair/board/game_mode.h"
 #include "numberpair/board/view/zq_board_item_object.h"
-#include "numberpair/flow/game_mode.h"
 
 namespace ui {
 class Label;

@@ -4,7 +4,7 @@
 #include <array>
 #include <memory>
 
-#include "numberpair/flow/game_mode.h"
+#include "numberpair/board/game_mode.h"
 #include "shell/dialogs/base_dialog.h"
 
 namespace render {
