@@ -8,11 +8,11 @@
 
 #include "data/defines.h"
 #include "data/save_utils.h"
-#include "data/score_type.h"
 #include "data/user_data.h"
 #include "events/journey/journey_level_target.h"
 #include "numberpair/board/game_mode.h"
 #include "numberpair/board/gem_level_data.h"
+#include "numberpair/flow/score_type.h"
 #include "numberpair/flow/user_info.h"
 
 struct JourneyLevel;

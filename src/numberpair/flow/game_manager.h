@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "data/score_type.h"
 #include "engine/tween/tween.h"
 #include "numberpair/board/game_mode.h"
 #include "numberpair/board/model/zq_board_item_data.h"
 #include "numberpair/board/model/zq_tutorial_controller.h"
 #include "numberpair/flow/game_ref.h"
+#include "numberpair/flow/score_type.h"
 #include "numberpair/flow/states/fsm_base_controller.h"
 #include "numberpair/flow/user_info.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "data/score_type.h"
 #include "engine/base/math.h"
+#include "numberpair/flow/score_type.h"
 
 namespace numberpair {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/score_type.h"
 #include "engine/scene/object.h"
 #include "numberpair/flow/dialogs/result_dialog.h"
+#include "numberpair/flow/score_type.h"
 
 class GemUI;
 class RibbonAnimation;

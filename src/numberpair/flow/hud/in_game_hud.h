@@ -4,11 +4,11 @@
 #include <array>
 #include <vector>
 
-#include "data/score_type.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
 #include "numberpair/board/game_mode.h"
 #include "numberpair/flow/hud/hud_parts.h"
+#include "numberpair/flow/score_type.h"
 #include "numberpair/flow/user_info.h"
 #include "toolkit/pool/pooling.h"
 
