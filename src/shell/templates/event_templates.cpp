@@ -1,8 +1,8 @@
 // The dialogs of the journeys and of the daily challenge.
 
 #include "engine/engine.h"
+#include "events/daily/dialog_achievement.h"
 #include "look/look.h"
-#include "shell/dialogs/dialog_achievement.h"
 #include "shell/dialogs/dialog_daily_tutorial.h"
 #include "shell/dialogs/journey_dialogs.h"
 #include "shell/dialogs/resume_dialogs.h"

@@ -1,4 +1,4 @@
-#include "shell/dialogs/dialog_achievement.h"
+#include "events/daily/dialog_achievement.h"
 
 #include "engine/base/clock.h"
 #include "engine/render/screen.h"
