@@ -6,7 +6,7 @@
 
 #include "levels/bot/trials.h"
 #include "levels/design/workshop.h"
-#include "numberpair/flow/game_mode_names.h"
+#include "numberpair/board/game_mode_names.h"
 
 namespace {
 

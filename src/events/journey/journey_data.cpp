@@ -5,7 +5,7 @@
 #include "data/user_profile_data.h"
 #include "engine/assets/terms.h"
 #include "events/journey/level_rules.h"
-#include "numberpair/flow/game_mode_names.h"
+#include "numberpair/board/game_mode_names.h"
 #include "toolkit/log/engine_log.h"
 #include "toolkit/util/game_utils.h"
 

@@ -2,9 +2,9 @@
 
 #include "data/user_profile_data.h"
 #include "engine/base/log.h"
+#include "numberpair/board/game_mode_names.h"
 #include "numberpair/board/view/zq_game_animation.h"
 #include "numberpair/flow/game_manager.h"
-#include "numberpair/flow/game_mode_names.h"
 #include "shell/portal/portal_screen_object.h"
 #include "shell/portal/tab.h"
 #include "toolkit/events/event_dispatch.h"
