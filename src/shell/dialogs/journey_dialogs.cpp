@@ -3,6 +3,7 @@
 #include "data/journey_profile_data.h"
 #include "data/user_profile_data.h"
 #include "engine/base/clock.h"
+#include "events/journey/journey_data.h"
 #include "events/journey/journey_display.h"
 #include "services/analytics/tracking_utils.h"
 #include "shell/dialogs/panel_change_language.h"

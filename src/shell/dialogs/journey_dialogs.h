@@ -8,10 +8,10 @@
 
 #include "engine/base/date_time.h"
 #include "engine/ui/label.h"
-#include "events/journey/journey_data.h"
 #include "shell/dialogs/base_dialog.h"
 
 class MultiImageTitle;
+struct JourneyLevelData;
 
 /// Announces a new journey or reminds of the running one, counting down to its end.
 class DialogUnlockJourney : public BaseDialog {
