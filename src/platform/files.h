@@ -53,8 +53,9 @@ public:
     NewFile(const NewFile&) = delete;
     NewFile& operator=(const NewFile&) = delete;
 
-    /// False, with the reason in `errno`, once a write has failed.
+    /// False, with the reason in `errno`, once the file could not be made or a write has failed.
     bool Write(std::string_view data);
+    bool HasFailed() const { return _failed; }
     /// Answers whether everything written is in the file.
     bool Close();
 

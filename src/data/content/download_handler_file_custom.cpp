@@ -6,7 +6,7 @@ DownloadHandlerFileCustom::DownloadHandlerFileCustom(const std::filesystem::path
 }
 
 bool DownloadHandlerFileCustom::ReceiveData(std::string_view data) {
-    if (data.empty() || !_isOpen) return false;
+    if (data.empty() || !_isOpen || _stream.HasFailed()) return false;
     if (_buffer.size() + data.size() > _bufferSize && !Flush()) return false;
     if (data.size() < _bufferSize) {
         _buffer += data;
