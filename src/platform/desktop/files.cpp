@@ -234,7 +234,7 @@ bool WriteFile(const fs::path& path, std::string_view content) {
 bool ReplaceFile(const fs::path& source, const fs::path& target) {
     // Without the first step, a loss of power could leave the new name on an empty file.
     if (!Synchronise(source) || (IsInDataFolder(target) && !Clear(target, false))) return Fail(target);
-    // A link in the target's place is replaced, and what it leads to stays as it was.
+    // Elsewhere a link in the target's place is replaced, and what it leads to stays as it was.
     return rename(source.c_str(), target.c_str()) == 0 || Fail(target);
 }
 

@@ -15,10 +15,12 @@ namespace {
 
 using Value = std::variant<int, float, std::string>;
 
+/// With the system's reason when a file could not be opened, read or written.
 std::string Describe(sqlite3* connection) {
-    const int cause = sqlite3_system_errno(connection);
+    const int code = sqlite3_errcode(connection), cause = sqlite3_system_errno(connection);
     const std::string message = sqlite3_errmsg(connection);
-    return cause == 0 ? message : fmt::format("{}: {}", message, std::strerror(cause));
+    if (cause == 0 || (code != SQLITE_CANTOPEN && code != SQLITE_IOERR)) return message;
+    return fmt::format("{}: {}", message, std::strerror(cause));
 }
 
 struct DatabaseError : engine::Error {
