@@ -69,6 +69,7 @@ Ref<ui::Rect> AddShowpiece(Parent parent, const Promotion& promotion) {
 void BuildFullScreenAd(Ref<engine::Object> root, const Promotion& promotion, bool rewarded) {
     root->AddComponent<ui::Canvas>(render::Sorting("System", FULL_SCREEN_ORDER));
     root->AddComponent<ui::Blocker>();
+    ui::Popup::Mark(root);
     look::AddScenery(root, look::Scenery::Night);
     const auto safe = ui::AddRect(root, "Safe Area");
     safe->AddComponent<ui::SafeArea>();
