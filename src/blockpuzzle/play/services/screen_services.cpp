@@ -10,6 +10,7 @@
 
 void CameraScreenResolution::Start() {
     defaultHeight = render::Camera::Main()->Size();
+    defaultY = render::Camera::Main()->Position().y;
     Fit();
     screen::Resized().Connect(this, &CameraScreenResolution::Fit);
 }
@@ -18,7 +19,11 @@ void CameraScreenResolution::Fit() {
     constexpr float ASPECT_RATIO = 9.0f / 16;
     constexpr double SETTLE_SECONDS = 2;
 
-    render::Camera::Main()->SetSize(defaultHeight * std::max(ASPECT_RATIO / screen::Aspect(), 1.0f));
+    const auto camera = render::Camera::Main();
+    const float size = defaultHeight * std::max(ASPECT_RATIO / screen::Aspect(), 1.0f);
+    camera->SetSize(size);
+    // The extra height of a taller screen goes below the tray, so that the board stays under the bar at the top.
+    camera->SetPosition({camera->Position().x, defaultY + defaultHeight - size});
     _settledAt = engine::time::Now() + SETTLE_SECONDS;
 }
 
