@@ -1,5 +1,6 @@
 #include "blockpuzzle/play/services/screen_services.h"
 
+#include "blockpuzzle/play/effects/camera_shake.h"
 #include "blockpuzzle/play/theme/theme_mode_controller.h"
 #include "blockpuzzle/play/version_config.h"
 #include "data/game_config.h"
@@ -24,6 +25,7 @@ void CameraScreenResolution::Fit() {
     camera->SetSize(size);
     // The extra height of a taller screen goes below the tray, so that the board stays under the bar at the top.
     camera->SetPosition({camera->Position().x, defaultY + defaultHeight - size});
+    if (const auto shake = GetComponent<CameraShake>()) shake->SetRestPosition(LocalPosition());
     _settledAt = engine::time::Now() + SETTLE_SECONDS;
 }
 
