@@ -36,7 +36,9 @@ void CheckLevels(const Journey& collection) {
 
 /// Reads the bundle as the game would, and says what it holds.
 std::string Describe(const platform::Bundle& bundle) {
-    if (engine::Json::Parse(data::FirstAsset(bundle)).Find("journeyLevelData")) {
+    // Reading the journey says what is wrong with content too large to be looked into.
+    const std::string& content = data::FirstAsset(bundle);
+    if (content.size() <= journey::MOST_JSON_BYTES && engine::Json::Parse(content).Find("journeyLevelData")) {
         const Journey collection = data::ReadCollection(bundle);
         CheckLevels(collection);
         return fmt::format("a level collection (journeys: {})", collection.journeyLevelData.size());

@@ -44,6 +44,14 @@ Fault FindListFault(std::string_view name, const std::vector<std::string>& texts
     return {};
 }
 
+/// Before it is read, which takes longest of all.
+engine::Json ParseSmall(std::string_view text) {
+    if (text.size() > journey::MOST_JSON_BYTES) {
+        throw engine::Error(fmt::format("it is larger than {} MB", journey::MOST_JSON_BYTES >> 20));
+    }
+    return engine::Json::Parse(text);
+}
+
 void CheckDuration(const JourneyLevelData& data) {
     if (data.durationInDays < 0 || data.durationInDays > LONGEST_DAYS || data.durationInHours < 0 ||
         data.durationInHours > LONGEST_DAYS * 24) {
@@ -168,7 +176,7 @@ Fault FindSizeFault(const Journey& collection) {
 }
 
 JourneyLevelData ParseJourney(std::string_view text) {
-    JourneyLevelData data = engine::FromJson<JourneyLevelData>(engine::Json::Parse(text));
+    JourneyLevelData data = engine::FromJson<JourneyLevelData>(ParseSmall(text));
     if (const Fault fault = FindSizeFault(data)) throw engine::Error(*fault);
     CheckDuration(data);
     if (!data.theme.IsPackaged()) throw engine::Error(fmt::format("the game has no place \"{}\"", data.theme.place));
@@ -187,7 +195,7 @@ JourneyLevelData ParseJourney(std::string_view text) {
 }
 
 Journey ParseCollection(std::string_view text) {
-    Journey collection = engine::FromJson<Journey>(engine::Json::Parse(text));
+    Journey collection = engine::FromJson<Journey>(ParseSmall(text));
     if (collection.journeyLevelData.empty()) throw engine::Error("the level collection has no journeys");
     if (const Fault fault = FindSizeFault(collection)) throw engine::Error(*fault);
     for (const auto& data : collection.journeyLevelData) {
