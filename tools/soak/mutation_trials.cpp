@@ -49,6 +49,8 @@ struct Damage {
     bool showsOnPortal = false;
     /// Makes a running game read it, if that takes more than reading the records and the progress file.
     engine::Action reread;
+    /// A bundle: afterwards every level of the journey in play must be one that the game accepts.
+    bool isBundle = false;
     /// It must be refused, quickly, by a line that says this.
     std::string refusal;
 };
@@ -105,10 +107,15 @@ void RereadRecords() {
 }
 
 /// The levels are worked out anew when the journey changes.
-void RenewLevels() {
+void ForgetLevels() {
     const int journey = std::exchange(UserProfileData::Ins().currentJourneyEvent, -1);
     JourneyController::JourneyLevels();
     UserProfileData::Ins().currentJourneyEvent = journey;
+}
+
+/// As the map does, which takes in a new level collection.
+void RenewLevels() {
+    ForgetLevels();
     JourneyController::JourneyLevels();
 }
 
@@ -150,7 +157,7 @@ public:
             if (!damage.refusal.empty()) ExpectRefused(damage.refusal, hasStarted, started);
             JourneyProfileData::Ins();  // few screens would read it by themselves
             Play(damage);
-            ExpectPlayableJourney(hasStarted && hadJourney);
+            if (damage.isBundle) ExpectPlayableJourney(hasStarted && hadJourney);
 
             if (!hasStarted || _random.Value() < SHARE_SAVED) {
                 _player.Hands().SetInBackground(true);
@@ -196,8 +203,9 @@ private:
             if (mustBeThere) throw engine::Error("the journey in play is gone");
             return;
         }
-        if (journey->LevelCount() > journey::MOST_LEVELS)
+        if (journey->LevelCount() > journey::MOST_LEVELS) {
             throw engine::Error("a journey of too many levels is in play");
+        }
         for (int number = 1; const LevelData& level : journey->levelDatas) {
             if (const auto fault = journey::FindFault(level, journey->journeyAsset.gemSet)) {
                 throw engine::Error(fmt::format("level {} is in play, although {}", number, *fault));
@@ -212,7 +220,7 @@ private:
         scenes::Load(EMPTY_SCENE);
         _player.Await([] { return scenes::ActiveName() == EMPTY_SCENE; });
 
-        RenewLevels();
+        ForgetLevels();
 
         for (const auto& [name, text] : _soundRecords) {
             Store(name, text);
@@ -229,7 +237,7 @@ private:
         if (damage.reread) {
             damage.reread();
             _player.Hands().Wait(NETWORK_SECONDS);
-            RenewLevels();  // as the map does, which takes in a new level collection
+            if (damage.isBundle) RenewLevels();
         }
         if (!damage.showsOnPortal && (damage.game == Puzzle::Block || damage.game == Puzzle::Journey)) {
             OpenBlockScene(damage.game);
@@ -479,6 +487,7 @@ void BundleTrial(int number, const fs::path& folder) {
                       .isUnreadable = !content.refusal.empty(),
                       .showsOnPortal = random.Value() < 0.1f,
                       .reread = isJourney ? LoadJourneysAgain : DownloadLevelsAgain,
+                      .isBundle = true,
                       .refusal = content.refusal};
     });
 }

@@ -155,8 +155,9 @@ std::string InPlayersLanguage(const std::string& termOrText) {
 }
 
 Fault FindSizeFault(const JourneyLevelData& journey) {
-    if (journey.title.size() > MOST_TITLE_BYTES)
+    if (journey.title.size() > MOST_TITLE_BYTES) {
         return fmt::format("its title is longer than {} bytes", MOST_TITLE_BYTES);
+    }
     if (journey.LevelCount() > MOST_LEVELS) return fmt::format("it has more than {} levels", MOST_LEVELS);
     if (Fault fault = FindListFault("TitlesForLanguage", journey.TitlesForLanguage, MOST_TITLE_BYTES)) return fault;
     if (Fault fault = FindListFault("ListQuote", journey.ListQuote, MOST_TEXT_BYTES)) return fault;
@@ -168,8 +169,9 @@ Fault FindSizeFault(const Journey& collection) {
         return fmt::format("it has more than {} journeys", MOST_JOURNEYS);
     }
     for (int number = 1; const auto& data : collection.journeyLevelData) {
-        if (Fault fault = data ? FindSizeFault(*data) : std::nullopt)
+        if (Fault fault = data ? FindSizeFault(*data) : std::nullopt) {
             return fmt::format("journey {}: {}", number, *fault);
+        }
         ++number;
     }
     return {};

@@ -70,8 +70,9 @@ Fault FindListFault(const LevelData& level) {
         {"RockTargetList", level.Target.RockTargetList.size()},
     };
     for (const auto& [name, size] : lists) {
-        if (std::cmp_greater(size, MOST_ENTRIES))
+        if (std::cmp_greater(size, MOST_ENTRIES)) {
             return fmt::format("its {} has more than {} entries", name, MOST_ENTRIES);
+        }
     }
     if (std::max(level.Target.GemString.size(), level.Target.RockString.size()) > MOST_TEXT_BYTES) {
         return fmt::format("a text of its target is longer than {} bytes", MOST_TEXT_BYTES);
