@@ -287,6 +287,35 @@ TEST_F(ContentTest, TheToolRefusesWhatTheGameRefuses) {
     EXPECT_FALSE(PackWithTool(collection.Set("journeyLevelData", journeys)));
 }
 
+TEST_F(ContentTest, TheToolChecksAJourneyWithManyKeysAsFastAsOneWithAsManyNumbers) {
+    constexpr int COUNT = 40'000;
+    const std::string sample = *platform::ReadFile(fs::path(LUMBO_SAMPLES) / "sample_journey/journey.json");
+    std::string keys, numbers = "\"extra\":[";
+    for (int i = 0; i < COUNT; ++i) {
+        keys += fmt::format("\"extra{}\":{},", i, i);
+        numbers += fmt::format("{}{}", i ? "," : "", i);
+    }
+    numbers += "],";
+
+    const fs::path bundle = options.dataDir.parent_path() / "bundle";
+    const std::string command = fmt::format("'{}' check '{}' >/dev/null",
+                                            (assets::Root() / "../../bin/lumbo-bundle").string(), bundle.string());
+    /// The quickest of a few checks of the sample with these members first.
+    const auto secondsToCheck = [&](const std::string& members) {
+        const std::string text = "{" + members + sample.substr(sample.find('{') + 1);
+        platform::WriteFile(bundle, Bundle("bundle", {{"journey.json", text}}).Pack());
+        double best = std::numeric_limits<double>::infinity();
+        for (int run = 0; run < 3; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(std::system(command.c_str()), 0);
+            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return best;
+    };
+    const double withNumbers = secondsToCheck(numbers);
+    EXPECT_LE(secondsToCheck(keys), 3 * withNumbers);
+}
+
 class BundleRegistryTest : public DataTest {
 protected:
     static std::string Archive(const std::string& text, const std::string& asset = "asset") {
