@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include "data/content/asset_bundle_manager.h"
 #include "data/content/journey_asset_bundle_manager.h"
 #include "data/content/journey_bundle_manager.h"
@@ -287,6 +289,14 @@ TEST_F(ContentTest, TheToolRefusesWhatTheGameRefuses) {
     EXPECT_FALSE(PackWithTool(collection.Set("journeyLevelData", journeys)));
 }
 
+/// What the finished child processes have spent on the processor so far.
+double ChildrensProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 TEST_F(ContentTest, TheToolChecksAJourneyWithManyKeysAsFastAsOneWithAsManyNumbers) {
     constexpr int COUNT = 40'000;
     const std::string sample = *platform::ReadFile(fs::path(LUMBO_SAMPLES) / "sample_journey/journey.json");
@@ -300,15 +310,16 @@ TEST_F(ContentTest, TheToolChecksAJourneyWithManyKeysAsFastAsOneWithAsManyNumber
     const fs::path bundle = options.dataDir.parent_path() / "bundle";
     const std::string command = fmt::format("'{}' check '{}' >/dev/null",
                                             (assets::Root() / "../../bin/lumbo-bundle").string(), bundle.string());
-    /// The quickest of a few checks of the sample with these members first.
+    // Processor time, so that a busy machine does not slow one of the two more than the other; the quickest of a
+    // few checks of the sample with these members first.
     const auto secondsToCheck = [&](const std::string& members) {
         const std::string text = "{" + members + sample.substr(sample.find('{') + 1);
         platform::WriteFile(bundle, Bundle("bundle", {{"journey.json", text}}).Pack());
         double best = std::numeric_limits<double>::infinity();
         for (int run = 0; run < 3; ++run) {
-            const auto start = std::chrono::steady_clock::now();
+            const double before = ChildrensProcessorSeconds();
             EXPECT_EQ(std::system(command.c_str()), 0);
-            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            best = std::min(best, ChildrensProcessorSeconds() - before);
         }
         return best;
     };

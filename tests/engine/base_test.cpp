@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <ctime>
 #include <functional>
 #include <limits>
 #include <map>
@@ -65,12 +65,18 @@ TEST(Json, ARepeatedKeyKeepsItsFirstPlaceAndTakesTheLastValue) {
 // Linear work grows four times with four times the members; work that looks each member up among the others grows
 // sixteen times.
 TEST(Json, LargeObjectsAndTablesTakeLinearTime) {
-    const auto bestSeconds = [](const std::function<void()>& work) {
+    // Processor time, which a busy machine disturbs far less than the clock on the wall.
+    const auto threadSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return now.tv_sec + now.tv_nsec / 1e9;
+    };
+    const auto bestSeconds = [&](const std::function<void()>& work) {
         double best = std::numeric_limits<double>::infinity();
         for (int run = 0; run < 5; ++run) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = threadSeconds();
             work();
-            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            best = std::min(best, threadSeconds() - start);
         }
         return best;
     };
