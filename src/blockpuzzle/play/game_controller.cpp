@@ -265,7 +265,7 @@ void GameController::SaveMatrixGame() {
 
 void GameController::ResetAdBreak() {
     EngineLog::LogI("ResetAdBreak");
-    EventDispatch::Dispatch(true, {EventDispatch::ResetAdBreak, EventDispatch::StartAdBreak});
+    EventDispatch::Dispatch(true, EventDispatch::ResetAdBreak, EventDispatch::StartAdBreak);
 }
 
 void GameController::RequestAds() {

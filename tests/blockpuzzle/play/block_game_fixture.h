@@ -52,12 +52,13 @@ protected:
     /// The payloads that the bus carries under this scope from now on. The test holds them, so that they outlive a
     /// bus that has gone; a bus that is gone fails the test, since nothing would be recorded.
     template <class Payload>
-    const std::vector<Payload>& Record(const char* scope) {
+    const std::vector<Payload>& Record(toolkit::Scope<Payload> scope) {
         const auto payloads = std::make_shared<std::vector<Payload>>();
         _records.push_back(payloads);
-        if (!EventDispatch::Ins()) ADD_FAILURE() << "the event bus is gone, so nothing under " << scope << " is heard";
+        if (!EventDispatch::Ins())
+            ADD_FAILURE() << "the event bus is gone, so nothing under " << scope.name << " is heard";
         EventDispatch::AddEvent(
-            engine::TheRun(), [payloads](Payload payload) { payloads->push_back(payload); }, scope);
+            engine::TheRun(), [payloads](const Payload& payload) { payloads->push_back(payload); }, scope);
         return *payloads;
     }
 
