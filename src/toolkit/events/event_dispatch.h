@@ -163,9 +163,8 @@ public:
     }
 
     template <class T, class Method, class P>
-    requires std::is_member_function_pointer_v<Method> &&
-        std::is_constructible_v<toolkit::Listener<P>, T*, Method> static void
-        AddEvent(T* owner, Method method, toolkit::Scope<P> scope) {
+    requires toolkit::MethodHears<Method, T, P>
+    static void AddEvent(T* owner, Method method, toolkit::Scope<P> scope) {
         AddEvent(engine::Owner(owner), toolkit::Listener<P>(owner, method), scope);
     }
 
@@ -178,15 +177,14 @@ public:
 
     /// The typed forms: the payload is what each scope carries, or there is none.
     template <class Value, class... P>
-    requires(sizeof...(P) > 0 && (toolkit::CarriedBy<Value, P> &&
-                                  ...)) static void Dispatch(const Value& payload, toolkit::Scope<P>... scopes) {
+    requires toolkit::SentUnder<Value, P...>
+    static void Dispatch(const Value& payload, toolkit::Scope<P>... scopes) {
         Dispatch(toolkit::Payload(payload), toolkit::Scopes{scopes.name...});
     }
 
     template <class... Void>
-    requires(std::is_void_v<Void>&&...) static void Dispatch(toolkit::Scope<Void>... scopes) {
-        Dispatch(nullptr, toolkit::Scopes{scopes.name...});
-    }
+    requires toolkit::CarryNothing<Void...>
+    static void Dispatch(toolkit::Scope<Void>... scopes) { Dispatch(nullptr, toolkit::Scopes{scopes.name...}); }
 
     Registrations& GetEventDatasByScope(const std::string& scope);
 

@@ -144,16 +144,18 @@ constexpr bool HEARS<P, Arg> = [] {
     return copied && (std::is_same_v<Value, P> || text || std::is_same_v<Value, Payload>);
 }();
 
-/// What a typed dispatch may send under a scope that carries `P`: `P` itself, a text for a text, one of a variant's
-/// types for the variant.
 template <class Value, class P>
 constexpr bool IS_ALTERNATIVE = false;
 template <class Value, class... Alternatives>
 constexpr bool IS_ALTERNATIVE<Value, std::variant<Alternatives...>> = (std::is_same_v<Value, Alternatives> || ...);
 
 template <class Value, class P>
-concept CarriedBy = std::is_same_v<Value, P> || IS_ALTERNATIVE<Value, P> ||
-    (std::is_same_v<P, std::string>&& std::is_convertible_v<const Value&, std::string_view>);
+concept TextFor = std::is_same_v<P, std::string> && std::is_convertible_v<const Value&, std::string_view>;
+
+/// What a typed dispatch may send under a scope that carries `P`: `P` itself, a text for a text, one of a variant's
+/// types for the variant.
+template <class Value, class P>
+concept CarriedBy = std::is_same_v<Value, P> || IS_ALTERNATIVE<Value, P> || TextFor<Value, P>;
 
 template <class P, class Signature>
 constexpr bool HEARS_CALL = false;
@@ -162,10 +164,7 @@ constexpr bool HEARS_CALL<P, std::function<Result(Args...)>> = HEARS<P, Args...>
 
 /// A function or a lambda that hears a scope that carries `P`.
 template <class Body, class P>
-concept HearsScope = requires(Body body) {
-    std::function(body);
-}
-&&HEARS_CALL<P, decltype(std::function(std::declval<Body>()))>;
+concept HearsScope = HEARS_CALL<P, decltype(std::function(std::declval<Body>()))>;
 
 /// A listener of a scope that carries `P`. One that takes another type does not compile.
 template <class P>
@@ -175,12 +174,24 @@ public:
     Listener(Body body) : callback(std::move(body)) {}
 
     template <class T, class Base, class... Args>
-    requires HEARS<P, Args...> Listener(T* object, void (Base::*method)(Args...)) : callback(object, method) {}
+    Listener(T* object, void (Base::*method)(Args...)) requires HEARS<P, Args...> : callback(object, method) {}
 
     template <class T, class Base, class... Args>
-    requires HEARS<P, Args...> Listener(T* object, void (Base::*method)(Args...) const) : callback(object, method) {}
+    Listener(T* object, void (Base::*method)(Args...) const) requires HEARS<P, Args...> : callback(object, method) {}
 
     PayloadCallback callback;
 };
+
+/// A method of `T` that hears a scope that carries `P`.
+template <class Method, class T, class P>
+concept MethodHears = std::is_member_function_pointer_v<Method> && std::is_constructible_v<Listener<P>, T*, Method>;
+
+/// A payload that each of these scopes carries; there is at least one scope.
+template <class Value, class... P>
+concept SentUnder = sizeof...(P) > 0 && (CarriedBy<Value, P> && ...);
+
+/// Scopes that carry nothing; there is at least one.
+template <class... P>
+concept CarryNothing = sizeof...(P) > 0 && (std::is_void_v<P> && ...);
 
 }  // namespace toolkit
