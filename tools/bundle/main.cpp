@@ -13,8 +13,10 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Read(const fs::path& path) {
-    std::optional<std::string> content = platform::ReadFile(path);
-    if (!content) throw engine::Error("cannot be read");
+    std::string failure;
+    std::optional<std::string> content = platform::ReadFile(path, {.failure = &failure});
+    if (!content)
+        throw engine::Error(failure.empty() ? "cannot be read: there is no such file" : "cannot be read: " + failure);
     return std::move(*content);
 }
 
