@@ -17,8 +17,7 @@ void desktop::LoadSettings() {
     const std::filesystem::path own = DataFolder() / "settings.json";
     // A link there counts as there, and is refused.
     if (std::error_code error; !std::filesystem::exists(std::filesystem::symlink_status(own, error))) return;
-    const engine::Json overrides = ReadJsonObject(own);
-    for (const auto& [key, value] : overrides.AsObject()) values.Set(key, value);
+    values.SetAll(ReadJsonObject(own));
 }
 
 std::string settings::Text(std::string_view key) {

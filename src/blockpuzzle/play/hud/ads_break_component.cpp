@@ -24,7 +24,7 @@ void AdsBreakComponent::Start() {
     ResetUIAdBreak();
     adBreakInterval = static_cast<float>(GameConfig::GetTimeAdsBreak());
 
-    const auto listen = [this](const char* scope, void (AdsBreakComponent::*handler)()) {
+    const auto listen = [this](toolkit::Scope<bool> scope, void (AdsBreakComponent::*handler)()) {
         const auto outsideJourneys = [this, handler] {
             if (!GameController::IsJourneyMode()) (this->*handler)();
         };

@@ -57,7 +57,7 @@ void LayoutUIWithBanner::OnEnable() {
 
 void SceneTransitionComponent::Start() {
     _imageBlack->SetActive(false);
-    EventDispatch::AddEvent(this, &SceneTransitionComponent::ShowTransitionScene, "ShowTransitionScene");
+    EventDispatch::AddEvent(this, &SceneTransitionComponent::ShowTransitionScene, bus::ShowTransitionScene);
 }
 
 void SceneTransitionComponent::ShowTransitionScene() {
