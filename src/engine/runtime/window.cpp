@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "engine/render/screen.h"
 
@@ -57,6 +59,41 @@ void SetDrawColor(SDL_Renderer* renderer, Color color) {
     SDL_SetRenderDrawColor(renderer, byte(color.r), byte(color.g), byte(color.b), 255);
 }
 
+render::Vertex Midpoint(const render::Vertex& a, const render::Vertex& b) {
+    const auto mean = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>((x + y + 1) / 2); };
+    return {(a.position + b.position) * 0.5f,
+            {mean(a.color.r, b.color.r), mean(a.color.g, b.color.g), mean(a.color.b, b.color.b),
+             mean(a.color.a, b.color.a)},
+            (a.uv + b.uv) * 0.5f};
+}
+
+/// SDL's own rasteriser works out a pixel's texel in 32-bit fixed point, as the texel's coordinate times eight times
+/// the triangle's area, and reads outside the texture (or crashes) when that overflows: a large triangle that shows the
+/// far side of an atlas page on a large window. Such a triangle is cut into four, as often as it takes.
+void AppendSmallEnoughTriangles(std::vector<render::Vertex>& into, const render::Vertex (&corners)[3],
+                                Vec2 texelsPerUv) {
+    constexpr double LIMIT = double{1 << 30};  // half the overflow, for the rounding in between
+
+    const Vec2 a = corners[1].position - corners[0].position, b = corners[2].position - corners[0].position;
+    const double area = std::abs(double{a.x} * b.y - double{a.y} * b.x) / 2;
+    double texel = 255;  // colours are worked out alike
+    for (const render::Vertex& corner : corners) {
+        texel = std::max({texel, std::abs(double{corner.uv.x} * texelsPerUv.x) + 1,
+                          std::abs(double{corner.uv.y} * texelsPerUv.y) + 1});
+    }
+    if (8 * area * texel < LIMIT) {
+        into.insert(into.end(), std::begin(corners), std::end(corners));
+        return;
+    }
+    const render::Vertex ab = Midpoint(corners[0], corners[1]), bc = Midpoint(corners[1], corners[2]),
+                         ca = Midpoint(corners[2], corners[0]);
+    for (const auto& part : {std::to_array({corners[0], ab, ca}), std::to_array({ab, corners[1], bc}),
+                             std::to_array({ca, bc, corners[2]}), std::to_array({ab, bc, ca})}) {
+        const render::Vertex piece[3] = {part[0], part[1], part[2]};
+        AppendSmallEnoughTriangles(into, piece, texelsPerUv);
+    }
+}
+
 void Write(SDL_Texture* texture, Vec2i at, const render::Bitmap& bitmap) {
     const SDL_Rect area{at.x, at.y, bitmap.size.x, bitmap.size.y};
     if (!bitmap.pixels.empty()) SDL_UpdateTexture(texture, &area, bitmap.pixels.data(), bitmap.size.x * 4);
@@ -83,6 +120,8 @@ Window::Window(const std::string& title, std::optional<Vec2i> size, Kind kind) {
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (_window) _renderer.reset(SDL_CreateRenderer(_window.get(), -1, 0));
     if (!_renderer) throw Error(fmt::format("the window cannot be opened: {}", SDL_GetError()));
+    SDL_RendererInfo info{};
+    _softwareRenderer = SDL_GetRendererInfo(_renderer.get(), &info) == 0 && std::string_view(info.name) == "software";
     SDL_SetWindowMinimumSize(_window.get(), std::min(points.x, 180), std::min(points.y, 320));
     if (kind == Kind::Desktop) AnnounceDisplay(_window.get());
 }
@@ -176,8 +215,26 @@ void Window::Rasterise(const render::DrawList& picture) {
         SDL_Texture* texture = batch.texture ? Upload(*batch.texture) : nullptr;
         const SDL_BlendMode blend = batch.blend == render::Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer, blend);
-        SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
-                           static_cast<int>(batch.vertices.size()), nullptr, 0);
+        const auto draw = [&](std::span<const render::Vertex> vertices) {
+            SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                               static_cast<int>(vertices.size()), nullptr, 0);
+        };
+        if (!_softwareRenderer) {
+            draw(batch.vertices);
+            continue;
+        }
+        _smallTriangles.clear();
+        const Vec2 texelsPerUv = batch.texture ? Vec2(batch.texture->size) : Vec2(1);
+        for (size_t i = 0; i + 2 < batch.vertices.size(); i += 3) {
+            const render::Vertex corners[3] = {batch.vertices[i], batch.vertices[i + 1], batch.vertices[i + 2]};
+            AppendSmallEnoughTriangles(_smallTriangles, corners, texelsPerUv);
+        }
+        if (_smallTriangles.size() == batch.vertices.size()) {
+            draw(batch.vertices);
+        } else {
+            // One at a time: SDL takes two triangles in a call that look like halves of a rectangle for a rectangle.
+            for (size_t i = 0; i < _smallTriangles.size(); i += 3) draw(std::span(_smallTriangles).subspan(i, 3));
+        }
     }
     DropUnusedTextures();
 }

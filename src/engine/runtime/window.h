@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 
@@ -57,6 +58,8 @@ private:
     std::unique_ptr<SDL_Renderer, Destroy> _renderer;
     std::unique_ptr<SDL_Texture, Destroy> _smallTarget;
     std::map<uint64_t, Resident> _residents;
+    bool _softwareRenderer = false;
+    std::vector<render::Vertex> _smallTriangles;
     int64_t _pictureCount = 0;
 };
 
