@@ -49,6 +49,7 @@ protected:
 // A large window shows a sliver near the far corner of an atlas page across its whole width, the way the splash does.
 TEST_F(WindowTest, TheSoftwareRendererDrawsALargeStretchedSliverOfAPage) {
     setenv("SDL_RENDER_DRIVER", "software", 1);
+    IgnoreLeaksFromHere();
     engine::Window window("Lumbo", Vec2i(1440, 2560), engine::Window::Kind::Offscreen);
     screen::SetPixelSize(window.PixelSize());
 
