@@ -28,9 +28,9 @@ TEST(FindDamage, OnlyWhatCameWentOrChangedAndAllPastAShare) {
     const auto none = [](uint64_t) { return false; };
 
     render::DrawList before, same, twinkle, badge, twoNear, wide;
+    AddBox(badge, &other, {{400, 100}, {440, 140}});  // on another texture, under the rest
     for (auto* list : {&before, &same, &badge, &twoNear, &wide}) base(*list, 255);
     base(twinkle, 128);
-    AddBox(badge, &other, {{400, 100}, {440, 140}});  // on another texture, drawn last
     AddBox(twoNear, &other, {{200, 800}, {210, 810}});
     AddBox(twoNear, &other, {{214, 800}, {224, 810}});
     AddBox(wide, &other, {{0, 0}, {540, 700}});
@@ -48,10 +48,8 @@ TEST(FindDamage, OnlyWhatCameWentOrChangedAndAllPastAShare) {
         EXPECT_FALSE(damage.whole);
     }
     EXPECT_TRUE(render::FindDamage(before, wide, screen, none).whole);
-    // New pixels in the page: wherever it is drawn.
-    const render::Damage patched =
-        render::FindDamage(before, same, screen, [&](uint64_t id) { return id == page.InstanceId(); });
-    EXPECT_EQ(patched.areas.size(), 3u);
+    // New pixels in the page: all that it is drawn over, which here is most of the screen.
+    EXPECT_TRUE(render::FindDamage(before, same, screen, [&](uint64_t id) { return id == page.InstanceId(); }).whole);
 }
 
 /// Every frame of a session is drawn twice: only where it changed, onto the last one, and whole. They must agree.
