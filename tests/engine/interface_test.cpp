@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/lineup.h"
+#include "engine/render/painter.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -105,6 +106,41 @@ TEST_F(Interface, WhatKeepsAButtonFromClicking) {
     button->SetActive(false);
     hands.Up();
     EXPECT_EQ(story, "down up ");
+}
+
+TEST_F(Interface, APopupsButtonTakesNoPressBegunBeforeItWasReadyOrInItsFirstMoments) {
+    const auto popup = ui::AddRect(canvas, "popup");
+    ui::Popup::Mark(popup);
+    const auto button = AddButton(popup);
+    const auto tapAfter = [&](double seconds) {
+        Wait(seconds);
+        hands.Tap(middle);
+        return std::exchange(story, {});
+    };
+
+    EXPECT_EQ(tapAfter(0), "down up ") << "just shown";
+    EXPECT_EQ(tapAfter(ui::Control::SETTLE_SECONDS), "down up click ");
+    popup->SetActive(false);
+    popup->SetActive(true);
+    EXPECT_EQ(tapAfter(0.1), "down up ") << "shown again";
+    button->SetInteractable(false);
+    EXPECT_EQ(tapAfter(1), "down up ");
+    button->SetInteractable(true);
+    EXPECT_EQ(tapAfter(0.1), "down up ") << "just made interactable";
+    EXPECT_EQ(tapAfter(ui::Control::SETTLE_SECONDS), "down up click ");
+
+    // A finger that was down before the button popped in under it.
+    button->SetInteractable(false);
+    hands.Down(middle);
+    button->SetInteractable(true);
+    Wait(1);
+    hands.Up();
+    EXPECT_EQ(std::exchange(story, {}), "down up ");
+
+    // Outside a popup a button takes a press at once.
+    const auto plain = ui::AddCanvas({}, "plain", {"UI", 1});
+    AddButton(plain);
+    EXPECT_EQ(tapAfter(0), "down up click ");
 }
 
 TEST_F(Interface, APressThatIsCutShortEndsWithoutAClick) {
@@ -251,6 +287,36 @@ TEST_F(Interface, AMaskClipsParticlesAndAStillPictureIsRecognised) {
     runtime.Step(0.1, &first);
     runtime.Step(0.1, &second);
     EXPECT_TRUE(second.LooksLike(first));
+}
+
+TEST_F(Interface, ADissolveBurnsAwayTheShareThatItIsAskedFor) {
+    const auto picture =
+        ui::AddImage(canvas, "picture", render::Sprite::White(), ui::At(ui::CENTER, {0, 0}, Vec2(400)));
+    // In pixels, each triangle weighted by the mean opacity of its corners.
+    const auto drawn = [&](float dissolve) {
+        picture->effects.dissolve = dissolve;
+        render::DrawList list;
+        runtime.Step(0.1, &list);
+        double shown = 0;
+        for (const render::DrawList::Batch& batch : list.Batches()) {
+            for (size_t i = 0; i + 2 < batch.vertices.size(); i += 3) {
+                const render::Vertex* corner = &batch.vertices[i];
+                const Vec2 side = corner[1].position - corner[0].position;
+                const Vec2 other = corner[2].position - corner[0].position;
+                const double alpha = (corner[0].color.a + corner[1].color.a + corner[2].color.a) / (3 * 255.0);
+                shown += std::abs(side.x * other.y - side.y * other.x) / 2 * alpha;
+            }
+        }
+        return shown;
+    };
+    const double whole = drawn(0);
+    const auto seenBurnt = [&](float dissolve) { return 1 - drawn(dissolve) / whole; };
+    ASSERT_GT(whole, 0);
+
+    for (const float share : {0.0f, 0.25f, 0.5f, 0.7f, 0.9f, 1.0f}) {
+        EXPECT_NEAR(seenBurnt(render::DissolveBurning(share)), share, 0.01) << share;
+    }
+    EXPECT_GT(seenBurnt(0.7f), 0.73) << "the amount itself burns more than its share";
 }
 
 using Resources = EngineTest;

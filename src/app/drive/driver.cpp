@@ -196,6 +196,9 @@ void Driver::Tap(Arguments& arguments) {
 
     const std::string text = arguments.Text();
     _hands.WaitUntil([&] { return Spot(text).has_value(); }, REACH_SECONDS);
+    // A player's eye, too, waits out the first moments of a popup.
+    const auto settled = [&] { return !Spot(text) || !IsSettling(*Spot(text)); };
+    _hands.WaitUntil(settled, 2 * ui::Control::SETTLE_SECONDS);
     const std::optional<Vec2> point = Spot(text);
     Expect(point.has_value(), "it is not on the screen");
     _hands.Tap(*point);

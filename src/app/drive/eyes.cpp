@@ -102,6 +102,13 @@ bool IsWithinReach(const Sighting& sighting) {
     return control ? control->CanAct() : !target->GetComponent<ui::Blocker>();
 }
 
+bool IsSettling(Vec2 point) {
+    const auto target = ui::TargetAt(point);
+    const auto control = target ? target->GetComponent<ui::Control>() : nullptr;
+    return control && !control->CanAct() &&
+           control->CanActOnPress(engine::time::SinceStartup() + ui::Control::SETTLE_SECONDS);
+}
+
 std::optional<Vec2> Spot(std::string_view text) {
     const std::vector<Sighting> matches = Matches(text);
     if (matches.empty()) return std::nullopt;

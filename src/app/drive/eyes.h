@@ -26,6 +26,9 @@ std::vector<Sighting> Look();
 /// Whether a touch in the middle of the sighting would go to it, or to a control that it is part of.
 bool IsWithinReach(const Sighting& sighting);
 
+/// Whether a touch here would go to a control of a popup that has only just come up, and will soon act.
+bool IsSettling(Vec2 point);
+
 /// The middle of the label with this text, or with these whole words in it, or of the object of this name. What can
 /// be touched goes first, then an exact match, then what is in front.
 std::optional<Vec2> Spot(std::string_view text);

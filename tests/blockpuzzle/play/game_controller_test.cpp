@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <set>
 
 #include "blockpuzzle/play/block_game_fixture.h"
@@ -39,23 +41,28 @@ TEST_F(BlockPlay, ANewGameDealsAnOpeningThatClearsTwoLines) {
 
 TEST_F(BlockPlay, ThreeClearsInARowScoreMoreEachTimeAndLightTheHeart) {
     Resume(Drawn(".########/.########/.########") | BYSTANDER, {"#", "#", "#"});
-    const auto& beats = Record<float>(EventDispatch::ActiveEffectHeart);
-    const auto& popups = Record<InfoScore>(EventDispatch::ShowEffectWinScore);
+    const auto& beats = Record(EventDispatch::ActiveEffectHeart);
+    const auto& popups = Record(EventDispatch::ShowEffectWinScore);
+    const auto& banners = Record(EventDispatch::ShowEffectCombo);
+    const std::pair<int, int> countsAndColours[] = {{1, Piece(1)->shapeIndex}, {2, Piece(2)->shapeIndex}};
 
     Drive("place 0 0 0\nplace 1 0 1");
     EXPECT_TRUE(beats.empty());
     Drive("place 2 0 2\nwait 1");
-    EXPECT_EQ(beats, std::vector{0.3f});
+    EXPECT_EQ(beats, (std::vector<std::variant<float, bool>>{0.3f}));
     EXPECT_EQ(Game().pointsScored, 60);
 
     std::vector<std::pair<int, bool>> shown;
     for (const InfoScore& popup : popups) shown.emplace_back(popup.score, popup.isCombo);
     EXPECT_EQ(shown, (std::vector<std::pair<int, bool>>{{10, false}, {20, true}, {30, true}}));
+    std::vector<std::pair<int, int>> combos;
+    for (const InfoEffect& banner : banners) combos.emplace_back(banner.value, banner.indexColor);
+    EXPECT_THAT(combos, testing::ElementsAreArray(countsAndColours));
 }
 
 TEST_F(BlockPlay, TheOuterRingAloneScoresSixty) {
     Resume((RingCells(Ring::Seven) - Cells::Of({1, 1})) | BYSTANDER, {"#", "#"});
-    const auto& effects = Record<EffectWinData>(EventDispatch::ShowEffectWinBlock);
+    const auto& effects = Record(EventDispatch::ShowEffectWinBlock);
 
     Drive("place 0 1 1");
     EXPECT_EQ(Game().pointsScored, 60);
@@ -225,6 +232,38 @@ TEST_F(BlockPlay, WithoutADeadCentreTheMiddleCellIsRoomForAMove) {
     EXPECT_EQ(GameController::gameState, State::Playing);
 }
 
+struct RuleChange {
+    const char* name;
+    const char* config;
+    Cells board;
+    std::string_view piece;
+    const char* cheat;
+};
+
+void PrintTo(const RuleChange& change, std::ostream* out) {
+    *out << change.name;
+}
+
+class BlockRuleChange : public BlockGameTest, public testing::WithParamInterface<RuleChange> {};
+
+TEST_P(BlockRuleChange, ThatLeavesNoRoomEndsTheGameWithoutWaitingForATouch) {
+    const RuleChange& change = GetParam();
+    options.production = false;
+    Configure(change.config);
+    Resume(change.board, {change.piece});
+    ASSERT_EQ(GameController::gameState, State::Playing);
+    Drive(fmt::format("tap Cheat\ntap {}", change.cheat));
+    EXPECT_EQ(GameController::gameState, State::GameOver);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cheats, BlockRuleChange,
+                         testing::Values(RuleChange{"RotationOff", "{}",
+                                                    ~(Cells::Of({0, 0}) | Cells::Of({0, 1}) | Cells::Of({0, 2}) |
+                                                      Cells::Of(CENTRE)),
+                                                    "###", "Remove Rotate"},
+                                         RuleChange{"DeadCentreBack", R"({"DeadBlockMode": 2})", ~Cells::Of(CENTRE),
+                                                    "#", "Add Dead Block"}));
+
 TEST_F(BlockPlay, AfterARestartPlayBeginsWhenTheLayoutStands) {
     Resume(BYSTANDER, {SQUARE}, 40);
     Drive("tap Settings\nwait 1\ntap Restart\nwait 0.7");
@@ -240,7 +279,7 @@ TEST_F(BlockPlay, AfterARestartPlayBeginsWhenTheLayoutStands) {
 
 TEST_F(BlockPlay, ANewBestIsAnnouncedOnceAGameAndNotInTheFirst) {
     Resume(BYSTANDER, {"#", "#", "#"});
-    const auto& banners = Record<InfoEffect>(EventDispatch::ShowEffectHightScore);
+    const auto& banners = Record(EventDispatch::ShowEffectHightScore);
     Drive("place 0 0 0");
     EXPECT_TRUE(banners.empty());
 
