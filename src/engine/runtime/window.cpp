@@ -41,9 +41,9 @@ void StartVideo(Window::Kind kind) {
 }
 
 /// Mesa's software rasteriser starts a thread for each core, and past a few of them a frame costs more for no more
-/// frames. Measured under a virtual display: one thread keeps up with 540 × 960 at the least cost, three with
-/// 1080 × 1920. Only that rasteriser reads the variable, when its renderer is made; a user's own count stands.
-/// Gives whether it set one.
+/// frames. Measured under a virtual display: at 540 × 960 one thread showed as many frames as fifteen at the least
+/// cost, and at 1080 × 1920 more than three showed no more. Only that rasteriser reads the variable, when its renderer
+/// is made; a user's own count stands. Gives whether it set one.
 bool ChooseRasteriserThreads(Vec2i pixels) {
     constexpr int64_t PIXELS_PER_THREAD = 700'000;
     constexpr int MOST_THREADS = 4;
