@@ -19,6 +19,12 @@ void ExpectNoFailures() {
 
 }  // namespace
 
+extern "C" void __lsan_disable() __attribute__((weak));
+
+void IgnoreLeaksFromHere() {
+    if (__lsan_disable) __lsan_disable();
+}
+
 EngineTest::EngineTest() {
     engine::SeedRandom(1);
     engine::wall::Set(NOON);

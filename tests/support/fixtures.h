@@ -16,6 +16,9 @@ class Application;
 class Driver;
 }  // namespace app
 
+/// The system's OpenGL driver leaks as it is unloaded: for a test that opens a window, before it does.
+void IgnoreLeaksFromHere();
+
 /// The bare engine at 1080 × 1920, with a seed and a set clock, and no platform or scene. A failure that the engine
 /// caught fails the test, unless the test takes it with `engine::TakeFailures`.
 class EngineTest : public testing::Test {

@@ -13,6 +13,7 @@ void ThrowIfFailed() {
 void Hands::LongFrame(double seconds) {
     _runtime.Step(seconds);
     ThrowIfFailed();
+    if (_watch) _watch();
 }
 
 void Hands::Wait(double seconds) {

@@ -37,6 +37,8 @@ public:
     void Drag(Vec2 from, Vec2 to);
 
     void SetInBackground(bool inBackground);
+    /// Called after every frame, as a window would show it.
+    void WatchFrames(std::function<void()> watch) { _watch = std::move(watch); }
 
     bool IsDown() const { return _down; }
 
@@ -45,6 +47,7 @@ private:
     int _frameRate = 60;
     Vec2 _point{0};
     bool _down = false;
+    std::function<void()> _watch;
 };
 
 }  // namespace app

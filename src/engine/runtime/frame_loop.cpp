@@ -86,6 +86,11 @@ void FrameLoop::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: Loop().quitRequested = true; break;
         case SDL_WINDOWEVENT: HandleWindowEvent(event.window.event); break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            _window.ForgetShown();
+            _mustShow = true;
+            break;
         case SDL_APP_WILLENTERBACKGROUND: HandleWindowEvent(SDL_WINDOWEVENT_MINIMIZED); break;
         case SDL_APP_DIDENTERFOREGROUND: HandleWindowEvent(SDL_WINDOWEVENT_RESTORED); break;
 

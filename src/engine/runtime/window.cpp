@@ -5,7 +5,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <span>
+#include <string>
 
+#include "engine/render/damage.h"
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -36,6 +40,21 @@ void StartVideo(Window::Kind kind) {
     }
 }
 
+/// Mesa's software rasteriser starts a thread for each core, and past a few of them a frame costs more for no more
+/// frames. Measured under a virtual display: at 540 × 960 one thread showed as many frames as fifteen at the least
+/// cost, and at 1080 × 1920 more than three showed no more. Only that rasteriser reads the variable, when its renderer
+/// is made; a user's own count stands. Gives whether it set one.
+bool ChooseRasteriserThreads(Vec2i pixels) {
+    constexpr int64_t PIXELS_PER_THREAD = 700'000;
+    constexpr int MOST_THREADS = 4;
+
+    if (SDL_getenv("LP_NUM_THREADS")) return false;
+    const int64_t area = int64_t{pixels.x} * pixels.y;
+    const int threads =
+        std::clamp(static_cast<int>((area + PIXELS_PER_THREAD - 1) / PIXELS_PER_THREAD), 1, MOST_THREADS);
+    return SDL_setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0) == 0;
+}
+
 Vec2i PhoneSizeForDesktop() {
     SDL_Rect desktop{0, 0, 1920, 1080};
     SDL_GetDisplayUsableBounds(0, &desktop);
@@ -55,6 +74,41 @@ void AnnounceDisplay(SDL_Window* window) {
 void SetDrawColor(SDL_Renderer* renderer, Color color) {
     const auto byte = [](float value) { return static_cast<Uint8>(RoundToInt(Clamp01(value) * 255)); };
     SDL_SetRenderDrawColor(renderer, byte(color.r), byte(color.g), byte(color.b), 255);
+}
+
+render::Vertex Midpoint(const render::Vertex& a, const render::Vertex& b) {
+    const auto mean = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>((x + y + 1) / 2); };
+    return {(a.position + b.position) * 0.5f,
+            {mean(a.color.r, b.color.r), mean(a.color.g, b.color.g), mean(a.color.b, b.color.b),
+             mean(a.color.a, b.color.a)},
+            (a.uv + b.uv) * 0.5f};
+}
+
+/// SDL's own rasteriser works out a pixel's texel in 32-bit fixed point, as the texel's coordinate times eight times
+/// the triangle's area, and reads outside the texture (or crashes) when that overflows: a large triangle that shows the
+/// far side of an atlas page on a large window. Such a triangle is cut into four, as often as it takes.
+void AppendSmallEnoughTriangles(std::vector<render::Vertex>& into, const render::Vertex (&corners)[3],
+                                Vec2 texelsPerUv) {
+    constexpr double LIMIT = double{1 << 30};  // half the overflow, for the rounding in between
+
+    const Vec2 a = corners[1].position - corners[0].position, b = corners[2].position - corners[0].position;
+    const double area = std::abs(double{a.x} * b.y - double{a.y} * b.x) / 2;
+    double texel = 255;  // colours are worked out alike
+    for (const render::Vertex& corner : corners) {
+        texel = std::max({texel, std::abs(double{corner.uv.x} * texelsPerUv.x) + 1,
+                          std::abs(double{corner.uv.y} * texelsPerUv.y) + 1});
+    }
+    if (8 * area * texel < LIMIT) {
+        into.insert(into.end(), std::begin(corners), std::end(corners));
+        return;
+    }
+    const render::Vertex ab = Midpoint(corners[0], corners[1]), bc = Midpoint(corners[1], corners[2]),
+                         ca = Midpoint(corners[2], corners[0]);
+    for (const auto& part : {std::to_array({corners[0], ab, ca}), std::to_array({ab, corners[1], bc}),
+                             std::to_array({ca, bc, corners[2]}), std::to_array({ab, bc, ca})}) {
+        const render::Vertex piece[3] = {part[0], part[1], part[2]};
+        AppendSmallEnoughTriangles(into, piece, texelsPerUv);
+    }
 }
 
 void Write(SDL_Texture* texture, Vec2i at, const render::Bitmap& bitmap) {
@@ -81,8 +135,16 @@ Window::Window(const std::string& title, std::optional<Vec2i> size, Kind kind) {
     const Vec2i points = size ? *size : PhoneSizeForDesktop();
     _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x, points.y,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (_window) _renderer.reset(SDL_CreateRenderer(_window.get(), -1, 0));
+    if (_window) {
+        Vec2i pixels = points;
+        SDL_GetWindowSizeInPixels(_window.get(), &pixels.x, &pixels.y);
+        const bool threadsChosen = ChooseRasteriserThreads(pixels);
+        _renderer.reset(SDL_CreateRenderer(_window.get(), -1, 0));
+        if (threadsChosen) unsetenv("LP_NUM_THREADS");  // not for the programs that the game opens
+    }
     if (!_renderer) throw Error(fmt::format("the window cannot be opened: {}", SDL_GetError()));
+    SDL_RendererInfo info{};
+    _softwareRenderer = SDL_GetRendererInfo(_renderer.get(), &info) == 0 && std::string_view(info.name) == "software";
     SDL_SetWindowMinimumSize(_window.get(), std::min(points.x, 180), std::min(points.y, 320));
     if (kind == Kind::Desktop) AnnounceDisplay(_window.get());
 }
@@ -90,6 +152,8 @@ Window::Window(const std::string& title, std::optional<Vec2i> size, Kind kind) {
 Window::~Window() {
     _residents.clear();
     _smallTarget.reset();
+    _kept.reset();
+    _capture.reset();
     _renderer.reset();
     _window.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -121,6 +185,7 @@ void Window::SetVerticalSync(bool on) {
 
 void Window::SetRenderSize(std::optional<Vec2i> size) {
     _smallTarget.reset();
+    _keptIsCurrent = false;
     if (!size || size->y >= PixelSize().y) return;
     _smallTarget.reset(
         SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size->x, size->y));
@@ -139,47 +204,157 @@ void Window::RasteriseSmall(const render::DrawList& picture) {
 }
 
 void Window::Show(const render::DrawList& picture) {
-    _smallTarget ? RasteriseSmall(picture) : Rasterise(picture);
+    _smallTarget ? RasteriseSmall(picture) : RasteriseChanges(picture);
     SDL_RenderPresent(_renderer.get());
 }
 
-void Window::SaveScreenshot(const render::DrawList& picture, const std::filesystem::path& file) {
-    Rasterise(picture);
+void Window::RasteriseChanges(const render::DrawList& picture) {
+    SDL_Renderer* renderer = _renderer.get();
     const Vec2i size = PixelSize();
+    if (!_kept || _keptSize != size) {
+        _kept.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        _keptSize = size;
+        _keptIsCurrent = false;
+    }
+    if (!_kept) return Rasterise(picture);  // a renderer without targets draws it all each time
+
+    SDL_SetRenderTarget(renderer, _kept.get());
+    if (!_keptIsCurrent) {
+        Rasterise(picture);
+    } else {
+        const auto patched = [&](uint64_t id) {
+            for (const render::DrawList::Batch& batch : picture.Batches()) {
+                if (batch.texture.Id() == id) return batch.texture && !batch.texture->patches.empty();
+            }
+            return false;
+        };
+        const render::Damage damage = render::FindDamage(_keptPicture, picture, {Vec2(0), Vec2(size)}, patched);
+        if (damage.whole) {
+            Rasterise(picture);
+        } else if (!damage.IsNone()) {
+            Rasterise(picture, damage.areas);
+        }
+    }
+    // A texture dropped meanwhile is read again when next drawn; nothing is taken on trust after that.
+    _keptIsCurrent = !std::exchange(_droppedTexture, false);
+    _keptPicture = picture;
+
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetTextureBlendMode(_kept.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, _kept.get(), nullptr, nullptr);
+}
+
+render::Bitmap Window::ReadShown() {
+    if (!_kept) return {};
+    SDL_SetRenderTarget(_renderer.get(), _kept.get());
+    render::Bitmap shown = ReadTarget();
+    SDL_SetRenderTarget(_renderer.get(), nullptr);
+    return shown;
+}
+
+render::Bitmap Window::Capture(const render::DrawList& picture) {
+    // New pixels taken now would not be seen by the next comparison.
+    for (const render::DrawList::Batch& batch : picture.Batches()) {
+        if (batch.texture && !batch.texture->patches.empty()) ForgetShown();
+    }
+    // Drawn as the screen's picture is, into a texture: the window's own pixels can round an edge the other way.
+    SDL_Renderer* renderer = _renderer.get();
+    const Vec2i size = PixelSize();
+    if (!_capture || _captureSize != size) {
+        _capture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        _captureSize = size;
+    }
+    SDL_SetRenderTarget(renderer, _capture.get());
+    Rasterise(picture);
+    render::Bitmap shot = ReadTarget();
+    SDL_SetRenderTarget(renderer, nullptr);
+    return shot;
+}
+
+render::Bitmap Window::ReadTarget() {
+    render::Bitmap bitmap{PixelSize(), {}};
+    bitmap.pixels.resize(bitmap.size.x * bitmap.size.y);
+    if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                             bitmap.size.x * 4) != 0) {
+        throw Error(fmt::format("the picture cannot be read back: {}", SDL_GetError()));
+    }
+    return bitmap;
+}
+
+void Window::SaveScreenshot(const render::DrawList& picture, const std::filesystem::path& file) {
+    const render::Bitmap shot = Capture(picture);
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
+        SDL_CreateRGBSurfaceWithFormat(0, shot.size.x, shot.size.y, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
     if (!surface ||
-        SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) != 0 ||
+        SDL_ConvertPixels(shot.size.x, shot.size.y, SDL_PIXELFORMAT_RGBA32, shot.pixels.data(), shot.size.x * 4,
+                          SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) != 0 ||
         IMG_SavePNG(surface.get(), file.c_str()) != 0) {
         throw Error(fmt::format("{} cannot be written: {}", file.string(), SDL_GetError()));
     }
 }
 
-void Window::Rasterise(const render::DrawList& picture) {
+void Window::Rasterise(const render::DrawList& picture, std::span<const Box> areas) {
     SDL_Renderer* renderer = _renderer.get();
     ++_pictureCount;
 
-    const Box viewport = screen::PixelViewport();
-    SetDrawColor(renderer, picture.Background());
-    SDL_RenderClear(renderer);
-    if (viewport.min.x > 0) {
-        const SDL_FRect bars[] = {{0, 0, viewport.min.x, viewport.max.y},
-                                  {viewport.max.x, 0, viewport.min.x, viewport.max.y}};
-        SetDrawColor(renderer, BAR_COLOR);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRectsF(renderer, bars, 2);
-    }
-
+    // Every texture on the screen counts as drawn, and takes its new pixels, whether or not it is drawn again now.
+    std::vector<SDL_Texture*>& textures = _batchTextures;
+    textures.clear();
     for (const render::DrawList::Batch& batch : picture.Batches()) {
-        if (batch.texture.Id() != 0 && !batch.texture) continue;  // its picture went with the scene, at the frame's end
-
-        SDL_Texture* texture = batch.texture ? Upload(*batch.texture) : nullptr;
-        const SDL_BlendMode blend = batch.blend == render::Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-        texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer, blend);
-        SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
-                           static_cast<int>(batch.vertices.size()), nullptr, 0);
+        const bool gone = batch.texture.Id() != 0 && !batch.texture;  // its picture went with the scene
+        textures.push_back(batch.texture && !gone ? Upload(*batch.texture) : nullptr);
     }
+
+    const Box viewport = screen::PixelViewport();
+    const Box whole[] = {{Vec2(0), Vec2(PixelSize())}};
+    for (const Box& area : areas.empty() ? std::span<const Box>(whole) : areas) {
+        const SDL_Rect clip{static_cast<int>(area.min.x), static_cast<int>(area.min.y), static_cast<int>(area.Width()),
+                            static_cast<int>(area.Height())};
+        SetDrawColor(renderer, picture.Background());
+        if (areas.empty()) {
+            SDL_RenderSetClipRect(renderer, nullptr);
+            SDL_RenderClear(renderer);
+        } else {
+            SDL_RenderSetClipRect(renderer, &clip);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer, &clip);
+        }
+        if (viewport.min.x > 0) {
+            const SDL_FRect bars[] = {{0, 0, viewport.min.x, viewport.max.y},
+                                      {viewport.max.x, 0, viewport.min.x, viewport.max.y}};
+            SetDrawColor(renderer, BAR_COLOR);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRectsF(renderer, bars, 2);
+        }
+        const auto batches = picture.Batches();
+        for (size_t i = 0; i < batches.size(); ++i) {
+            if (batches[i].texture.Id() != 0 && !textures[i]) continue;
+            if (areas.empty() || batches[i].bounds.Overlaps(area)) DrawBatch(batches[i], textures[i]);
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
     DropUnusedTextures();
+}
+
+void Window::DrawBatch(const render::DrawList::Batch& batch, SDL_Texture* texture) {
+    SDL_Renderer* renderer = _renderer.get();
+    const SDL_BlendMode blend = batch.blend == render::Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer, blend);
+    const auto draw = [&](std::span<const render::Vertex> vertices) {
+        SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                           static_cast<int>(vertices.size()), nullptr, 0);
+    };
+    if (!_softwareRenderer) return draw(batch.vertices);
+
+    _smallTriangles.clear();
+    const Vec2 texelsPerUv = batch.texture ? Vec2(batch.texture->size) : Vec2(1);
+    for (size_t i = 0; i + 2 < batch.vertices.size(); i += 3) {
+        const render::Vertex corners[3] = {batch.vertices[i], batch.vertices[i + 1], batch.vertices[i + 2]};
+        AppendSmallEnoughTriangles(_smallTriangles, corners, texelsPerUv);
+    }
+    if (_smallTriangles.size() == batch.vertices.size()) return draw(batch.vertices);
+    // One at a time: SDL takes two triangles in a call that look like halves of a rectangle for a rectangle.
+    for (size_t i = 0; i < _smallTriangles.size(); i += 3) draw(std::span(_smallTriangles).subspan(i, 3));
 }
 
 SDL_Texture* Window::Upload(render::Texture& texture) {
@@ -197,7 +372,7 @@ SDL_Texture* Window::Upload(render::Texture& texture) {
 }
 
 void Window::DropUnusedTextures() {
-    std::erase_if(_residents, [](const auto& entry) { return !entry.second.source; });
+    if (std::erase_if(_residents, [](const auto& entry) { return !entry.second.source; }) > 0) _droppedTexture = true;
 
     const auto bytesOf = [](const Resident& resident) {
         return int64_t{4} * resident.source->size.x * resident.source->size.y;
@@ -212,6 +387,7 @@ void Window::DropUnusedTextures() {
         if (age(*stalest) == 0) return;
         bytes -= bytesOf(stalest->second);
         _residents.erase(stalest);
+        _droppedTexture = true;
     }
 }
 

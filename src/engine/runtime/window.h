@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 
@@ -31,7 +33,14 @@ public:
     /// `Show` draws at this size and stretches the result. None, or a size that saves nothing, draws in full.
     void SetRenderSize(std::optional<Vec2i> size);
 
+    /// Draws only where the picture differs from the one shown last, onto a copy of that, and shows the result.
     void Show(const render::DrawList& picture);
+    /// The next `Show` draws everything, as after the window's pictures were lost.
+    void ForgetShown() { _keptIsCurrent = false; }
+    /// What `Show` showed last, at the full size; of no size before the first.
+    render::Bitmap ReadShown();
+    /// Draws the whole picture anew, off the screen, and gives its pixels.
+    render::Bitmap Capture(const render::DrawList& picture);
     /// Writes a PNG file, or throws `Error`.
     void SaveScreenshot(const render::DrawList& picture, const std::filesystem::path& file);
 
@@ -48,15 +57,30 @@ private:
         int64_t lastDrawn = 0;
     };
 
-    void Rasterise(const render::DrawList& picture);
+    /// Within these areas only, in whole pixels; with none, everywhere.
+    void Rasterise(const render::DrawList& picture, std::span<const Box> areas = {});
     void RasteriseSmall(const render::DrawList& picture);
+    void RasteriseChanges(const render::DrawList& picture);
+    void DrawBatch(const render::DrawList::Batch& batch, SDL_Texture* texture);
+    render::Bitmap ReadTarget();
     SDL_Texture* Upload(render::Texture& texture);
     void DropUnusedTextures();
 
     std::unique_ptr<SDL_Window, Destroy> _window;
     std::unique_ptr<SDL_Renderer, Destroy> _renderer;
     std::unique_ptr<SDL_Texture, Destroy> _smallTarget;
+    /// The picture on the screen, and what was drawn to make it.
+    std::unique_ptr<SDL_Texture, Destroy> _kept;
+    Vec2i _keptSize{0};
+    render::DrawList _keptPicture;
+    bool _keptIsCurrent = false;
+    std::unique_ptr<SDL_Texture, Destroy> _capture;
+    Vec2i _captureSize{0};
     std::map<uint64_t, Resident> _residents;
+    bool _softwareRenderer = false;
+    std::vector<render::Vertex> _smallTriangles;
+    std::vector<SDL_Texture*> _batchTextures;
+    bool _droppedTexture = false;
     int64_t _pictureCount = 0;
 };
 
