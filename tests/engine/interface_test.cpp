@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/lineup.h"
+#include "engine/render/painter.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -251,6 +252,36 @@ TEST_F(Interface, AMaskClipsParticlesAndAStillPictureIsRecognised) {
     runtime.Step(0.1, &first);
     runtime.Step(0.1, &second);
     EXPECT_TRUE(second.LooksLike(first));
+}
+
+TEST_F(Interface, ADissolveBurnsAwayTheShareThatItIsAskedFor) {
+    const auto picture =
+        ui::AddImage(canvas, "picture", render::Sprite::White(), ui::At(ui::CENTER, {0, 0}, Vec2(400)));
+    // In pixels, each triangle weighted by the mean opacity of its corners.
+    const auto drawn = [&](float dissolve) {
+        picture->effects.dissolve = dissolve;
+        render::DrawList list;
+        runtime.Step(0.1, &list);
+        double shown = 0;
+        for (const render::DrawList::Batch& batch : list.Batches()) {
+            for (size_t i = 0; i + 2 < batch.vertices.size(); i += 3) {
+                const render::Vertex* corner = &batch.vertices[i];
+                const Vec2 side = corner[1].position - corner[0].position;
+                const Vec2 other = corner[2].position - corner[0].position;
+                const double alpha = (corner[0].color.a + corner[1].color.a + corner[2].color.a) / (3 * 255.0);
+                shown += std::abs(side.x * other.y - side.y * other.x) / 2 * alpha;
+            }
+        }
+        return shown;
+    };
+    const double whole = drawn(0);
+    const auto seenBurnt = [&](float dissolve) { return 1 - drawn(dissolve) / whole; };
+    ASSERT_GT(whole, 0);
+
+    for (const float share : {0.0f, 0.25f, 0.5f, 0.7f, 0.9f, 1.0f}) {
+        EXPECT_NEAR(seenBurnt(render::DissolveBurning(share)), share, 0.01) << share;
+    }
+    EXPECT_GT(seenBurnt(0.7f), 0.73) << "the amount itself burns more than its share";
 }
 
 using Resources = EngineTest;

@@ -40,6 +40,72 @@ TEST_F(Tweens, NothingCompletesInline) {
     EXPECT_EQ(story, "tween@1 sequence@1 chained@2 ");
 }
 
+/// Does one thing in its start and one in its first update.
+class Scheduler : public engine::Component {
+public:
+    Scheduler(engine::Action inStart, engine::Action inUpdate)
+        : _inStart(std::move(inStart)), _inUpdate(std::move(inUpdate)) {}
+
+    void Start() override { _inStart(); }
+    void Update() override {
+        if (_inUpdate) std::exchange(_inUpdate, {})();
+    }
+
+private:
+    engine::Action _inStart, _inUpdate;
+};
+
+engine::Routine WaitThenSay(float seconds, engine::Action say) {
+    co_await engine::Seconds(seconds);
+    say();
+}
+
+// What a frame makes counts time from the next frame on, as a routine's wait does: the time of its own frame passed
+// before it existed.
+TEST_F(Tweens, DelaysCountOnlyTheFramesAfterTheOneThatMadeThem) {
+    engine::Ref<Scheduler> scheduler;
+    scheduler = object->AddComponent<Scheduler>(
+        [&] {
+            tween::DelayedCall(object, 0.1f, Say("delay"));
+            Sequence(object).AppendInterval(1.0f / 30).AppendCallback(Say("loop")).Loops(2);
+            Slide(6, 0.1f);
+            scheduler->StartRoutine(WaitThenSay(0.1f, Say("routine")));
+        },
+        [&] {
+            tween::DelayedCall(object, 0.05f, Say("update"));
+            tween::DelayedCall(object, 0, [&] {
+                Say("zero")();
+                tween::DelayedCall(object, 1.0f / 30, Say("chained"));
+            });
+        });
+    Step(4);  // frame 1 starts and updates the scheduler
+    EXPECT_NEAR(X(), 3, 1e-4f);
+    Step(3);
+    EXPECT_EQ(X(), 6);
+    EXPECT_EQ(story, "zero@2 loop@3 update@4 chained@4 loop@5 routine@7 delay@7 ");
+}
+
+TEST_F(Tweens, ALongFrameDoesNotCountForWhatItMade) {
+    engine::Ref<Scheduler> scheduler;
+    scheduler = object->AddComponent<Scheduler>(
+        [&] {
+            tween::DelayedCall(object, 0.25f, Say("long"));
+            scheduler->StartRoutine(WaitThenSay(0.25f, Say("routine")));
+        },
+        [&] {
+            tween::DelayedCall(object, 0.05f, Say("short"));
+            Slide(6, 0.2f);
+        });
+    const double frames[] = {0.5, 0.03, 0.01, 0.02, 0.1, 0.05, 0.05, 0.1};  // the first is cut to the longest frame
+    for (size_t frame = 0; frame < std::size(frames); ++frame) {
+        runtime.Step(frames[frame]);
+        if (frame == 2) {
+            EXPECT_NEAR(X(), 6 * 0.04f / 0.2f, 1e-4f);
+        }
+    }
+    EXPECT_EQ(story, "short@4 routine@7 long@7 ");
+}
+
 TEST_F(Tweens, SequencesAppendJoinInsertAndNest) {
     const tween::Handle member = Slide(6, 0.1f).OnComplete(object, Say("moved"));
     Sequence(object)

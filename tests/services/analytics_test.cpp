@@ -93,7 +93,8 @@ TEST_F(AnalyticsTest, AnAdInTheBlockGameIsLeftOutOfItsPlayTime) {
     Drive("wait 1");
 
     TrackingUtils::LevelEnd("fail");
-    EXPECT_THAT(Last(analytics, "level_end"), MatchesRegex(".* timer=7 timer_final=3 .*"));
+    // The level starts 0.1 s after its scene, and so has been played 6.98 s.
+    EXPECT_THAT(Last(analytics, "level_end"), MatchesRegex(".* timer=6 timer_final=2 .*"));
 }
 
 TEST_F(AnalyticsTest, AJourneyLevelIsNamedAfterItsJourneyAndHasNoScore) {

@@ -67,6 +67,18 @@ TEST_F(PortalTest, PagesGoForwardAndBackAndThePortalStepsAside) {
     EXPECT_EQ(page->notes, "init show hide show hide release init show ");
 }
 
+TEST_F(PortalTest, ThePortalShownAgainInTheFrameOfItsRemovalIsWholeAgain) {
+    Launch("home");
+    Drive("until PLAY");
+    CScreen::GetScreen(ScreenType::PortalScreen)->Hide(true);
+    const engine::Ref<engine::Object> root = CScreen::GetScreen(ScreenType::PortalScreen)->Show(false);
+    Wait(0.5);
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(PortalScreenObject::Ins() && PortalScreenObject::Ins()->IsWithin(*root));
+    EXPECT_TRUE(TabSystem::Ins() && TabSystem::Ins()->IsWithin(*root));
+    Drive("until PLAY\ntap Daily Tab\nuntil Play Daily\ntap Journey Tab\nwait 1\ntap Home Tab\nuntil PLAY");
+}
+
 TEST_F(PortalTest, APageWithoutATemplateChangesNothing) {
     Launch("home");
     const auto portal = CScreen::currentScreen;

@@ -180,7 +180,6 @@ void GameController::StartNewGame() {
     if (IsJourneyMode()) {
         boardMono->InitBoardJourney(UserProfileData::Ins().currentJourneyLevel()->LevelData);
         BlockList->LoadBlockListData(JourneyConvertData::GetDataInitBlockList(false));
-        ShowJourneyTargetSoon();
     } else {
         boardMono->InitBoard();
     }
@@ -188,6 +187,8 @@ void GameController::StartNewGame() {
     BlockList->RandomBlocks();
     GlobalServices::AddNumGames(1);
     boardMono->FadeInBoard();
+    // An opening that fits nowhere ends the game before it begins.
+    if (!CheckGameOver(false, false) && IsJourneyMode()) ShowJourneyTargetSoon();
 }
 
 void GameController::ShowJourneyTargetSoon() {
@@ -200,6 +201,7 @@ void GameController::ClearDataGame(bool isLose) {
     if (JourneyLogicController) JourneyLogicController->isShowingEffectWinJourney = false;
     CancelDrag();
     topComponent->DisableTouchMenu();
+    _tutorial->HideEverything();  // its waits hold the tray's piece
     boardMono->ClearData(!isLose);
     BlockList->Clear();
 
@@ -313,6 +315,7 @@ void GameController::ChangeBlockCenter(bool isHaveDeadBlock) {
     Settings().isHaveDeadBlock = isHaveDeadBlock;
     Settings().Save();
     InitGameWithConfig();
+    CheckMovesAfterRuleChange();
 }
 
 void GameController::ChangeWinLineDeadBlock(bool isWinLineDeadBlock) {
@@ -324,4 +327,10 @@ void GameController::ChangeModeRotate(bool isCanRotate) {
     Settings().isCanRotate = isCanRotate;
     Settings().Save();
     EventDispatch::Dispatch(gameMode, EventDispatch::UpdateGamMode);
+    CheckMovesAfterRuleChange();
+}
+
+/// The pieces in the tray may no longer fit, and no drop is coming to find that out.
+void GameController::CheckMovesAfterRuleChange() {
+    if (_hasStarted) CheckGameOver(false, false);
 }

@@ -171,6 +171,7 @@ private:
     void EndClassicGame();
     void FinishRestart();
     void OfferRating();
+    void CheckMovesAfterRuleChange();
 
     const engine::Ref<TutorialController> _tutorial;
     const engine::Ref<engine::Node> blockCenter;

@@ -84,7 +84,7 @@ void GameController::UpdateBestScore() {
 }
 
 void GameController::ShowEffectHightScore() {
-    EventDispatch::Dispatch(InfoEffect{.type = TYPE_WIN::HighScore}, EventDispatch::ShowEffectHightScore);
+    EventDispatch::Dispatch(InfoEffect({}, {0, 0}, TYPE_WIN::HighScore, -1, -1), EventDispatch::ShowEffectHightScore);
 }
 
 void GameController::CheckGameOVer() {

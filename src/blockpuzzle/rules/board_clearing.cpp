@@ -112,8 +112,7 @@ void Board::ShowEffectCombo(Vec2 positionWorld, int indexShapeColor, int points,
     EngineLog::LogI("ShowEffectCombo id {}", shapeNumber);
 
     if (countCombo != 0) _combo.count = countCombo;
-    const InfoEffect banner{
-        .positionWorld = positionWorld, .type = TYPE_WIN::Combo, .indexColor = indexShapeColor, .value = _combo.count};
+    const InfoEffect banner({}, positionWorld, TYPE_WIN::Combo, _combo.count, indexShapeColor);
     EventDispatch::Dispatch(banner, EventDispatch::ShowEffectCombo);
 
     if (_combo.count == 1) TrackingUtils::CountStreakCombo();

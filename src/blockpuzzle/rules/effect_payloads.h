@@ -30,4 +30,13 @@ struct InfoEffect {
     TYPE_WIN type = TYPE_WIN::Combo;
     int indexColor = -1;
     int value = -1;  ///< the combo count
+
+    InfoEffect() = default;
+    /// The count comes before the colour.
+    InfoEffect(engine::Template effectObject, Vec2 positionWorld, TYPE_WIN type, int value, int indexColor)
+        : effectObject(std::move(effectObject)),
+          positionWorld(positionWorld),
+          type(type),
+          indexColor(indexColor),
+          value(value) {}
 };

@@ -1,5 +1,7 @@
 #include "engine/render/painter.h"
 
+#include <algorithm>
+
 namespace render {
 namespace {
 
@@ -60,6 +62,29 @@ float Unburnt(Vec2 share, float dissolve) {
     return (Noise(share * BLOTCHES) + EDGE - dissolve * (1 + EDGE)) / EDGE;
 }
 
+/// The edge of a burn fades out before it is gone.
+float AlphaOfUnburnt(float unburnt) {
+    return Clamp01(2 * unburnt);
+}
+
+/// A shaded sprite is a mesh of this many cells a side, coloured at its corners.
+constexpr int SHADED_CELLS = 20;
+
+/// The share of a dissolving sprite's area that is gone, as its mesh draws it.
+float BurntShare(float dissolve) {
+    constexpr float CELL = 1.0f / SHADED_CELLS;
+    const auto alpha = [dissolve](int x, int y) { return AlphaOfUnburnt(Unburnt(Vec2(x, y) * CELL, dissolve)); };
+    float shown = 0;
+    for (int y = 1; y <= SHADED_CELLS; ++y) {
+        for (int x = 1; x <= SHADED_CELLS; ++x) {
+            // Two triangles, each shaded evenly between its corners.
+            const float a = alpha(x - 1, y - 1), b = alpha(x, y - 1), c = alpha(x, y), d = alpha(x - 1, y);
+            shown += (a + b + c + a + c + d) / 6;
+        }
+    }
+    return 1 - shown * CELL * CELL;
+}
+
 float ShineAt(Vec2 share, const SpriteEffects& effects) {
     constexpr float BRIGHTNESS = 0.7f;
     const float reach = effects.shineWidth / 2;
@@ -68,6 +93,24 @@ float ShineAt(Vec2 share, const SpriteEffects& effects) {
 }
 
 }  // namespace
+
+float DissolveBurning(float share) {
+    constexpr int STEPS = 128;
+    static const std::array<float, STEPS + 1> BURNT = [] {
+        std::array<float, STEPS + 1> burnt{};
+        for (int step = 0; step <= STEPS; ++step) burnt[step] = BurntShare(static_cast<float>(step) / STEPS);
+        return burnt;
+    }();
+
+    if (share <= 0) return 0;
+    if (share >= 1) return 1;
+    const auto above = std::ranges::lower_bound(BURNT, share);
+    if (above == BURNT.begin()) return 0;
+    if (above == BURNT.end()) return 1;
+    const auto step = static_cast<float>(above - BURNT.begin());
+    const float below = *(above - 1);
+    return (step - 1 + (share - below) / (*above - below)) / STEPS;
+}
 
 float Painter::PixelsPerUnit() const {
     return std::max(glm::length(_toPixels.x), glm::length(_toPixels.y));
@@ -116,7 +159,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Box& box, Color color, cons
     if (effects.dissolve > 0) {
         DrawShaded(texture, box, data.uv, [&](Vec2 share) {
             const float unburnt = Unburnt(share, effects.dissolve);
-            return engine::Lerp(effects.burnColor, color, unburnt).WithAlpha(color.a * Clamp01(2 * unburnt));
+            return engine::Lerp(effects.burnColor, color, unburnt).WithAlpha(color.a * AlphaOfUnburnt(unburnt));
         });
     } else if (options.part || data.slice != engine::Insets{}) {
         DrawSliced(texture, data, box, color, options);
@@ -157,12 +200,10 @@ void Painter::DrawSliced(Texture* texture, const Sprite::Data& sprite, const Box
 }
 
 void Painter::DrawShaded(Texture* texture, const Box& box, const Box& uv, const std::function<Color(Vec2)>& shade) {
-    constexpr int CELLS = 20;
-
-    std::array<Corner, CELLS + 1> below, above;
-    for (int y = 0; y <= CELLS; ++y) {
-        for (int x = 0; x <= CELLS; ++x) {
-            const Vec2 share = Vec2(x, y) / static_cast<float>(CELLS);
+    std::array<Corner, SHADED_CELLS + 1> below, above;
+    for (int y = 0; y <= SHADED_CELLS; ++y) {
+        for (int x = 0; x <= SHADED_CELLS; ++x) {
+            const Vec2 share = Vec2(x, y) / static_cast<float>(SHADED_CELLS);
             above[x] = {PointIn(box, share), PointIn(uv, share), shade(share)};
             if (x > 0 && y > 0) Polygon(texture, std::array{below[x - 1], below[x], above[x], above[x - 1]});
         }

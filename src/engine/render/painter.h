@@ -7,6 +7,10 @@
 
 namespace render {
 
+/// The `SpriteEffects::dissolve` that burns away this share of a sprite's area. The two differ between the ends,
+/// since the burn's blotches are thickest around its middle.
+float DissolveBurning(float share);
+
 /// What a renderer draws with: shapes in its own space, which are placed, faded and clipped on their way into the
 /// draw list.
 class Painter {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/tween/tween.h"
@@ -53,6 +54,8 @@ public:
     Loop loopKind = Loop::Restart;
     bool relative = false, inGameTime = false, keepAlive = false, paused = false;
     bool isMember = false, playsUnderCover = false;
+    /// The frame in which it was made: that frame's time passed before it existed, so it plays from the next.
+    int64_t madeInFrame = 0;
     Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
 
 protected:

@@ -42,15 +42,18 @@ int KillWhere(bool complete, Match matches) {
 
 Handle Start(std::shared_ptr<Tween> tween) {
     tween->playsUnderCover = engine::World::Get().IsCovered();
+    tween->madeInFrame = engine::time::FrameCount();
     playing.push_back(tween);
     return Handle(std::move(tween));
 }
 
 void StepAll() {
     const bool covered = engine::World::Get().IsCovered();
+    const int64_t frame = engine::time::FrameCount();
     for (size_t i = 0, count = playing.size(); i < count; ++i) {
         Tween& tween = *playing[i];
         if (!IsControllable(playing[i]) || tween.paused || tween.IsFinished()) continue;
+        if (tween.madeInFrame == frame) continue;  // the time of this frame passed before it existed
         if (covered && !tween.playsUnderCover) continue;
         try {
             tween.Advance(tween.inGameTime ? engine::time::Delta() : engine::time::RealDelta());

@@ -1,6 +1,7 @@
 #include "events/daily/daily_trophy_controller.h"
 
 #include "engine/engine.h"
+#include "engine/render/painter.h"
 #include "events/daily/calendar.h"
 #include "events/daily/daily_challenge_save.h"
 #include "toolkit/audio/sound_manager.h"
@@ -82,7 +83,8 @@ tween::Handle DailyTrophyController::fade(bool isMonthChallengeCompleted) {
 tween::Handle DailyTrophyController::Dissolve(float from, float to, float seconds, bool isMonthChallengeCompleted) {
     _refs.imgTrophy->effects.burnColor =
         isMonthChallengeCompleted ? _refs.colorTrophyComplete : _refs.colorTrophyDisable;
-    return tween::Value(this, from, to, seconds, [this](float amount) { _refs.imgTrophy->effects.dissolve = amount; });
+    return tween::Value(this, from, to, seconds,
+                        [this](float amount) { _refs.imgTrophy->effects.dissolve = render::DissolveBurning(amount); });
 }
 
 void DailyTrophyController::SetupAnim(int year, int month) {
@@ -94,20 +96,23 @@ void DailyTrophyController::SetupAnim(int year, int month) {
     DissolveCover(0);
 }
 
+// An amount is the share of the picture that is burnt away.
 void DailyTrophyController::DissolveCover(float amount) {
-    _refs.imgTrophyAnim->effects.dissolve = amount;
+    _refs.imgTrophyAnim->effects.dissolve = render::DissolveBurning(amount);
     _refs.imgTrophyShelfAnim->SetAlpha(1 - amount);  // a sliced picture cannot dissolve
 }
 
 tween::Handle DailyTrophyController::CompleteMonthChallengeAnim(int year, int month) {
     constexpr float PAUSE_SECONDS = 0.5f, REVEAL_SECONDS = 2.5f, SHINE_SECONDS = 1.3f;
+    // The grey cover stays faintly over the won trophy until the reveal ends.
+    constexpr float COVER_BURNT = 0.7f;
 
     SetupAnim(year, month);
     const auto burn = [this](float amount) { DissolveCover(amount); };
     const auto shine = [this](float location) { _refs.imgTrophy->effects.shine = location; };
     return tween::Sequence(this)
         .AppendInterval(PAUSE_SECONDS)
-        .Append(tween::Value(this, 0.0f, 1.0f, REVEAL_SECONDS, burn).Ease(Ease::OutSine))
+        .Append(tween::Value(this, 0.0f, COVER_BURNT, REVEAL_SECONDS, burn).Ease(Ease::OutSine))
         .Join(tween::Value(this, 0.0f, 1.0f, SHINE_SECONDS, shine).Ease(Ease::OutCirc))
         .OnKill([this] { ResetAnim(); });
 }

@@ -27,6 +27,17 @@ std::vector<KeyValueClass> Zeroed(std::vector<KeyValueClass> counts) {
 JourneyLevelTarget::JourneyLevelTarget(std::vector<KeyValueClass> GemTarget, std::vector<KeyValueClass> RockTarget)
     : GemTargetList(Zeroed(std::move(GemTarget))), RockTargetList(Zeroed(std::move(RockTarget))) {}
 
+JourneyLevelTarget::JourneyLevelTarget(const JourneyLevelTarget& origin)
+    : GemString(origin.GemString),
+      GemTargetList(origin.GemTargetList),
+      VaseTarget(origin.VaseTarget),
+      RockTargetList(origin.RockTargetList) {}
+
+JourneyLevelTarget& JourneyLevelTarget::operator=(const JourneyLevelTarget& origin) {
+    if (this != &origin) *this = JourneyLevelTarget(origin);
+    return *this;
+}
+
 bool JourneyLevelTarget::ContainGemKey(int key) const {
     return Find(GemTargetList, key) != nullptr;
 }

@@ -18,6 +18,12 @@ struct JourneyLevelTarget {
     JourneyLevelTarget() = default;
     /// A progress record: the same kinds in the same order, with nothing collected.
     JourneyLevelTarget(std::vector<KeyValueClass> GemTarget, std::vector<KeyValueClass> RockTarget);
+    /// A copy takes the gem note, both lists and the vases, but leaves the rock note behind.
+    JourneyLevelTarget(const JourneyLevelTarget& origin);
+    JourneyLevelTarget& operator=(const JourneyLevelTarget& origin);
+    JourneyLevelTarget(JourneyLevelTarget&&) = default;
+    JourneyLevelTarget& operator=(JourneyLevelTarget&&) = default;
+    ~JourneyLevelTarget() = default;
 
     bool ContainGemKey(int key) const;
     bool ContainRockKey(int key) const;

@@ -82,11 +82,20 @@ void CScreen::Hide(CScreen* nextScreen, bool destroy) {
     root->SetActive(false);
     if (!destroy) return;
     OnRelease();
-    if (root) std::exchange(root, {})->DestroyObject();
+    if (root) {
+        leavingRoots[resourcePath] = root;
+        std::exchange(root, {})->DestroyObject();
+    }
     RemoveScreen(*this);
 }
 
 bool CScreen::BuildRoot() {
+    // The last copy of this template, hidden for good in this frame, goes before the new one wakes: its one-of-a-kind
+    // components would otherwise still be in office and turn the newcomers away.
+    if (const auto leaving = leavingRoots.extract(resourcePath); leaving && leaving.mapped()) {
+        leaving.mapped()->DestroyObjectNow();
+    }
+
     engine::log::Info("Create Screen: {}", resourcePath);
     Log::LogI("Create screen: " + resourcePath, {LogTag::Screen});
     const engine::Template source =

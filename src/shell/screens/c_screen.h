@@ -70,6 +70,8 @@ private:
     bool BuildRoot();
 
     static inline std::map<ScreenType, std::shared_ptr<CScreen>> screensDic;
+    /// By template: roots that a destroying hide has let go of, until the end of their frame.
+    static inline std::map<std::string, engine::Ref<engine::Object>> leavingRoots;
     static inline std::vector<std::shared_ptr<CScreen>> historyStack;
 
     ScreenType _sType = ScreenType::PortalScreen;

@@ -1,4 +1,5 @@
 #include "blockpuzzle/play/effects/bezier_curve.h"
+#include "blockpuzzle/play/effects/effect_clear_all.h"
 #include "blockpuzzle/play/effects/effect_combo_component.h"
 #include "blockpuzzle/play/effects/effect_score_component.h"
 #include "blockpuzzle/play/effects/effect_win_block_component.h"
@@ -13,7 +14,7 @@ using testing::ElementsAre;
 using BlockEffects = PresentationTest;
 
 void RaiseCombo(int count, Vec2 position = {0, 0}) {
-    EventDispatch::Dispatch(InfoEffect{.positionWorld = position, .value = count}, EventDispatch::ShowEffectCombo);
+    EventDispatch::Dispatch(InfoEffect({}, position, TYPE_WIN::Combo, count, -1), EventDispatch::ShowEffectCombo);
 }
 
 TEST_F(BlockEffects, MoreLinesShakeHarderAndTheCameraComesBack) {
@@ -24,8 +25,8 @@ TEST_F(BlockEffects, MoreLinesShakeHarderAndTheCameraComesBack) {
     };
     const Case cases[] = {{0, {}, 0, 0},
                           {1, {Haptic::LightImpact}, 0, 0},
-                          {2, {Haptic::MediumImpact}, 0.001f, 0.025f},
-                          {5, {Haptic::HeavyImpact}, 0.026f, 0.075f}};
+                          {2, {Haptic::MediumImpact}, 0.001f, 0.05f},
+                          {5, {Haptic::HeavyImpact}, 0.001f, 0.15f}};
     Open("block");
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.lines);
@@ -43,6 +44,41 @@ TEST_F(BlockEffects, MoreLinesShakeHarderAndTheCameraComesBack) {
     GameData::GetSharedGamedata().isVibrationOff = true;
     EventDispatch::Dispatch(5, EventDispatch::TriggerEffectWhenEatLine);
     EXPECT_THAT(TakePulses(), ElementsAre());
+}
+
+TEST_F(BlockEffects, AShakeLastsTwoHundredthsOfASecondAndReachesTheRadiusOfItsStrength) {
+    constexpr int SHAKES = 12;
+    const std::pair<const char*, float> strengths[] = {
+        {EventDispatch::TriggerShakeWeak, 0.05f},
+        {EventDispatch::TriggerShakeStrong, 0.1f},
+        {EventDispatch::TriggerShakeSuper, 0.15f},
+    };
+    Open("block");
+    for (const auto& [scope, radius] : strengths) {
+        SCOPED_TRACE(scope);
+        float widest = 0;
+        for (int shake = 0; shake < SHAKES; ++shake) {
+            EventDispatch::Dispatch(true, scope);
+            int framesAway = 0;
+            for (int frame = 0; frame < 10; ++frame) {
+                Hands().Frame();
+                const float offset = glm::length(render::Camera::Main()->Position());
+                widest = std::max(widest, offset);
+                framesAway += offset > 0 ? 1 : 0;
+            }
+            EXPECT_THAT(framesAway, testing::AllOf(testing::Ge(1), testing::Le(2))) << "at 60 frames a second";
+        }
+        EXPECT_LE(widest, radius + 1e-5f);
+        EXPECT_GT(widest, 0.8f * radius);
+    }
+}
+
+TEST_F(BlockEffects, TheClearBoardCircleGrowsForTwoSeconds) {
+    Open("block");
+    EventDispatch::Dispatch(true, EventDispatch::ShowEffectClearBoard);
+    Wait(1);
+    const auto circle = engine::FindComponent<EffectClearAll>()->FindChild("Light");
+    EXPECT_NEAR(circle->Scale().x, 0.1f + 4.9f * 0.25f, 0.1f) << "half way, a quarter of the growth";
 }
 
 TEST_F(BlockEffects, CombosRiseInPitchAndThenInBonusChimes) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <set>
 
 #include "blockpuzzle/play/block_game_fixture.h"
@@ -41,6 +43,8 @@ TEST_F(BlockPlay, ThreeClearsInARowScoreMoreEachTimeAndLightTheHeart) {
     Resume(Drawn(".########/.########/.########") | BYSTANDER, {"#", "#", "#"});
     const auto& beats = Record<float>(EventDispatch::ActiveEffectHeart);
     const auto& popups = Record<InfoScore>(EventDispatch::ShowEffectWinScore);
+    const auto& banners = Record<InfoEffect>(EventDispatch::ShowEffectCombo);
+    const std::pair<int, int> countsAndColours[] = {{1, Piece(1)->shapeIndex}, {2, Piece(2)->shapeIndex}};
 
     Drive("place 0 0 0\nplace 1 0 1");
     EXPECT_TRUE(beats.empty());
@@ -51,6 +55,9 @@ TEST_F(BlockPlay, ThreeClearsInARowScoreMoreEachTimeAndLightTheHeart) {
     std::vector<std::pair<int, bool>> shown;
     for (const InfoScore& popup : popups) shown.emplace_back(popup.score, popup.isCombo);
     EXPECT_EQ(shown, (std::vector<std::pair<int, bool>>{{10, false}, {20, true}, {30, true}}));
+    std::vector<std::pair<int, int>> combos;
+    for (const InfoEffect& banner : banners) combos.emplace_back(banner.value, banner.indexColor);
+    EXPECT_THAT(combos, testing::ElementsAreArray(countsAndColours));
 }
 
 TEST_F(BlockPlay, TheOuterRingAloneScoresSixty) {
@@ -224,6 +231,38 @@ TEST_F(BlockPlay, WithoutADeadCentreTheMiddleCellIsRoomForAMove) {
     Resume(~Cells::Of(CENTRE), {"#"});
     EXPECT_EQ(GameController::gameState, State::Playing);
 }
+
+struct RuleChange {
+    const char* name;
+    const char* config;
+    Cells board;
+    std::string_view piece;
+    const char* cheat;
+};
+
+void PrintTo(const RuleChange& change, std::ostream* out) {
+    *out << change.name;
+}
+
+class BlockRuleChange : public BlockGameTest, public testing::WithParamInterface<RuleChange> {};
+
+TEST_P(BlockRuleChange, ThatLeavesNoRoomEndsTheGameWithoutWaitingForATouch) {
+    const RuleChange& change = GetParam();
+    options.production = false;
+    Configure(change.config);
+    Resume(change.board, {change.piece});
+    ASSERT_EQ(GameController::gameState, State::Playing);
+    Drive(fmt::format("tap Cheat\ntap {}", change.cheat));
+    EXPECT_EQ(GameController::gameState, State::GameOver);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cheats, BlockRuleChange,
+                         testing::Values(RuleChange{"RotationOff", "{}",
+                                                    ~(Cells::Of({0, 0}) | Cells::Of({0, 1}) | Cells::Of({0, 2}) |
+                                                      Cells::Of(CENTRE)),
+                                                    "###", "Remove Rotate"},
+                                         RuleChange{"DeadCentreBack", R"({"DeadBlockMode": 2})", ~Cells::Of(CENTRE),
+                                                    "#", "Add Dead Block"}));
 
 TEST_F(BlockPlay, AfterARestartPlayBeginsWhenTheLayoutStands) {
     Resume(BYSTANDER, {SQUARE}, 40);

@@ -47,4 +47,21 @@ INSTANTIATE_TEST_SUITE_P(Modes, BlockTutorial,
                                          Setting{"NoDeadCentre", 2, true, 5}, Setting{"NoRotation", 0, false, 5},
                                          Setting{"UnknownMode", 7, true, 6}));
 
+class BlockTutorialCheat : public BlockGameTest, public testing::WithParamInterface<const char*> {};
+
+// The step's waits hold its piece, which these take from the tray.
+TEST_P(BlockTutorialCheat, ThatEmptiesTheTrayAtTheStartOfAStepEndsTheStepFirst) {
+    options.production = false;
+    Launch("block-tutorial");
+    Drive(fmt::format("tap Cheat\ntap {}\nwait 1.5\nabsent on the line", GetParam()));
+    EXPECT_TRUE(Game().BlockList->Pieces().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cheats, BlockTutorialCheat, testing::Values("Pass Journey", "Game Over"),
+                         [](const auto& cheat) {
+                             std::string name = cheat.param;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/drive/eyes.h"
 #include "data/user_profile_data.h"
+#include "engine/render/painter.h"
 #include "events/daily/daily_challenge_save.h"
 #include "events/daily/daily_trophy_controller.h"
 #include "events/daily/day_button.h"
@@ -126,6 +127,21 @@ TEST_F(DailyTab, TheLastWinOfAMonthRevealsItsTrophyWhichTheCabinetKeeps) {
 
     Quit();
     DriveAnotherLaunch("--open home --clock 2024-06-02T12:00:00", "tap Trophies Button\n until 31/31");
+}
+
+TEST_F(DailyTab, TheRevealBurnsAwaySevenTenthsOfTheCoverAndThenLiftsIt) {
+    Open({2024, 5, 31, 12});
+    Win(2024, 5, 1, 31);
+    Launch("daily");
+    Wait(1);
+    Calendar::Ins->dailyTrophyController->CompleteMonthChallengeAnim(2024, 5);
+    const auto cover = Picture("Trophy Stand/Trophy Cover/Trophy");
+    Wait(2.95);
+    EXPECT_NEAR(cover->effects.dissolve, render::DissolveBurning(0.7f), 0.005f);
+    EXPECT_NEAR(Picture("Trophy Stand/Trophy Cover/Shelf")->Alpha(), 0.3f, 0.005f);
+    Wait(0.2);
+    EXPECT_FALSE(cover->IsActiveInHierarchy());
+    EXPECT_EQ(cover->effects.dissolve, 0);
 }
 
 TEST_F(DailyTab, TheTrophyCanBeFadedOutAndItsCoverLifted) {

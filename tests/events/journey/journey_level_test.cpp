@@ -43,6 +43,26 @@ protected:
     }
 };
 
+TEST_F(JourneyLevelTest, AnOpeningThatFitsNowhereLosesTheLevelAtOnce) {
+    // A chequer has no two free cells side by side.
+    LevelData level = OneMoveLevel();
+    level.FirstBlockSpawn = {BIG_SQUARE, BIG_SQUARE, BIG_SQUARE};
+    level.MapMatrix = level.ColorMatrix = "";
+    for (int row = 0; row < 9; ++row) {
+        for (int column = 0; column < 9; ++column) {
+            const bool filled = (row + column) % 2 == 0;
+            const char* separator = column == 0 ? (row == 0 ? "" : "\n") : ",";
+            level.MapMatrix += separator + std::string(row + column == 0 ? "2" : filled ? "1" : "0");
+            level.ColorMatrix += separator + std::string(filled ? "1" : "0");
+        }
+    }
+    UseEverywhere(level);
+    Launch("journey-level");
+    Wait(1);
+    EXPECT_EQ(GameController::gameState, GameController::GameState::GameOver);
+    Drive("until So close!");
+}
+
 TEST_F(JourneyLevelTest, ItemsCrackThenCountAndAVaseCanWinTheLevel) {
     Enter(MixedLevel(1));
     EXPECT_THAT(Shown<TopbarGemMode>(), ElementsAre("1", "1", "1"));

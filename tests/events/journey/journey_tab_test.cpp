@@ -154,6 +154,24 @@ TEST_F(JourneyTabTest, AReminderLeadsBackToTheCurrentLevel) {
     EXPECT_NEAR(Node(12)->Position().x, 0, 0.01f);
 }
 
+TEST_F(JourneyTabTest, AnInstantScrollLetsItsCallerGoOnBeforeTheMapMoves) {
+    Launch("journey-second");
+    Wait(2);
+    Defines::LastJourneyLevel = 1;
+    JourneyController::Ins()->SetLastScrollPosition();
+    const float before = Node(12)->Position().x;
+    ASSERT_GT(std::abs(before), 1);
+
+    std::optional<float> seenByCaller;
+    JourneyController::Ins()->PlayEffectScrollToCurrentLevel(
+        0, [&] { seenByCaller = Node(12)->Position().x; }, false);
+    ASSERT_TRUE(seenByCaller.has_value()) << "the caller goes on at once";
+    EXPECT_EQ(*seenByCaller, before);
+    EXPECT_EQ(Node(12)->Position().x, before);
+    Wait(0.2);
+    EXPECT_NEAR(Node(12)->Position().x, 0, 0.01f);
+}
+
 TEST_F(JourneyTabTest, AJourneyWhoseBundleIsGoneLeavesTheProgressAlone) {
     Launch("home");
     Profile().currentJourneyEvent = 3;

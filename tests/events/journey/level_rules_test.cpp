@@ -81,6 +81,24 @@ TEST(JourneyRules, GoalsListGemsVaseRocksWithWhatIsLeft) {
         (std::vector<Goal>{{TileType::Gem, 1, 3, 0}, {TileType::Vase, NO_KIND, 2, 1}, {TileType::Rock, 0, 2, 2}}));
 }
 
+TEST(JourneyRules, ACopiedTargetLeavesOnlyTheRockNoteBehind) {
+    LevelData downloaded = SevenItemLevel();
+    downloaded.Target.GemString = "[1:3]";
+    downloaded.Target.RockString = "[0:2]";
+    LevelData builtIn;
+    builtIn.CopyOnlyData(downloaded);
+
+    const auto expectCopied = [&](const JourneyLevelTarget& copy) {
+        EXPECT_EQ(copy.GemString, "[1:3]");
+        EXPECT_EQ(copy.GemTargetList, downloaded.Target.GemTargetList);
+        EXPECT_EQ(copy.VaseTarget, 2);
+        EXPECT_EQ(copy.RockTargetList, downloaded.Target.RockTargetList);
+        EXPECT_EQ(copy.RockString, "");
+    };
+    expectCopied(builtIn.Target);
+    expectCopied(JourneyLevelTarget(downloaded.Target));
+}
+
 TEST(JourneyRules, FindsWhatMakesALevelUnplayable) {
     const GemCollector gems = JourneyAsset::Of({.place = "harbour"}).gemSet;
     const std::vector<std::pair<std::string, std::function<void(LevelData&)>>> faults = {

@@ -64,7 +64,7 @@ protected:
 
 TEST_F(BoardView, ShowsTheModelAfterAPairAnAddAndALineRemoval) {
     Open("number-classic", {"121212121", "..3...7..", "#43434343"});
-    Drive("pair 2 1 6 1\nwait 1");
+    Drive("pair 2 1 6 1\nwait 1.2");  // the line below slides from 1.02 s to 1.52 s after the pair
     EXPECT_TRUE(Manager().IsRemovingLine);
     EXPECT_GT(CountShown("wood"), 0) << "the line below slides";
     Wait(0.7);

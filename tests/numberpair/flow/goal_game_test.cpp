@@ -2,6 +2,7 @@
 
 #include "events/daily/daily_challenge_save.h"
 #include "events/journey/journey_controller.h"
+#include "numberpair/flow/dialogs/dialog_win.h"
 #include "numberpair/flow/game.h"
 #include "numberpair/flow/number_game_test.h"
 
@@ -50,6 +51,35 @@ TEST_P(JourneyGame, IsLostRetriedWonAndFollowedByTheNextLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, JourneyGame, testing::Values("gem", "block", "score"),
                          [](const auto& mode) { return std::string(mode.param); });
+
+TEST_F(GoalGame, TheWonGemsTakeTheirSlotsByTheNumberOfKinds) {
+    Open("number-gem");
+    const auto dialog = DialogManager::Instance()->GetDialog<DialogWin>(DialogManager::DialogType::Win);
+    const GemCollector& gems = Game::gemCollector();
+    const int first = Profile().currentGemSpriteIndex;
+    const auto gem = [&](int kind) { return render::Sprite::Find(gems[(first + kind) % gems.GemCount()]).Name(); };
+
+    struct Case {
+        std::map<int, int> kinds;
+        std::string shown;  // a letter a slot: its kind, or "-" when it is hidden
+    };
+    const Case cases[] = {{{{0, 3}}, "-0--"}, {{{0, 3}, {2, 1}}, "-0-1"}, {{{0, 3}, {1, 2}, {2, 1}}, "012-"}};
+    for (const Case& expected : cases) {
+        Profile().gemModeInfo.GemData = expected.kinds;
+        dialog->Setup(GameMode::Gem, GamePlay::None);
+        std::string shown;
+        for (const auto& slot : dialog->GetComponentsInChildren<ui::Image>(engine::Search::IncludeInactive)) {
+            if (slot->Name() != "Gem Slot") continue;
+            const auto picture = slot->FindChild("Gem")->RequireComponent<ui::Image>();
+            char letter = '-';
+            for (int kind = 0; slot->IsActive() && kind < 3; ++kind) {
+                if (picture->GetSprite().Name() == gem(kind)) letter = static_cast<char>('0' + kind);
+            }
+            shown += letter;
+        }
+        EXPECT_EQ(shown, expected.shown);
+    }
+}
 
 TEST_F(GoalGame, ABadgeIsHandedOverOnAMapThatThenTakesTouchesAgain) {
     Boot();

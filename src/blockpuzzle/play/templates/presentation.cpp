@@ -38,7 +38,7 @@ void AddCamera(const Ref<engine::Node>& scene) {
     auto camera = scene->AddChild("Main Camera")->AddComponent<render::Camera>(5.0f, look::NIGHT);
     camera->AddComponent<MainCameraController>();
     camera->AddComponent<CameraScreenResolution>();
-    camera->AddComponent<CameraShake>(CameraShake::Settings{.shakeDuration = 0.12f, .shakeAmount = 0.025f});
+    camera->AddComponent<CameraShake>();
 }
 
 Ref<TopComponent> AddPresentation(const Ref<engine::Node>& scene, const PlayArea& area) {

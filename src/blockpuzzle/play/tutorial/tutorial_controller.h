@@ -63,6 +63,9 @@ public:
     void HideTutorialHand();
     /// Hides the hand and the lights around the piece, which the player has picked up.
     void StepAside();
+    /// Stops the running step and takes it off the screen, the piece in the hand included, before whatever takes
+    /// the step's piece from the tray. Harmless when none is running.
+    void HideEverything();
 
     void Awake() override;
 
@@ -77,7 +80,6 @@ private:
     void RunCircleTutorialEffect(const Renderer& circle);
     void ClearBlockInHand();
     void ShowDecorations(bool show);
-    void HideEverything();
 
     Refs _refs;
     blockpuzzle::TutorialScript _script = blockpuzzle::ScriptFor(GameDefine::MODE_DEAD_BLOCK::DEFAULT);

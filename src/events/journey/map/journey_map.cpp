@@ -191,6 +191,12 @@ void JourneyController::PlayEffectScrollToCurrentLevel(float duration, engine::A
         duration = FINAL_SCROLL_SECONDS;
     } else {
         EngineLog::LogI("Scroll normal to {}", target);
+        if (duration <= 0) {
+            // Whoever waits for the scroll goes on at once; the map moves on the next step.
+            engine::Invoke(OnCompleted);
+            tween::DelayedCall(this, 0, [this, target] { ScrollTo(target, 0, {}); });
+            return;
+        }
     }
     ScrollTo(target, duration, std::move(OnCompleted));
 }

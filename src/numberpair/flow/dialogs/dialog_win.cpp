@@ -125,15 +125,25 @@ void DialogWin::SetupJourney() {
 }
 
 void DialogWin::SetupGemColor() {
+    // The panel's slots that show each kind, by the number of kinds: one in the middle, two apart, three in a row.
+    static const std::array<std::vector<size_t>, numberpair::MAX_GEM_KINDS + 1> PANEL_SLOTS{
+        {{}, {1}, {1, 3}, {0, 1, 2}}};
+
     const GemCollector& gems = Game::gemCollector();
     const std::vector<numberpair::GemGoal> goals = numberpair::GemGoals();
-    for (size_t i = 0; i < _refs.gemListPanel.size(); ++i) {
-        _refs.gemListPanel[i].background->SetActive(i < goals.size());
-        if (goals.empty() || gems.GemCount() == 0) continue;
+    for (const GemSlot& slot : _refs.gemListPanel) slot.background->SetActive(false);
+    if (goals.empty() || gems.GemCount() == 0) return;
 
-        const int sprite = goals[i % goals.size()].sprite % gems.GemCount();
-        _refs.gemListPanel[i].picture->SetSprite(render::Sprite::Find(gems[sprite]));
-        _refs.flyingGems->GemList()[i]->SetGemSprite(sprite, true);
+    const auto spriteOf = [&](size_t kind) { return goals[kind % goals.size()].sprite % gems.GemCount(); };
+    const std::vector<size_t>& slots = PANEL_SLOTS[std::min(goals.size(), PANEL_SLOTS.size() - 1)];
+    for (size_t kind = 0; kind < slots.size(); ++kind) {
+        const GemSlot& slot = _refs.gemListPanel[slots[kind]];
+        slot.background->SetActive(true);
+        slot.picture->SetSprite(render::Sprite::Find(gems[spriteOf(kind)]));
+    }
+    // The three flying gems take the kinds in turn.
+    for (size_t gem = 0; gem < _refs.flyingGems->GemList().size(); ++gem) {
+        _refs.flyingGems->GemList()[gem]->SetGemSprite(spriteOf(gem), true);
     }
 }
 

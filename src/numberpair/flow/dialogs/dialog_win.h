@@ -25,7 +25,8 @@ public:
 
         engine::Ref<FlyingGems> flyingGems;
         engine::Ref<engine::Node> gemBlowUp;
-        std::array<GemSlot, 3> gemListPanel;
+        /// One, two or three of them show, by the number of kinds.
+        std::array<GemSlot, 4> gemListPanel;
 
         engine::Ref<ui::Label> percentageText;
         engine::Ref<ui::Image> fillBadge;

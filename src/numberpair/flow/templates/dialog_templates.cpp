@@ -130,7 +130,8 @@ void AddWinGems(const ResultParts& parts, DialogWin::Refs& refs) {
     for (int i = 0; i < MAX_GEM_KINDS; ++i) {
         flying[i] = journey::AddGemCounter(fan, At(ui::CENTER, {0, 0}, {120, 120}));
         flying[i]->gemImage()->GetRect()->SetSize({220, 220});
-
+    }
+    for (size_t i = 0; i < refs.gemListPanel.size(); ++i) {
         const auto slot =
             ui::AddImage(row, "Gem Slot", "kit/rounded_48", At(ui::CENTER, {0, 0}, {210, 230}), look::PAPER);
         refs.gemListPanel[i] = {slot, ui::AddImage(slot, "Gem", {}, At(ui::CENTER, {0, 16}, {160, 160}))};

@@ -307,7 +307,7 @@ Ref<EffectClearAll> AddClearBoardEffect(const Ref<engine::Node>& parent, const R
                              ._text = text,
                              ._textShadow = shadow,
                              .praiseTerms = {"TXT_BLOCK_CLEAR_1", "TXT_BLOCK_CLEAR_2", "TXT_BLOCK_CLEAR_3"}},
-        EffectClearAll::Settings{._animationDuration = 1.5f, ._growthDuration = 1.4f});
+        EffectClearAll::Settings{._animationDuration = 1.5f});
 }
 
 }  // namespace blockpuzzle
