@@ -2,17 +2,22 @@
 
 #include "app/scenes/scenes.h"
 #include "app/toolkit_wiring.h"
+#include "blockpuzzle/play/game_controller.h"
 #include "blockpuzzle/play/menu/canvas_main_menu.h"
 #include "blockpuzzle/play/menu/templates/menu_templates.h"
 #include "blockpuzzle/play/templates/presentation.h"
 #include "blockpuzzle/play/version_config.h"
 #include "engine/engine.h"
 #include "events/daily/templates/daily_templates.h"
+#include "numberpair/board/game_in_play.h"
 #include "numberpair/board/templates/board_templates.h"
+#include "numberpair/flow/game_manager.h"
+#include "numberpair/flow/hud/in_game_hud.h"
 #include "numberpair/flow/templates/flow_templates.h"
 #include "playable/gravlin_tutorial_service.h"
 #include "playable/templates/playable_templates.h"
 #include "services/templates/service_templates.h"
+#include "shell/portal/tab_system.h"
 #include "shell/templates/shell_templates.h"
 
 namespace app {
@@ -27,8 +32,27 @@ void RegisterTemplates() {
     daily::RegisterTemplates();
 }
 
+/// What the house ads know the game's modes by: the block game's journey levels and the journey tab, the number
+/// pairs, and the daily challenges with their tab.
+bool IsModeOnScreen(std::string_view mode) {
+    const engine::Ref<GameRef> page = numberpair::PageInPlay();
+    const bool inNumberPairs = page && page->InGameHUD && page->InGameHUD->IsActiveInHierarchy();
+    const GamePlay play = inNumberPairs ? numberpair::CurrentPlay() : GamePlay::None;
+    const engine::Ref<TabSystem> tabs = TabSystem::Ins();
+    const std::string tab = tabs ? tabs->CurrentTabName() : "";
+
+    if (mode == "pairs") return inNumberPairs;
+    if (mode == "journey") {
+        const bool inJourneyLevel = GameController::instance && GameController::IsJourneyMode();
+        return inJourneyLevel || play == GamePlay::Journey || tab == TabDefines::TabJourney;
+    }
+    if (mode == "daily") return play == GamePlay::Daily || tab == TabDefines::TabDaily;
+    return false;
+}
+
 void FillHooks() {
     FillToolkitHooks();
+    HouseAds::isOnScreen = IsModeOnScreen;
     platform::AdNetwork::Install<HouseAds>(services::HouseAdTemplates());
 }
 

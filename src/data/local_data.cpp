@@ -26,17 +26,23 @@ void KeepDamaged(const std::string& key, const std::string& text, std::string_vi
 engine::Json WithRoomToCount(const engine::Json& value) {
     constexpr int64_t LARGEST = 1'000'000'000;
 
-    engine::Json result = value;
     if (value.IsArray()) {
-        result = engine::Json::Array();
-        for (const engine::Json& element : value.AsArray()) result.Push(WithRoomToCount(element));
-    } else if (value.IsObject()) {
-        for (const auto& [name, member] : value.AsObject()) result.Set(name, WithRoomToCount(member));
-    } else if (value.IsInteger() && (value.AsInt64() > LARGEST || value.AsInt64() < -LARGEST)) {
-        EngineLog::LogW("A saved count cannot be {}, and is cut down", value.AsInt64());
-        result = std::clamp(value.AsInt64(), -LARGEST, LARGEST);
+        engine::Json::Array elements;
+        elements.reserve(value.AsArray().size());
+        for (const engine::Json& element : value.AsArray()) elements.push_back(WithRoomToCount(element));
+        return elements;
     }
-    return result;
+    if (value.IsObject()) {
+        engine::Json::Object members;
+        members.reserve(value.AsObject().size());
+        for (const auto& [name, member] : value.AsObject()) members.emplace_back(name, WithRoomToCount(member));
+        return members;
+    }
+    if (value.IsInteger() && (value.AsInt64() > LARGEST || value.AsInt64() < -LARGEST)) {
+        EngineLog::LogW("A saved count cannot be {}, and is cut down", value.AsInt64());
+        return std::clamp(value.AsInt64(), -LARGEST, LARGEST);
+    }
+    return value;
 }
 
 /// False, with the record half filled, when there is no text or no sense in it.

@@ -59,6 +59,7 @@ Color WellColor(Ground ground) {
 Ref<ui::Image> AddDim(const Ref<engine::Node>& parent, float alpha) {
     auto dim = ui::AddImage(parent, "Dim", "kit/white", ui::Stretch(), SHADOW.WithAlpha(alpha));
     dim->AddComponent<ui::Blocker>();
+    ui::Popup::Mark(parent);
     return dim;
 }
 

@@ -13,7 +13,8 @@ namespace look {
 /// How dark it usually is behind a dialog.
 constexpr float DIM = 0.78f;
 
-/// Darkens all of its parent, and keeps touches from what lies behind.
+/// Darkens all of its parent, and keeps touches from what lies behind. The parent becomes a popup: its controls take
+/// no press begun before they showed.
 engine::Ref<ui::Image> AddDim(const engine::Ref<engine::Node>& parent, float alpha = DIM);
 
 /// The soft shadow of its parent's rectangle. Add it before what casts it.

@@ -103,9 +103,10 @@ std::shared_ptr<Bundle> Bundle::Load(std::string name, std::string_view archive)
 }
 
 std::shared_ptr<Bundle> Bundle::LoadFile(const fs::path& path) {
-    const std::optional<std::string> archive = ReadFile(path);
+    std::string failure;
+    const std::optional<std::string> archive = ReadFile(path, {.failure = &failure});
     if (archive) return Load(path.filename(), *archive);
-    engine::log::Warning("Cannot read the bundle {}", path.string());
+    engine::log::Warning("Cannot read the bundle {}: {}", path.string(), failure.empty() ? "it is absent" : failure);
     return nullptr;
 }
 
@@ -145,6 +146,7 @@ void Store(std::string_view url, std::string_view version, std::string_view arch
 std::vector<std::string> Versions(std::string_view url) {
     std::error_code absent;
     std::vector<std::pair<fs::file_time_type, std::string>> stored;
+    if (!MakeFolder(CacheFolder(url))) return {};
     for (const fs::directory_entry& file : fs::directory_iterator(CacheFolder(url), absent)) {
         stored.emplace_back(file.last_write_time(absent), file.path().filename());
     }
@@ -159,7 +161,7 @@ std::vector<std::string> Versions(std::string_view url) {
 
 void Remove(std::string_view url, std::string_view version) {
     std::error_code absent;
-    fs::remove(CacheFile(url, version), absent);
+    if (MakeFolder(CacheFolder(url))) fs::remove(CacheFile(url, version), absent);
 }
 
 }  // namespace bundle_cache

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,6 +8,9 @@
 
 #include "engine/base/signal.h"
 
+/// What the game keeps are regular files of the data folder. There a link is never followed, a pipe or a device is
+/// never waited on, and something in the way of a file or a folder that the game makes is set aside. Elsewhere a path
+/// may lead through links, since the user chose it.
 namespace platform {
 
 /// Raised just before a file or a preference is written, with its path or key and its content.
@@ -15,8 +19,15 @@ engine::Signal<std::string_view, std::string_view>& Storing();
 /// Where the player's files live: canonical, writable, and used by this process alone.
 const std::filesystem::path& DataFolder();
 
-/// The whole file, or none when it cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
+struct Reading {
+    /// A larger file is refused.
+    uintmax_t maxBytes = UINTMAX_MAX;
+    /// When given, takes the reason for a file that is there and cannot be read, instead of the log.
+    std::string* failure = nullptr;
+};
+
+/// The whole of a regular file, or none when it is absent or cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, const Reading& reading = {});
 
 /// Replaces the file all at once, making its folder if need be. A failure is logged and leaves the earlier content.
 bool WriteFile(const std::filesystem::path& path, std::string_view content);
@@ -24,7 +35,33 @@ bool WriteFile(const std::filesystem::path& path, std::string_view content);
 /// Puts a finished file in another's place all at once. A failure is logged.
 bool ReplaceFile(const std::filesystem::path& source, const std::filesystem::path& target);
 
+/// Adds to the end of a file, making it if need be, and answers its size afterwards. None when that fails, with the
+/// reason in `errno`.
+std::optional<uintmax_t> AppendToFile(const std::filesystem::path& path, std::string_view content);
+
+/// Makes a folder and those on its way. False, with the reason in `errno`, when it cannot.
+bool MakeFolder(const std::filesystem::path& folder);
+
 /// Renames a damaged file to a name that nothing else has, and answers that name; empty when it cannot be renamed.
 std::filesystem::path SetAside(const std::filesystem::path& path);
+
+/// A file made anew, to be written from its start piece by piece. Whatever was at its path is gone.
+class NewFile {
+public:
+    explicit NewFile(const std::filesystem::path& path);
+    ~NewFile();
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    /// False, with the reason in `errno`, once the file could not be made or a write has failed.
+    bool Write(std::string_view data);
+    bool HasFailed() const { return _failed; }
+    /// Answers whether everything written is in the file.
+    bool Close();
+
+private:
+    int _descriptor = -1;
+    bool _failed = false;
+};
 
 }  // namespace platform

@@ -33,7 +33,9 @@ struct Session::State {
 Session::Session(const Options& options) {
     const desktop::Backing backing = ParseServices(options.services);
     RemoteValues::Values overrides;
-    if (!options.configFile.empty()) overrides = desktop::ToRemoteValues(desktop::ReadJsonObject(options.configFile));
+    if (!options.configFile.empty())
+        overrides =
+            desktop::ToRemoteValues(desktop::ReadJsonObject(options.configFile, desktop::MAX_REMOTE_VALUES_BYTES));
 
     _state = std::make_unique<State>(options.dataDir);
     desktop::LoadSettings();

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include "data/content/asset_bundle_manager.h"
 #include "data/content/journey_asset_bundle_manager.h"
 #include "data/content/journey_bundle_manager.h"
@@ -14,6 +16,25 @@ using engine::Json;
 using engine::ToJson;
 using platform::Bundle;
 
+/// The lines of a player's log: those of the error level.
+class PlayersLog : public engine::Tracked {
+public:
+    PlayersLog() {
+        engine::log::Written().Connect(this, [this](engine::log::Level level, std::string_view line) {
+            if (level == engine::log::Level::Error) lines.emplace_back(line);
+        });
+    }
+
+    /// One line that says that the download failed, and why.
+    void ExpectFailure(std::string_view failure, const std::string& reason) const {
+        EXPECT_THAT(lines, testing::Contains(testing::AllOf(testing::StartsWith(std::string(failure) + ": "),
+                                                            testing::HasSubstr(reason))))
+            << "wanted the reason \"" << reason << "\"";
+    }
+
+    std::vector<std::string> lines;
+};
+
 /// Every bundle here lasts as many days as its version says, which shows the version in use.
 class ContentTest : public DataTest {
 protected:
@@ -28,10 +49,12 @@ protected:
         return collection ? collection->journeyLevelData.at(0)->durationInDays : 0;
     }
 
+public:
     static Json Sample(const std::string& name) {
         return Json::Parse(*platform::ReadFile(fs::path(LUMBO_SAMPLES) / name));
     }
 
+protected:
     /// None when the tool refuses the source.
     std::optional<std::string> PackWithTool(const Json& source) {
         const fs::path folder = options.dataDir.parent_path(), output = folder / "packed";
@@ -123,30 +146,35 @@ TEST_F(ContentTest, ANewVersionReplacesTheOldOneAndIsDownloadedOnce) {
     EXPECT_EQ(server.Requests("/levels").size(), 1u);
 }
 
-TEST_F(ContentTest, AFailedUpdateLeavesVersionOneWorking) {
+TEST_F(ContentTest, AFailedUpdateLeavesVersionOneWorkingAndSaysWhy) {
     using Fault = WebServer::Fault;
 
     platform::WriteFile(options.dataDir / "settings.json", R"({"httpStallSeconds": 1})");
     DownloadVersionOneEarlier();
     const std::string archive = PackJourney(2);
-    const WebServer::Reply failures[] = {
-        {.body = archive, .fault = Fault::Cut},
-        {.body = archive, .status = 404},
-        {.body = archive, .fault = Fault::Stall},
-        {.body = std::string(archive).replace(archive.size() / 2, 4, "oops")},
-        {.body = Bundle("sound archive", {{"journey.json", R"({"levelDatas": 5, "journeyLevelData": 5})"}}).Pack()},
+    const std::pair<WebServer::Reply, std::string> failures[] = {
+        {{.body = archive, .fault = Fault::Cut}, ""},
+        {{.body = archive, .status = 404}, "404"},
+        {{.body = archive, .fault = Fault::Stall}, "Nothing has arrived for 1 s"},
+        {{.body = "<html>Moved</html>"}, "Not a zip archive"},
+        {{.body = std::string(archive).replace(archive.size() / 2, 4, "oops")}, ""},
+        {{.body = Bundle("sound archive", {{"journey.json", R"({"levelDatas": 5, "journeyLevelData": 5})"}}).Pack()},
+         "expected an array"},
     };
-    for (const WebServer::Reply& failure : failures) {
+    for (const auto& [failure, reason] : failures) {
         InEarlierLaunch([&] {
             WebServer server;
             server.Serve("/journey", failure);
             server.Serve("/levels", failure);
             Offer(server, 2);
+            const PlayersLog log;
             Start();
             EXPECT_EQ(server.Requests("/journey").size(), 1u);
             EXPECT_EQ(server.Requests("/levels").size(), 1u);
             ExpectVersion(1);
             EXPECT_FALSE(fs::exists(options.dataDir / "journey4.part"));
+            log.ExpectFailure("[Journey Asset] Fail to download master bundle", reason);
+            log.ExpectFailure("[LevelCollection] Fail to download bundle", reason);
         });
     }
 
@@ -186,8 +214,117 @@ TEST_F(ContentTest, AJourneyIsFetchedOnlyWhenItIsNextAndRetriesKeepTheirDistance
     EXPECT_TRUE(Journeys().IsHaveNewBundle());
 }
 
-TEST_F(ContentTest, TheToolRefusesAJourneyThatCannotBePlayed) {
+/// Content that the game must refuse: a level that could never end, and more than the game takes in.
+struct Outsized {
+    Json journey, collection;
+    std::string journeyReason, collectionReason;
+};
+
+std::vector<Outsized> OutsizedContent() {
+    const Json journey = ContentTest::Sample("sample_journey/journey.json").Set("durationInDays", 2);
+    const Json collection = ContentTest::Sample("sample_levels/collection.json");
+    const Json firstJourney = Json(collection.At("journeyLevelData").AsArray().at(0)).Set("durationInDays", 2);
+    const auto withFirstLevel = [&](const std::string& member, const std::string& value) {
+        Json::Array levels = journey.At("levelDatas").AsArray();
+        levels.at(0).Set(member, value);
+        return Json(journey).Set("levelDatas", levels);
+    };
+    const auto timesOver = [](const Json& element, int count) { return Json::Array(count, element); };
+
+    std::string row = "0";
+    for (int column = 1; column < 1000; ++column) row += ",0";
+    std::string hugeLayout = row;
+    for (int line = 1; line < 1000; ++line) hugeLayout += "\n" + row;
+    std::string fullBoard = "1,1,1,1,1,1,1,1,1";
+    for (int line = 1; line < 9; ++line) fullBoard += "\n1,1,1,1,1,1,1,1,1";
+
+    return {
+        {withFirstLevel("MapMatrix", fullBoard),
+         Json().Set("journeyLevelData", timesOver(firstJourney, journey::MOST_JOURNEYS + 1)),
+         "level 1: none of its opening pieces fits on its layout", "it has more than 100 journeys"},
+        {withFirstLevel("MapMatrix", hugeLayout),
+         Json().Set(
+             "journeyLevelData",
+             Json::Array{
+                 Json(firstJourney).Set("levelDatas", timesOver(firstJourney.At("levelDatas").AsArray().at(0), 501))}),
+         "level 1: its MapMatrix is not nine lines of nine values", "journey 1: it has more than 500 levels"},
+        {Json(journey).Set("title", std::string(201, 'W')),
+         Json().Set("journeyLevelData", Json::Array{Json(firstJourney).Set("title", std::string(8 << 20, 'W'))}),
+         "its title is longer than 200 bytes", "it is larger than 4 MB"},
+        {Json(journey).Set("levelDatas", timesOver(journey.At("levelDatas").AsArray().at(0), 501)),
+         Json().Set("journeyLevelData", Json::Array{Json(firstJourney).Set("ListQuote", timesOver("TXT_QUOTE", 101))}),
+         "it has more than 500 levels", "journey 1: its ListQuote has more than 100 entries"},
+    };
+}
+
+TEST_F(ContentTest, OutsizedContentOrALevelThatCouldNeverEndIsRefusedAndSaysWhy) {
+    DownloadVersionOneEarlier();
+    for (const Outsized& content : OutsizedContent()) {
+        InEarlierLaunch([&] {
+            WebServer server;
+            server.Serve("/journey", {Bundle("", {{"content.json", content.journey.Dump()}}).Pack()});
+            server.Serve("/levels", {Bundle("", {{"content.json", content.collection.Dump()}}).Pack()});
+            Offer(server, 2);
+            const PlayersLog log;
+            Start();
+            ExpectVersion(1);
+            log.ExpectFailure("[Journey Asset] Fail to download master bundle", content.journeyReason);
+            log.ExpectFailure("[LevelCollection] Fail to download bundle", content.collectionReason);
+        });
+    }
+}
+
+TEST_F(ContentTest, TheToolRefusesWhatTheGameRefuses) {
     EXPECT_FALSE(PackWithTool(Sample("sample_journey/journey.json").Set("levelDatas", Json::Array())));
+    for (const Outsized& content : OutsizedContent()) {
+        EXPECT_FALSE(PackWithTool(content.journey)) << content.journeyReason;
+        EXPECT_FALSE(PackWithTool(content.collection)) << content.collectionReason;
+    }
+    // The game keeps its own level in place of one that it refuses; the tool says so at once.
+    Json collection = Sample("sample_levels/collection.json");
+    Json::Array journeys = collection.At("journeyLevelData").AsArray();
+    Json::Array levels = journeys.at(0).At("levelDatas").AsArray();
+    levels.at(1).Set("ColorMatrix", "0");
+    journeys.at(0).Set("levelDatas", levels);
+    EXPECT_FALSE(PackWithTool(collection.Set("journeyLevelData", journeys)));
+}
+
+/// What the finished child processes have spent on the processor so far.
+double ChildrensProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+TEST_F(ContentTest, TheToolChecksAJourneyWithManyKeysAsFastAsOneWithAsManyNumbers) {
+    constexpr int COUNT = 40'000;
+    const std::string sample = *platform::ReadFile(fs::path(LUMBO_SAMPLES) / "sample_journey/journey.json");
+    std::string keys, numbers = "\"extra\":[";
+    for (int i = 0; i < COUNT; ++i) {
+        keys += fmt::format("\"extra{}\":{},", i, i);
+        numbers += fmt::format("{}{}", i ? "," : "", i);
+    }
+    numbers += "],";
+
+    const fs::path bundle = options.dataDir.parent_path() / "bundle";
+    const std::string command = fmt::format("'{}' check '{}' >/dev/null",
+                                            (assets::Root() / "../../bin/lumbo-bundle").string(), bundle.string());
+    // Processor time, so that a busy machine does not slow one of the two more than the other; the quickest of a
+    // few checks of the sample with these members first.
+    const auto secondsToCheck = [&](const std::string& members) {
+        const std::string text = "{" + members + sample.substr(sample.find('{') + 1);
+        platform::WriteFile(bundle, Bundle("bundle", {{"journey.json", text}}).Pack());
+        double best = std::numeric_limits<double>::infinity();
+        for (int run = 0; run < 3; ++run) {
+            const double before = ChildrensProcessorSeconds();
+            EXPECT_EQ(std::system(command.c_str()), 0);
+            best = std::min(best, ChildrensProcessorSeconds() - before);
+        }
+        return best;
+    };
+    const double withNumbers = secondsToCheck(numbers);
+    EXPECT_LE(secondsToCheck(keys), 3 * withNumbers);
 }
 
 class BundleRegistryTest : public DataTest {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <functional>
+#include <limits>
+#include <map>
+
 #include "engine/base/archive.h"
 #include "engine/base/math.h"
 #include "engine/base/random.h"
@@ -47,6 +52,64 @@ TEST(Json, KeepsOrderAndSurvivesCbor) {
     const std::string text = R"({"z":1,"a":[true,null,0.5,"Ừ"],"m":{}})";
     EXPECT_EQ(Json::Parse(text).Dump(), text);
     EXPECT_EQ(Json::FromCbor(Json::Parse(text).ToCbor()).Dump(), text);
+}
+
+TEST(Json, ARepeatedKeyKeepsItsFirstPlaceAndTakesTheLastValue) {
+    const std::string repeated = R"({"a":1,"b":2,"a":3})", merged = R"({"a":3,"b":2})";
+    EXPECT_EQ(Json::Parse(repeated).Dump(), merged);
+    EXPECT_EQ(Json(Json::Object{{"a", 1}, {"b", 2}, {"a", 3}}).Dump(), merged);
+    EXPECT_EQ(Json::FromCbor(Json::Parse(repeated).ToCbor()).Dump(), merged);
+    EXPECT_EQ(Json::Parse(R"({"a":1,"b":2})").SetAll(Json::Parse(R"({"c":3,"a":4})")).Dump(), R"({"a":4,"b":2,"c":3})");
+}
+
+// Linear work grows four times with four times the members; work that looks each member up among the others grows
+// sixteen times.
+TEST(Json, LargeObjectsAndTablesTakeLinearTime) {
+    // Processor time, which a busy machine disturbs far less than the clock on the wall.
+    const auto threadSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return now.tv_sec + now.tv_nsec / 1e9;
+    };
+    const auto bestSeconds = [&](const std::function<void()>& work) {
+        double best = std::numeric_limits<double>::infinity();
+        for (int run = 0; run < 5; ++run) {
+            const double start = threadSeconds();
+            work();
+            best = std::min(best, threadSeconds() - start);
+        }
+        return best;
+    };
+    struct Sized {
+        std::string text;
+        Json object;
+        std::map<std::string, int> table;
+        Json pairs;
+    };
+    const auto make = [](int count) {
+        Sized sized{.text = "{", .pairs = Json::Array()};
+        for (int i = 0; i < count; ++i) {
+            sized.text += fmt::format("{}\"key{}\":{}", i ? "," : "", i, i);
+            sized.table[fmt::format("key{}", i)] = i;
+            sized.pairs.Push(Json::Object{{"Key", i}, {"Value", i}});
+        }
+        sized.text += "}";
+        sized.object = Json::Parse(sized.text);
+        return sized;
+    };
+    const Sized small = make(5'000), large = make(20'000);
+    const std::pair<const char*, std::function<void(const Sized&)>> work[] = {
+        {"parse", [](const Sized& sized) { Json::Parse(sized.text); }},
+        {"CBOR", [](const Sized& sized) { Json::FromCbor(sized.object.ToCbor()); }},
+        {"dump", [](const Sized& sized) { sized.object.Dump(); }},
+        {"set all", [](const Sized& sized) { Json(Json::Object()).SetAll(sized.object); }},
+        {"write a table", [](const Sized& sized) { engine::ToJson(sized.table); }},
+        {"read a table", [](const Sized& sized) { engine::FromJson<engine::OrderedMap<int, int>>(sized.pairs); }},
+    };
+    for (const auto& [name, does] : work) {
+        const double growth = bestSeconds([&] { does(large); }) / bestSeconds([&] { does(small); });
+        EXPECT_LT(growth, 8) << name;
+    }
 }
 
 TEST(Json, RefusesWhatWouldOverflow) {

@@ -108,6 +108,41 @@ TEST_F(Interface, WhatKeepsAButtonFromClicking) {
     EXPECT_EQ(story, "down up ");
 }
 
+TEST_F(Interface, APopupsButtonTakesNoPressBegunBeforeItWasReadyOrInItsFirstMoments) {
+    const auto popup = ui::AddRect(canvas, "popup");
+    ui::Popup::Mark(popup);
+    const auto button = AddButton(popup);
+    const auto tapAfter = [&](double seconds) {
+        Wait(seconds);
+        hands.Tap(middle);
+        return std::exchange(story, {});
+    };
+
+    EXPECT_EQ(tapAfter(0), "down up ") << "just shown";
+    EXPECT_EQ(tapAfter(ui::Control::SETTLE_SECONDS), "down up click ");
+    popup->SetActive(false);
+    popup->SetActive(true);
+    EXPECT_EQ(tapAfter(0.1), "down up ") << "shown again";
+    button->SetInteractable(false);
+    EXPECT_EQ(tapAfter(1), "down up ");
+    button->SetInteractable(true);
+    EXPECT_EQ(tapAfter(0.1), "down up ") << "just made interactable";
+    EXPECT_EQ(tapAfter(ui::Control::SETTLE_SECONDS), "down up click ");
+
+    // A finger that was down before the button popped in under it.
+    button->SetInteractable(false);
+    hands.Down(middle);
+    button->SetInteractable(true);
+    Wait(1);
+    hands.Up();
+    EXPECT_EQ(std::exchange(story, {}), "down up ");
+
+    // Outside a popup a button takes a press at once.
+    const auto plain = ui::AddCanvas({}, "plain", {"UI", 1});
+    AddButton(plain);
+    EXPECT_EQ(tapAfter(0), "down up click ");
+}
+
 TEST_F(Interface, APressThatIsCutShortEndsWithoutAClick) {
     AddButton(canvas);
     const auto cover = engine::Object::Create("cover");

@@ -1,7 +1,12 @@
 #include "platform/platform.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <sstream>
@@ -64,13 +69,19 @@ protected:
 };
 
 TEST_F(PlatformTest, BadOptionsGiveOneMessageAndChangeNothing) {
+    alarm(60);  // a pipe that is waited on ends the test here
     WriteFile(scratch / "list.json", "[1]");
+    WriteFile(scratch / "large.json", fmt::format(R"({{"TimeAdBreak": 240{}}})", std::string(1 << 20, ' ')));
+    mkfifo((scratch / "pipe.json").c_str(), 0600);
     const std::pair<Options, const char*> cases[] = {
         {{.dataDir = folder, .services = "ftp://example.org"}, "--services"},
         {{.dataDir = folder, .services = "http://"}, "--services"},
         {{.dataDir = folder, .configFile = scratch / "missing.json"}, "cannot read"},
         {{.dataDir = folder, .configFile = scratch}, "cannot read"},
         {{.dataDir = folder, .configFile = scratch / "list.json"}, "one JSON object"},
+        {{.dataDir = folder, .configFile = scratch / "large.json"}, "larger than 1048576 bytes"},
+        {{.dataDir = folder, .configFile = scratch / "pipe.json"}, "a pipe, not a file"},
+        {{.dataDir = folder, .configFile = "/dev/zero"}, "a device, not a file"},
         {{.dataDir = scratch / "list.json" / "data"}, "cannot write to the data folder"},
         {{.dataDir = "/proc"}, "cannot write to the data folder"},
     };
@@ -78,6 +89,43 @@ TEST_F(PlatformTest, BadOptionsGiveOneMessageAndChangeNothing) {
         EXPECT_THAT([&] { Session{bad.first}; }, ThrowsMessage<engine::Error>(HasSubstr(bad.second)));
     }
     EXPECT_FALSE(fs::exists(folder));
+    alarm(0);
+
+    // The developer names the file, and may name it through a link.
+    WriteFile(scratch / "config.json", R"({"TimeAdBreak": 240})");
+    fs::create_symlink(scratch / "config.json", scratch / "link.json");
+    EXPECT_NO_THROW(Session({.dataDir = folder, .configFile = scratch / "link.json"}));
+}
+
+/// Sets a variable of the environment for as long as it lives.
+class Setting {
+public:
+    Setting(const char* name, const std::string& value) : _name(name) {
+        if (const char* earlier = std::getenv(name)) _earlier = earlier;
+        setenv(name, value.c_str(), 1);
+    }
+    ~Setting() { _earlier ? setenv(_name, _earlier->c_str(), 1) : unsetenv(_name); }
+
+private:
+    const char* _name;
+    std::optional<std::string> _earlier;
+};
+
+TEST_F(PlatformTest, TheUsersFolderPassesOverAnEmptyOrRelativeDataHome) {
+    const std::string home = scratch / "home", dataHome = scratch / "share";
+    const bool wasAtTheRoot = fs::exists("/lumbo");
+    const Setting homeSetting("HOME", home), dataHomeSetting("XDG_DATA_HOME", "");
+    for (const char* passedOver : {"", "relative"}) {
+        setenv("XDG_DATA_HOME", passedOver, 1);
+        const Session user({});
+        EXPECT_EQ(DataFolder(), home + "/.local/share/lumbo") << passedOver;
+    }
+    EXPECT_FALSE(fs::exists("relative"));
+    EXPECT_EQ(fs::exists("/lumbo"), wasAtTheRoot);
+
+    setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    const Session user({});
+    EXPECT_EQ(DataFolder(), dataHome + "/lumbo");
 }
 
 TEST_F(PlatformTest, AFolderIsOneFolderUnderAnyNameAndTakesOneInstance) {
@@ -130,6 +178,83 @@ TEST_F(PlatformTest, DamagedPreferencesAreSetAsideAndNeverOverwritten) {
     EXPECT_EQ(ReadFile(folder / "preferences.db.damaged-2"), damages[1]);
 }
 
+/// Root writes to a file whatever its mode says, but not to one that is immutable. False when neither can be had.
+bool SetWritable(const fs::path& file, bool writable) {
+    if (geteuid() != 0) return chmod(file.c_str(), writable ? 0644 : 0) == 0;
+    const int descriptor = open(file.c_str(), O_RDONLY);
+    int flags = 0;
+    bool done = ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = writable ? flags & ~FS_IMMUTABLE_FL : flags | FS_IMMUTABLE_FL;
+    done = done && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    close(descriptor);
+    return done;
+}
+
+TEST_F(PlatformTest, PreferencesThatCannotBeOpenedStopTheStartAndAreLeftAsTheyWere) {
+    Open();
+    prefs::SetString("kept", "yes");
+    session.reset();
+    const fs::path database = folder / "preferences.db", log = folder / "preferences.db-wal";
+    const fs::path moved = scratch / "moved.db";
+    const std::string bytes = ReadFile(database).value();
+
+    const auto moveAway = [&] { fs::rename(database, moved); };
+    const auto moveBack = [&] {
+        fs::remove(database);
+        fs::rename(moved, database);
+    };
+    const auto removeLog = [&] { fs::remove_all(log); };
+    const struct {
+        const char* what;
+        std::function<bool()> obstruct;
+        std::function<void()> clear;
+    } obstacles[] = {
+        {"a folder for the log", [&] { return fs::create_directory(log); }, removeLog},
+        {"a link for the log", [&] { return fs::create_symlink(scratch / "log", log), true; }, removeLog},
+        {"a pipe for the log", [&] { return mkfifo(log.c_str(), 0600) == 0; }, removeLog},
+        {"an unwritable log", [&] { return WriteFile(log, "") && SetWritable(log, false); },
+         [&] { SetWritable(log, true), removeLog(); }},
+        {"a link to the database", [&] { return moveAway(), fs::create_symlink(moved, database), true; }, moveBack},
+        {"a pipe for the database", [&] { return moveAway(), mkfifo(database.c_str(), 0600) == 0; }, moveBack},
+    };
+    alarm(60);  // a pipe that is waited on ends the test here
+    for (const auto& obstacle : obstacles) {
+        if (!obstacle.obstruct()) {
+            obstacle.clear();
+            continue;  // as root, on a file system that has no immutable files
+        }
+        EXPECT_THAT([&] { Open(); }, ThrowsMessage<engine::Error>(HasSubstr("cannot open"))) << obstacle.what;
+        obstacle.clear();
+        EXPECT_TRUE(ReadFile(database) == bytes) << obstacle.what;
+        EXPECT_FALSE(fs::exists(folder / "preferences.db.damaged-1")) << obstacle.what;
+        EXPECT_EQ(ReadFile(scratch / "log"), std::nullopt) << obstacle.what;
+    }
+    alarm(0);
+    Open();
+    EXPECT_EQ(prefs::GetString("kept"), "yes");
+}
+
+TEST_F(PlatformTest, AFolderPathTooLongForThePreferencesIsRefusedAtTheStart) {
+    // SQLite takes a database's path of up to 512 characters, less the 8 of "-journal".
+    const auto folderOfLength = [&](size_t length) {
+        fs::path deep = scratch;
+        while (deep.native().size() < length)
+            deep /= std::string(std::min<size_t>(100, length - deep.native().size() - 1), 'a');
+        return deep;
+    };
+    const size_t longest = 504 - std::string_view("/preferences.db").size();
+    folder = folderOfLength(longest);
+    Open();
+    prefs::SetInt("kept", 1);
+    Open();
+    EXPECT_EQ(prefs::GetInt("kept"), 1);
+    session.reset();
+
+    folder = folderOfLength(longest + 1);
+    EXPECT_THAT([&] { Open(); }, ThrowsMessage<engine::Error>(HasSubstr("the data folder's path is too long")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 0);
+}
+
 TEST_F(PlatformTest, AFullDiskLeavesTheEarlierValueAndTheEarlierFile) {
     Open();
     prefs::SetString("key", "earlier");
@@ -151,6 +276,79 @@ TEST_F(PlatformTest, AFullDiskLeavesTheEarlierValueAndTheEarlierFile) {
     Open();
     EXPECT_EQ(prefs::GetString("key"), "earlier");
     EXPECT_EQ(ReadFile(folder / "file"), "earlier");
+}
+
+/// Something that is not a file where the game keeps one.
+enum class Oddity { Pipe, Link, Folder };
+
+void Plant(const fs::path& path, Oddity oddity, const fs::path& outside) {
+    fs::remove_all(path);
+    switch (oddity) {
+        case Oddity::Pipe: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); break;
+        case Oddity::Link: fs::create_symlink(outside, path); break;
+        case Oddity::Folder: fs::create_directories(path / "inside"); break;
+    }
+}
+
+fs::file_type TypeOf(Oddity oddity) {
+    constexpr fs::file_type TYPES[] = {fs::file_type::fifo, fs::file_type::symlink, fs::file_type::directory};
+    return TYPES[static_cast<int>(oddity)];
+}
+
+TEST_F(PlatformTest, NothingOddInTheDataFolderIsWaitedOnOrWrittenThrough) {
+    alarm(60);  // a pipe that is waited on ends the test here
+    const fs::path outside = scratch / "outside";
+    WriteFile(outside, "outside");
+    Open();
+    Analytics::Get().SetCollectionEnabled(true);
+    const std::string names[] = {"progress.gd", "journey4", "remote_values.json", "analytics.jsonl"};
+
+    for (const Oddity oddity : {Oddity::Pipe, Oddity::Link, Oddity::Folder}) {
+        for (const std::string& name : names) {
+            const fs::path path = folder / name;
+            Plant(path, oddity, outside);
+            const ConsoleCapture console;
+            EXPECT_EQ(ReadFile(path), std::nullopt) << name;
+            if (name == "analytics.jsonl") {
+                Analytics::Get().LogEvent("seen", {});
+                session->Poll();
+            } else {
+                EXPECT_TRUE(WriteFile(path, "inside"));
+            }
+            // One line says that it cannot be read, and another that it is set aside.
+            EXPECT_EQ(console.lines.size(), 2u) << name << ": " << testing::PrintToString(console.lines);
+            EXPECT_THAT(ReadFile(path), testing::Optional(HasSubstr(name == "analytics.jsonl" ? "seen" : "inside")));
+            EXPECT_EQ(fs::symlink_status(path.string() + ".damaged-1").type(), TypeOf(oddity));
+            fs::remove_all(path.string() + ".damaged-1");
+        }
+        // Drafts, and files that are written piece by piece.
+        for (const std::string draft : {"progress.gd.new", "journey4.part"}) {
+            Plant(folder / draft, oddity, outside);
+            NewFile file(folder / draft);
+            EXPECT_TRUE(file.Write("inside") && file.Close()) << draft;
+            EXPECT_EQ(ReadFile(folder / draft), "inside");
+            EXPECT_EQ(fs::symlink_status(folder / (draft + ".damaged-1")).type(), TypeOf(oddity));
+            fs::remove_all(folder / (draft + ".damaged-1"));
+        }
+        EXPECT_EQ(ReadFile(outside), "outside");
+    }
+
+    // A folder on the way out is set aside as well, and none of its files is read.
+    fs::create_directory(scratch / "elsewhere");
+    WriteFile(scratch / "elsewhere" / "1", "outside");
+    fs::remove_all(folder / "bundles");
+    fs::create_directory_symlink(scratch / "elsewhere", folder / "bundles");
+    EXPECT_EQ(ReadFile(folder / "bundles" / "1"), std::nullopt);
+    const std::string archive = Bundle("sample", {{"asset", "inside"}}).Pack();
+    bundle_cache::Store("http://host/sample", "1", archive);
+    EXPECT_TRUE(bundle_cache::Load("http://host/sample", "1"));
+    EXPECT_TRUE(fs::is_symlink(folder / "bundles.damaged-1"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch / "elsewhere"), {}), 1);
+
+    // Elsewhere a link leads where the user wants.
+    fs::create_symlink(outside, scratch / "link");
+    EXPECT_EQ(ReadFile(scratch / "link"), "outside");
+    alarm(0);
 }
 
 TEST_F(PlatformTest, TheDataFolderOverridesSettingsAndABrokenFileIsNotQuoted) {

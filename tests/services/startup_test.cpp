@@ -45,7 +45,7 @@ TEST_F(ConsentTest, TrackingIsAskedAboutFromVersionFourteenAndAHalf) {
 
 TEST_F(ConsentTest, TheTrackingPromptRemembersAnAllowAndThenLeadsToTheGame) {
     Launch("tracking-prompt");
-    Drive("tap Allow\n wait 0.4\n absent Your privacy\n tap 540 960\n wait 0.1");
+    Drive("tap Allow\n wait 0.4\n absent Your privacy\n wait 0.4\n tap 540 960\n wait 0.1");
     EXPECT_TRUE(ATTController::UsedToShowATTNative());
     EXPECT_TRUE(scenes::IsLoaded(app::BLOCK_SCENE));
     EXPECT_FALSE(ATTController::I->IsActive());

@@ -76,6 +76,24 @@ TEST_F(EventBusTest, APayloadOfAnotherTypeFailsTheDispatch) {
     EXPECT_EQ(heard, "aa") << "the failure stops the listeners after it";
 }
 
+TEST_F(EventBusTest, ATypedScopeIsItsTextOnTheBus) {
+    constexpr toolkit::Scope<std::variant<float, bool>> BEAT{"Beat"};
+    std::vector<std::variant<float, bool>> beats;
+    EventDispatch::AddEvent(
+        engine::TheRun(), [&](const std::variant<float, bool>& beat) { beats.push_back(beat); }, BEAT);
+    Listen("a", {"Beat", "SetInputBlocker"});
+    EventDispatch::AddEvent(
+        engine::TheRun(), [&](bool blocked) { heard += blocked ? "B" : "b"; }, bus::SetInputBlocker);
+
+    EventDispatch::Dispatch(0.15f, BEAT);
+    EventDispatch::Dispatch(false, "Beat");
+    EventDispatch::Dispatch(true, Event::SetInputBlocker);
+    EventDispatch::Dispatch(false, bus::SetInputBlocker);
+    EXPECT_EQ(beats, (std::vector<std::variant<float, bool>>{0.15f, false}));
+    EXPECT_EQ(heard, "aaaBab");
+    EXPECT_THROW(EventDispatch::Dispatch(2, "Beat"), engine::Error) << "a text dispatch is checked as it arrives";
+}
+
 TEST_F(EventBusTest, IsHarmlessAfterTheQuit) {
     EventDispatch::AddEvent(
         engine::TheRun(), [] { FAIL(); }, "Late");

@@ -5,6 +5,7 @@
 #include "events/journey/journey_test.h"
 #include "levels/design/checks.h"
 #include "levels/design/workshop.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -52,12 +53,45 @@ TEST(LevelChecks, NameEachFlaw) {
         {[](Levels& all) { all[0].Mode = GameMode::Classic; }, "level 1: it has no number-pair goal"},
         {[](Levels& all) { all[0].hasBadge = true; }, "level 1: it has a badge out of turn"},
         {[](Levels& all) { all[19].hasBadge = false; }, "level 20: its badge is missing"},
+        {[](Levels& all) { all[0].MapMatrix += "\n0,0,0,0,0,0,0,0,0"; }, "level 1: its MapMatrix is not nine lines"},
+        {[](Levels& all) {
+             for (char& value : all[0].MapMatrix) value = value == '0' ? '1' : value;
+         },
+         "level 1: none of its opening pieces fits"},
     };
     for (const auto& [spoil, flaw] : cases) {
         Levels harbour = LevelsOf(0);
         spoil(harbour);
         EXPECT_THAT(levels::FindFlaws(harbour, JourneyAsset::Of({}).gemSet, true), ElementsAre(HasSubstr(flaw)));
     }
+}
+
+// The committed journeys are held to what the game takes in, by the game's own check.
+TEST(LevelChecks, HoldAJourneyToTheGamesLimits) {
+    namespace fs = std::filesystem;
+    const fs::path from = LUMBO_ASSETS, assets = fs::path(testing::TempDir()) / "limits";
+    fs::remove_all(assets);
+    for (const char* file : {"designs", "config/remote_defaults.json", "config/priority_block.json", "levels/journeys",
+                             "bundles/sample_journey", "bundles/sample_levels"}) {
+        fs::create_directories((assets / file).parent_path());
+        fs::copy(from / file, assets / file, fs::copy_options::recursive);
+    }
+    const auto change = [&](const std::string& file, const std::function<void(engine::Json&)>& edit) {
+        engine::Json document = engine::Json::Parse(platform::ReadFile(assets / file).value());
+        edit(document);
+        platform::WriteFile(assets / file, document.Dump(1));
+    };
+    change("levels/journeys/harbour.json", [](engine::Json& journey) { journey.Set("title", std::string(201, 'W')); });
+    change("bundles/sample_levels/collection.json", [](engine::Json& collection) {
+        collection.Set("journeyLevelData", engine::Json::Array(101, collection.At("journeyLevelData").AsArray().at(0)));
+    });
+
+    const levels::Workshop workshop(assets);
+    EXPECT_THAT(workshop.Check(workshop.Plans().front()),
+                ElementsAre("levels/journeys/harbour.json: its title is longer than 200 bytes"));
+    EXPECT_THAT(workshop.Check(workshop.Plans().back()),
+                ElementsAre("bundles/sample_levels/collection.json: it has more than 100 journeys"));
+    fs::remove_all(assets);
 }
 
 TEST(LevelFigures, ABadDrawingIsRefusedByName) {

@@ -6,6 +6,7 @@
 
 #include "data/content/bundle_content.h"
 #include "engine/base/signal.h"
+#include "events/journey/level_rules.h"
 #include "platform/files.h"
 
 namespace {
@@ -13,15 +14,34 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Read(const fs::path& path) {
-    std::optional<std::string> content = platform::ReadFile(path);
-    if (!content) throw engine::Error("cannot be read");
+    std::string failure;
+    std::optional<std::string> content = platform::ReadFile(path, {.failure = &failure});
+    if (!content)
+        throw engine::Error(failure.empty() ? "cannot be read: there is no such file" : "cannot be read: " + failure);
     return std::move(*content);
+}
+
+/// The game checks a collection's levels only when it uses them, and keeps its own level in place of one that it
+/// refuses. Whoever packs the collection wants to hear of that now.
+void CheckLevels(const Journey& collection) {
+    for (int number = 1; const auto& data : collection.journeyLevelData) {
+        for (int level = 1; data && level <= data->LevelCount(); ++level) {
+            if (const auto fault = journey::FindFault(data->levelDatas[level - 1], data->journeyAsset.gemSet)) {
+                throw engine::Error(fmt::format("journey {}, level {}: {}", number, level, *fault));
+            }
+        }
+        ++number;
+    }
 }
 
 /// Reads the bundle as the game would, and says what it holds.
 std::string Describe(const platform::Bundle& bundle) {
-    if (engine::Json::Parse(data::FirstAsset(bundle)).Find("journeyLevelData")) {
-        return fmt::format("a level collection (journeys: {})", data::ReadCollection(bundle).journeyLevelData.size());
+    // Reading the journey says what is wrong with content too large to be looked into.
+    const std::string& content = data::FirstAsset(bundle);
+    if (content.size() <= journey::MOST_JSON_BYTES && engine::Json::Parse(content).Find("journeyLevelData")) {
+        const Journey collection = data::ReadCollection(bundle);
+        CheckLevels(collection);
+        return fmt::format("a level collection (journeys: {})", collection.journeyLevelData.size());
     }
     return fmt::format("a journey (levels: {})", data::ReadJourney(bundle).LevelCount());
 }

@@ -98,11 +98,14 @@ void MonkeyTrial(int number, const std::filesystem::path& folder) {
 
     // A new player, or one under way.
     WriteFolder(folder, number % 6 == 0 ? SaveAt(static_cast<Stage>(number / 6 % 5), folder).files : Files());
+    const Oddity oddity(number, folder);
+    oddity.Plant();
     for (const std::string& destination : {StartingPoint(number), std::string()}) {
         options.open = destination;
         Live([&, seed = random.Next()] { Run(options, engine::Random(seed)); }, LeakCheck::On).ExpectSuccess();
         options.clock = options.clock->AddHours(Pick(random, JUMP_HOURS));
     }
+    oddity.ExpectNothingWrittenOutside();
 }
 
 }  // namespace soak

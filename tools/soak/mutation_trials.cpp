@@ -15,6 +15,7 @@
 #include "engine/engine.h"
 #include "engine/render/draw_list.h"
 #include "events/journey/journey_controller.h"
+#include "events/journey/level_rules.h"
 #include "mutator.h"
 #include "numberpair/flow/game.h"
 #include "pick.h"
@@ -48,6 +49,10 @@ struct Damage {
     bool showsOnPortal = false;
     /// Makes a running game read it, if that takes more than reading the records and the progress file.
     engine::Action reread;
+    /// A bundle: afterwards every level of the journey in play must be one that the game accepts.
+    bool isBundle = false;
+    /// It must be refused, quickly, by a line that says this.
+    std::string refusal;
 };
 
 /// Damages something. Before the game has started it may be anything; later, only what can be read again.
@@ -82,6 +87,13 @@ Json Edited(Json value, std::span<const Json> path, const std::function<Json(con
     return elements;
 }
 
+/// The value at such a path.
+const Json& At(const Json& value, std::span<const Json> path) {
+    if (path.empty()) return value;
+    const Json& next = path[0].IsString() ? value.At(path[0].AsString()) : value.AsArray().at(path[0].AsInt());
+    return At(next, path.subspan(1));
+}
+
 /// A record that cannot be read stays as it was; only a start sets it aside.
 void RereadRecords() {
     if (Game::instance) Game::instance->DailyChallengeDataCurrent = nullptr;
@@ -92,6 +104,19 @@ void RereadRecords() {
             engine::log::Warning("{} cannot be read: {}", name, error.what());
         }
     }
+}
+
+/// The levels are worked out anew when the journey changes.
+void ForgetLevels() {
+    const int journey = std::exchange(UserProfileData::Ins().currentJourneyEvent, -1);
+    JourneyController::JourneyLevels();
+    UserProfileData::Ins().currentJourneyEvent = journey;
+}
+
+/// As the map does, which takes in a new level collection.
+void RenewLevels() {
+    ForgetLevels();
+    JourneyController::JourneyLevels();
 }
 
 /// Straight into a block game, as the portal's buttons go.
@@ -124,10 +149,15 @@ public:
 
             Mutator mutator(_random);
             const Damage damage = _harm(mutator, hasStarted);
+            const bool hadJourney = JourneyController::CurrentJourney() != nullptr;
             _hasComplained = false;
+            _complaints.clear();
+            const std::clock_t started = std::clock();
             hasStarted ? Reread(damage) : _player.Launch();
+            if (!damage.refusal.empty()) ExpectRefused(damage.refusal, hasStarted, started);
             JourneyProfileData::Ins();  // few screens would read it by themselves
             Play(damage);
+            if (damage.isBundle) ExpectPlayableJourney(hasStarted && hadJourney);
 
             if (!hasStarted || _random.Value() < SHARE_SAVED) {
                 _player.Hands().SetInBackground(true);
@@ -146,7 +176,42 @@ private:
         constexpr std::string_view COMPLAINTS[] = {"annot", "Fail", "rejected", "journey null"};
 
         const auto isSaid = [&](std::string_view words) { return line.find(words) != line.npos; };
-        if (level != engine::log::Level::Info && std::ranges::any_of(COMPLAINTS, isSaid)) _hasComplained = true;
+        if (level == engine::log::Level::Info) return;
+        if (std::ranges::any_of(COMPLAINTS, isSaid)) _hasComplained = true;
+        _complaints.emplace_back(line);
+    }
+
+    /// Content that would freeze the game, or a level that would never end, is turned away at once and says why.
+    void ExpectRefused(const std::string& refusal, bool hasStarted, std::clock_t started) {
+        constexpr double MOST_SECONDS = 10, START_SECONDS = 3;
+
+        if (!hasStarted) {
+            _player.Hands().Wait(START_SECONDS);  // for the fetch, and the downloads that it starts
+            RenewLevels();
+        }
+        const double seconds = static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC;
+        if (seconds > MOST_SECONDS) throw engine::Error(fmt::format("the refusal took {:.1f} s", seconds));
+        const auto says = [&](const std::string& line) { return line.find(refusal) != line.npos; };
+        if (std::ranges::none_of(_complaints, says)) throw engine::Error(fmt::format("no line said \"{}\"", refusal));
+        Count("outsized or endless mutations refused");
+    }
+
+    /// Whatever was refused, the journey in play can be played: its own levels, or those that replaced them.
+    static void ExpectPlayableJourney(bool mustBeThere) {
+        const engine::Ref<JourneyLevelData> journey = JourneyController::CurrentJourney();
+        if (!journey) {
+            if (mustBeThere) throw engine::Error("the journey in play is gone");
+            return;
+        }
+        if (journey->LevelCount() > journey::MOST_LEVELS) {
+            throw engine::Error("a journey of too many levels is in play");
+        }
+        for (int number = 1; const LevelData& level : journey->levelDatas) {
+            if (const auto fault = journey::FindFault(level, journey->journeyAsset.gemSet)) {
+                throw engine::Error(fmt::format("level {} is in play, although {}", number, *fault));
+            }
+            ++number;
+        }
     }
 
     void Restore() {
@@ -155,10 +220,7 @@ private:
         scenes::Load(EMPTY_SCENE);
         _player.Await([] { return scenes::ActiveName() == EMPTY_SCENE; });
 
-        // The levels are worked out anew when the journey changes.
-        const int journey = std::exchange(UserProfileData::Ins().currentJourneyEvent, -1);
-        JourneyController::JourneyLevels();
-        UserProfileData::Ins().currentJourneyEvent = journey;
+        ForgetLevels();
 
         for (const auto& [name, text] : _soundRecords) {
             Store(name, text);
@@ -175,6 +237,7 @@ private:
         if (damage.reread) {
             damage.reread();
             _player.Hands().Wait(NETWORK_SECONDS);
+            if (damage.isBundle) RenewLevels();
         }
         if (!damage.showsOnPortal && (damage.game == Puzzle::Block || damage.game == Puzzle::Journey)) {
             OpenBlockScene(damage.game);
@@ -206,6 +269,8 @@ private:
     std::map<std::string, std::string> _soundRecords;
     std::string _soundProgress;
     bool _hasComplained = false;
+    /// The warnings and errors of this mutation.
+    std::vector<std::string> _complaints;
 };
 
 void Try(Stage stage, const app::Options& options, engine::Random& random, const Harm& harm) {
@@ -245,8 +310,9 @@ void LoadJourneysAgain() {
     JourneyAssetBundleManager::Instance()->DownloadAndLoadMasterBundle();
 }
 
+/// From the site, since no address is stored while every download so far has failed.
 void DownloadLevelsAgain() {
-    JourneyBundleManager::Instance()->CheckDownloadDataBundle(JourneyBundleManager::DataUrlBackup(),
+    JourneyBundleManager::Instance()->CheckDownloadDataBundle(fmt::format("{}{}", Site::ADDRESS, Site::LEVELS),
                                                               JourneyBundleManager::DataBundleVersion() + 1);
 }
 
@@ -259,13 +325,75 @@ Json::Array PathToBoard(const Json& record, Puzzle game) {
     return {"SaveGameBoard", slot - slots.begin(), "save"};
 }
 
+struct DamagedContent {
+    std::string bundle;
+    /// What the refusal must say, when the content must be refused.
+    std::string refusal;
+};
+
+/// A layout of far more than the board: the game used to take its corner without a word.
+const std::string& HugeLayout() {
+    static const std::string layout = [] {
+        std::string line = "0";
+        for (int column = 1; column < 1000; ++column) line += ",0";
+        std::string lines = line;
+        for (int row = 1; row < 1000; ++row) lines += "\n" + line;
+        return lines;
+    }();
+    return layout;
+}
+
+/// Content that passed every check and then froze the game, or a level that could never end. `level` is the path to
+/// the first level, and the path to its journey but for the last two steps.
+DamagedContent Outsized(const std::string& page, const Json::Array& level, engine::Random& random) {
+    constexpr int HUGE_TITLE_BYTES = 8 << 20;
+
+    const Json& sound = Site::SampleContent(page);
+    const Json::Array journey(level.begin(), level.end() - 2);
+    const auto set = [&](const Json::Array& path, const std::string& member, Json value) {
+        fmt::print(stderr, "mutation: {} of {} made outsized\n", member, Json(path).Dump());
+        return Site::Pack(Edited(sound, path, [&](Json at) { return at.Set(member, std::move(value)); }).Dump());
+    };
+
+    switch (random.Range(0, 4)) {
+        case 0: {
+            std::string layout = At(sound, level).At("MapMatrix").AsString();
+            const float choice = random.Value();
+            layout = choice < 0.2f ? HugeLayout() : choice < 0.6f ? layout + "\n0,0,0,0,0,0,0,0,0" : layout.erase(0, 2);
+            return {set(level, "MapMatrix", layout), "its MapMatrix is not nine lines of nine values"};
+        }
+        case 1: {
+            std::string layout = At(sound, level).At("MapMatrix").AsString();
+            std::ranges::replace(layout, '0', '1');
+            return {set(level, "MapMatrix", layout), "none of its opening pieces fits"};
+        }
+        case 2:
+            if (random.Value() < 0.5f) {
+                return {set(journey, "title", std::string(HUGE_TITLE_BYTES, 'W')), "it is larger than 4 MB"};
+            }
+            return {set(journey, "title", std::string(random.Range(201, 2001), 'W')), "title is longer than 200 bytes"};
+        default:
+            if (journey.empty() || random.Value() < 0.5f) {
+                return {set(journey, "levelDatas", Json::Array(random.Range(501, 4001), At(sound, level))),
+                        "more than 500 levels"};
+            }
+            return {set({}, "journeyLevelData",
+                        Json::Array(random.Range(101, 1001), sound.At("journeyLevelData").AsArray().at(0))),
+                    "more than 100 journeys"};
+    }
+}
+
 /// Half of the changes fall on the level that is about to be played.
-std::string DamagedBundle(const std::string& page, const Json::Array& level, Mutator& mutator, engine::Random& random) {
+DamagedContent DamagedBundle(const std::string& page, const Json::Array& level, Mutator& mutator,
+                             engine::Random& random) {
+    constexpr float SHARE_OUTSIZED = 0.2f;
+
     const float choice = random.Value();
-    if (choice < 0.1f) return mutator.Bytes(Site::SamplePages().at(page));
-    if (choice < 0.5f) return Site::Pack(mutator.Document(Site::SampleContent(page).Dump()));
+    if (choice < SHARE_OUTSIZED) return Outsized(page, level, random);
+    if (choice < 0.28f) return {mutator.Bytes(Site::SamplePages().at(page))};
+    if (choice < 0.6f) return {Site::Pack(mutator.Document(Site::SampleContent(page).Dump()))};
     const auto change = [&](const Json& value) { return mutator.Value(value, "the first level"); };
-    return Site::Pack(Edited(Site::SampleContent(page), level, change).Dump());
+    return {Site::Pack(Edited(Site::SampleContent(page), level, change).Dump())};
 }
 
 }  // namespace
@@ -345,18 +473,22 @@ void BundleTrial(int number, const fs::path& folder) {
     const Stage stage = isJourney ? Stage::DownloadedJourney : Stage::FirstJourney;
     Try(stage, WithSite(OptionsFor(folder, number)), random, [&](Mutator& mutator, bool) {
         fs::remove(folder / PROGRESS_FILE);  // or the level would be resumed, not built
+        DamagedContent content;
         if (!isJourney) {
-            Serve(Site::LEVELS, DamagedBundle(Site::LEVELS, {"journeyLevelData", 0, "levelDatas", 0}, mutator, random));
-        } else if (const std::string bundle = DamagedBundle(Site::JOURNEY, {"levelDatas", 0}, mutator, random);
-                   random.Value() < 0.5f) {
-            platform::WriteFile(folder / "journey4", bundle);
+            content = DamagedBundle(Site::LEVELS, {"journeyLevelData", 0, "levelDatas", 0}, mutator, random);
+            Serve(Site::LEVELS, content.bundle);
+        } else if (content = DamagedBundle(Site::JOURNEY, {"levelDatas", 0}, mutator, random); random.Value() < 0.5f) {
+            platform::WriteFile(folder / "journey4", content.bundle);
         } else {
             prefs::SetInt("asset_bundle_version_0", 0);
-            Serve(Site::JOURNEY, bundle);
+            Serve(Site::JOURNEY, content.bundle);
         }
         return Damage{.game = Puzzle::Journey,
+                      .isUnreadable = !content.refusal.empty(),
                       .showsOnPortal = random.Value() < 0.1f,
-                      .reread = isJourney ? LoadJourneysAgain : DownloadLevelsAgain};
+                      .reread = isJourney ? LoadJourneysAgain : DownloadLevelsAgain,
+                      .isBundle = true,
+                      .refusal = content.refusal};
     });
 }
 

@@ -1,5 +1,9 @@
 #include "saves.h"
 
+#include <sys/stat.h>
+
+#include <fstream>
+
 #include "data/local_data.h"
 #include "engine/base/clock.h"
 #include "platform/files.h"
@@ -16,6 +20,11 @@ struct Visit {
     const char* destination;
     int moves;
 };
+
+/// Where the game keeps its files, their drafts and its folders.
+constexpr const char* ODD_PLACES[] = {"progress.gd", "progress.gd.new", "analytics.jsonl", "remote_values.json",
+                                      "journey4",    "journey4.part",   "bundles"};
+constexpr std::string_view UNTOUCHED = "nothing of the game's";
 
 constexpr Visit FIRST_VISITS[] = {{"number-classic", 6}, {"number-daily", 4}, {"block", 8}};
 /// By `Stage`.
@@ -102,6 +111,54 @@ const Save& SaveAt(Stage stage, const fs::path& folder) {
     static std::map<Stage, Save> saves;
     if (!saves.contains(stage)) saves[stage] = PlayUpTo(stage, folder);
     return saves[stage];
+}
+
+Oddity::Oddity(int number, fs::path folder) : _folder(std::move(folder)) {
+    constexpr int CASES_PER_ODDITY = 5, KINDS = 3;
+    constexpr const char* NAMES[] = {"", "a pipe", "a link out of the folder",
+                                     "a folder for a file, or a file for a folder"};
+
+    // Each place meets each kind in turn.
+    if (number % CASES_PER_ODDITY != 0) return;
+    const int turn = number / CASES_PER_ODDITY;
+    _place = ODD_PLACES[turn % std::size(ODD_PLACES)];
+    _kind = static_cast<Kind>(1 + turn / std::size(ODD_PLACES) % KINDS);
+    Count(fmt::format("{} at {}", NAMES[static_cast<int>(_kind)], _place));
+}
+
+void Oddity::Plant() const {
+    const fs::path path = _folder / _place, outside = _folder.parent_path() / "outside";
+    const bool isFolder = _place == "bundles";
+    if (_kind == Kind::None) return;
+    fs::remove_all(path);
+    fs::remove_all(outside);
+    switch (_kind) {
+        case Kind::None: return;
+        case Kind::Pipe: mkfifo(path.c_str(), 0600); return;
+        case Kind::Link:
+            if (isFolder) {
+                fs::create_directory(outside);
+            } else {
+                std::ofstream(outside) << UNTOUCHED;
+            }
+            fs::create_symlink(outside, path);
+            return;
+        case Kind::Other:
+            if (isFolder) {
+                std::ofstream(path) << UNTOUCHED;
+            } else {
+                fs::create_directories(path / "inside");
+            }
+            return;
+    }
+}
+
+void Oddity::ExpectNothingWrittenOutside() const {
+    if (_kind != Kind::Link) return;
+    const fs::path outside = _folder.parent_path() / "outside";
+    const bool isUntouched =
+        _place == "bundles" ? fs::is_empty(outside) : platform::ReadFile(outside).value_or("") == UNTOUCHED;
+    if (!isUntouched) throw engine::Error(fmt::format("the game wrote through the link at {}", _place));
 }
 
 std::string ReadStored(const std::string& name) {

@@ -22,6 +22,26 @@ enum class Stage { FirstJourney, BeforeBadge, SecondJourney, LastLevel, Download
 /// Made by playing when first asked for. It fits only this folder, whose path is part of the records' keys.
 const Save& SaveAt(Stage stage, const std::filesystem::path& folder);
 
+/// Something that is not what the game keeps, where it keeps a file or a folder: a pipe, a link out of the data folder,
+/// or a folder for a file and a file for a folder. The game must neither wait on it nor write through it.
+class Oddity {
+public:
+    /// Picks one by the number, or none at all.
+    Oddity(int number, std::filesystem::path folder);
+
+    /// Into the folder, which must have been written just before.
+    void Plant() const;
+    /// Throws if anything was written where the link leads.
+    void ExpectNothingWrittenOutside() const;
+
+private:
+    enum class Kind { None, Pipe, Link, Other };
+
+    std::filesystem::path _folder;
+    std::string _place;
+    Kind _kind = Kind::None;
+};
+
 // From inside a run:
 
 /// The stored text of a record, or the bytes of the progress file.

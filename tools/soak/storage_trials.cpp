@@ -57,21 +57,24 @@ void PlayAndSave(Player& player, engine::Random& random, int actions) {
     }
 }
 
-/// Fills the folder for a case, and answers the versions in it. One case in ten is a player's first run.
-std::vector<std::string> Prepare(int number, const fs::path& folder) {
+/// Fills the folder for a case, and answers the versions in it. One case in ten is a player's first run, and some have
+/// something odd in the folder.
+std::vector<std::string> Prepare(int number, const fs::path& folder, const Oddity& oddity) {
     const Files files = number % 10 == 9 ? Files() : SaveAt(static_cast<Stage>(number % 4), folder).files;
     WriteFolder(folder, files);
+    oddity.Plant();
     const Life look = Live([&] {
         const Player player(OptionsFor(folder, number));
         RemarkOnStored();
     });
     look.ExpectSuccess();
     WriteFolder(folder, files);
+    oddity.Plant();
     return look.remarks;
 }
 
 /// Answers the versions that the next run finds, having made sure that it plays on them with no complaint.
-std::vector<std::string> Relaunch(int number, const fs::path& folder) {
+std::vector<std::string> Relaunch(int number, const fs::path& folder, const Oddity& oddity) {
     const Life life = Live([&] {
         Player player(OptionsFor(folder, number));
         RemarkOnStored();
@@ -85,6 +88,7 @@ std::vector<std::string> Relaunch(int number, const fs::path& folder) {
     });
     life.ExpectSuccess();
     if (life.log.find("cannot be") != std::string::npos) throw engine::Error("the relaunch complains:\n" + life.log);
+    oddity.ExpectNothingWrittenOutside();
     return life.remarks;
 }
 
@@ -121,7 +125,8 @@ void FillDisk(const fs::path& folder, int bytesLeft) {
 void KillTrial(int number, const fs::path& folder) {
     constexpr int LATEST_WRITE = 60, WRITE_MICROSECONDS = 250, START_MICROSECONDS = 5000, PLAY_MICROSECONDS = 400'000;
 
-    std::vector<std::string> history = Prepare(number, folder);
+    const Oddity oddity(number, folder);
+    std::vector<std::string> history = Prepare(number, folder, oddity);
     const Life victim = Live([&] {
         // A kill at any moment seldom meets a write, so most are aimed at one.
         engine::Random random(number);
@@ -138,7 +143,7 @@ void KillTrial(int number, const fs::path& folder) {
     history.insert(history.end(), victim.remarks.begin(), victim.remarks.end());
 
     // Every write but the very last was finished, and only that one may be missing.
-    const std::vector<std::string> found = Relaunch(number, folder);
+    const std::vector<std::string> found = Relaunch(number, folder, oddity);
     for (const char* name : WATCHED) {
         const std::vector<std::string> versions = VersionsOf(name, history);
         const std::string version = VersionsOf(name, found).at(0);
@@ -154,7 +159,8 @@ void KillTrial(int number, const fs::path& folder) {
 void FullDiskTrial(int number, const fs::path& folder) {
     constexpr int LATEST_WRITE = 40, MOST_BYTES_LEFT = 60'000, ACTIONS = 100;
 
-    std::vector<std::string> history = Prepare(number, folder);
+    const Oddity oddity(number, folder);
+    std::vector<std::string> history = Prepare(number, folder, oddity);
     const Life victim = Live([&] {
         engine::Random random(number);
         const int bytesLeft = random.Value() < 0.5f ? 0 : random.Range(0, MOST_BYTES_LEFT);
@@ -182,7 +188,7 @@ void FullDiskTrial(int number, const fs::path& folder) {
     history.insert(history.end(), victim.remarks.begin(), end);
 
     fs::remove(folder / BALLAST);
-    const std::vector<std::string> found = Relaunch(number, folder);
+    const std::vector<std::string> found = Relaunch(number, folder, oddity);
     if (!std::equal(found.begin(), found.end(), end + 1, victim.remarks.end())) {
         throw engine::Error("the relaunch does not find what the game took to be stored");
     }

@@ -3,6 +3,7 @@
 #include "blockpuzzle/play/debug/canvas_debug.h"
 #include "blockpuzzle/play/debug/cheat_component.h"
 #include "blockpuzzle/play/game_data.h"
+#include "blockpuzzle/play/hud/ads_break_component.h"
 #include "blockpuzzle/play/menu/canvas_main_menu.h"
 #include "blockpuzzle/play/menu/daily_mode.h"
 #include "blockpuzzle/play/popups/prefabs.h"
@@ -52,6 +53,10 @@ void ShowNotice(GameController&) {
     EventDispatch::Dispatch(terms::Translate("TXT_BLOCK_NO_AD"), EventDispatch::ShowNotify);
 }
 
+void ShowAdBreak(GameController&) {
+    engine::FindComponent<AdsBreakComponent>()->PreviewBanner();
+}
+
 /// A production build has no panel to open.
 void OpenCheats(GameController&) {
     if (const auto cheats = engine::FindComponent<CheatComponent>()) cheats->OnClickCheat();
@@ -72,6 +77,7 @@ Destinations BlockPopupDestinations() {
         InGame("block-revive", [](GameController& game) { game.ShowFeatureEndGame(false, /*isCheatRevive=*/true); }),
         InGame("block-rating", OfferRating),
         InGame("block-notice", ShowNotice),
+        InGame("block-ad-break", ShowAdBreak),
         InGame("block-cheats", OpenCheats),
         InGame("block-debug-text", ShowDebugText),
         InJourneyLevel("journey-lost", &GameController::ClickGameOver),

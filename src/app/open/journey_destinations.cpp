@@ -67,7 +67,7 @@ void ShowMap() {
 }
 
 void ShowAwards() {
-    EventDispatch::Dispatch("OnClickTapAward");
+    EventDispatch::Dispatch(bus::OnClickTapAward);
 }
 
 }  // namespace

@@ -267,7 +267,7 @@ void GameController::SaveMatrixGame() {
 
 void GameController::ResetAdBreak() {
     EngineLog::LogI("ResetAdBreak");
-    EventDispatch::Dispatch(true, {EventDispatch::ResetAdBreak, EventDispatch::StartAdBreak});
+    EventDispatch::Dispatch(true, EventDispatch::ResetAdBreak, EventDispatch::StartAdBreak);
 }
 
 void GameController::RequestAds() {

@@ -15,11 +15,16 @@ class TopComponent;
 class TutorialController;
 struct GameProgressRavo;
 
+namespace blockpuzzle {
+/// Outside the controller, so that the event bus can name it as what "UpdateGamMode" carries.
+enum class GameMode { None = -1, Classic = 1, Journey = 2 };
+}  // namespace blockpuzzle
+
 /// Runs the block puzzle's scene: it starts or resumes a game, drags the pieces, scores each drop, and leads through
 /// pause, revive, game over and restart.
 class GameController : public engine::Component {
 public:
-    enum class GameMode { None = -1, Classic = 1, Journey = 2 };
+    using GameMode = blockpuzzle::GameMode;
     enum class GameState { Playing = 0, Pause = 1, GameOver = 2 };
 
     struct Refs {

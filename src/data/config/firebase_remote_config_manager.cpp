@@ -50,10 +50,10 @@ void FirebaseRemoteConfigManager::InitializeRemoteConfig() {
 void FirebaseRemoteConfigManager::FetchDataAsync() {
     if (_isFetchedNewData || !IsCheckFireBaseCompleted) return;
     EngineLog::LogC("MIREL: Get RemoteConfig Data......");
-    RemoteValues::Get().Fetch(this, [this](RemoteValues::Outcome outcome, std::string) { FetchComplete(outcome); });
+    RemoteValues::Get().Fetch(this, std::bind_front(&FirebaseRemoteConfigManager::FetchComplete, this));
 }
 
-void FirebaseRemoteConfigManager::FetchComplete(RemoteValues::Outcome outcome) {
+void FirebaseRemoteConfigManager::FetchComplete(RemoteValues::Outcome outcome, const std::string& failure) {
     using Info = RemoteValues::FetchInfo;
 
     switch (outcome) {
@@ -77,7 +77,7 @@ void FirebaseRemoteConfigManager::FetchComplete(RemoteValues::Outcome outcome) {
     } else if (info.reason == Info::Reason::Throttled) {
         EngineLog::LogE("MIREL: Fetch throttled until {}", info.throttledUntil.ToIso());
     } else if (info.reason == Info::Reason::Error) {
-        EngineLog::LogE("MIREL: Fetch failed for unknown reason");
+        EngineLog::LogE("MIREL: Fetch failed for unknown reason: {}", failure);
     }
 }
 

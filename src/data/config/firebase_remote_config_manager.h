@@ -48,7 +48,8 @@ private:
     std::optional<std::string> ServiceValue(std::string_view key) const;
 
     void InitializeRemoteConfig();
-    void FetchComplete(platform::RemoteValues::Outcome outcome);
+    /// `failure` says why a fetch failed.
+    void FetchComplete(platform::RemoteValues::Outcome outcome, const std::string& failure);
 
     DataTable _remoteDataDefault = RemoteDefaultData();
     Records _dataDefaultCache;

@@ -14,7 +14,7 @@ using Result = data::CachedDownload::Result;
 
 constexpr size_t FILE_BUFFER_BYTES = 4096;
 
-void Report(std::string_view tag, const Result& result, const OnBundle& onSuccess, const engine::Action& onFail) {
+void Report(std::string_view tag, const Result& result, const OnBundle& onSuccess, const OnFail& onFail) {
     if (result.bundle) {
         engine::log::Info("{}bundle: success {}", tag, result.bundle->Name());
         return engine::Invoke(onSuccess, result.bundle);
@@ -25,7 +25,7 @@ void Report(std::string_view tag, const Result& result, const OnBundle& onSucces
     } else {
         EngineLog::LogI("{}Webreg error={}", tag, result.transferError);
     }
-    engine::Invoke(onFail);
+    engine::Invoke(onFail, result.Failure());
 }
 
 /// A download to a file. It grows beside its target, and leaves nothing behind unless it takes the target's place.
@@ -41,17 +41,23 @@ public:
     DownloadHandlerFileCustom& Writer() { return _writer; }
 
     Result Finish(const platform::HttpResponse& response, const Check& check) {
-        const bool arrived = _writer.CompleteContent() && response.Succeeded();
-        const std::optional<std::string> archive = arrived ? platform::ReadFile(_draft) : std::nullopt;
-        BundlePtr bundle =
-            archive ? data::Checked(platform::Bundle::Load(_target.filename(), *archive), check) : nullptr;
-        if (bundle && !platform::ReplaceFile(_draft, _target)) bundle = nullptr;
+        Result result{.transferError = response.error};
+        if (!_writer.CompleteContent()) {
+            result = {.refusal = "it could not be written to the disk"};  // which is also what stopped a transfer
+        } else if (response.Succeeded()) {
+            const std::optional<std::string> archive = platform::ReadFile(_draft);
+            result = archive ? data::Accept(_target.filename(), *archive, check)
+                             : Result{.refusal = "it could not be read back from the disk"};
+        }
+        if (result.bundle && !platform::ReplaceFile(_draft, _target)) {
+            result = {.refusal = "it could not take the place of the earlier one"};
+        }
 
         // Now and not later, since the callback may start the same download again.
         std::error_code absent;
         fs::remove(_draft, absent);
         _finished = true;
-        return {bundle, response.error};
+        return result;
     }
 
 private:
@@ -63,8 +69,7 @@ private:
 
 }  // namespace
 
-void DownloadBundle(const std::string& url, int version, OnBundle onDownloadSuccess, engine::Action onFail,
-                    Check check) {
+void DownloadBundle(const std::string& url, int version, OnBundle onDownloadSuccess, OnFail onFail, Check check) {
     engine::log::Info("DownloadBundleIE url:{} version:{}", url, version);
     const data::CachedDownload download{
         .url = url, .version = std::to_string(static_cast<uint32_t>(version)), .check = std::move(check)};
@@ -72,7 +77,7 @@ void DownloadBundle(const std::string& url, int version, OnBundle onDownloadSucc
 }
 
 void DownloadBundleToFile(const std::string& url, const std::string& fileName, int version, OnBundle onDownloadSuccess,
-                          engine::Action onFail, Check check) {
+                          OnFail onFail, Check check) {
     const fs::path target = platform::DataFolder() / fileName;
     engine::log::Info("[Journey Asset] DownloadBundleToFileIE url:{} version:{}", url, version);
     engine::log::Info("pathsaved:{}", target.string());
@@ -99,7 +104,7 @@ void DownloadAllBundlesFromList(std::vector<std::string> urls, int version, OnBu
         engine::Invoke(onEachDownloadSuccess, bundle);
         downloadTheRest();
     };
-    DownloadBundle(urls.front(), version, onSuccess, [=] {
+    DownloadBundle(urls.front(), version, onSuccess, [=](const std::string&) {
         engine::Invoke(onEachFail);
         downloadTheRest();
     });

@@ -18,16 +18,17 @@ namespace AssetBundleManager {
 
 using BundlePtr = std::shared_ptr<const platform::Bundle>;
 using OnBundle = std::function<void(BundlePtr)>;
+/// Takes why: the transfer's error, or what is wrong with what arrived.
+using OnFail = std::function<void(const std::string& reason)>;
 /// Throws `engine::Error` when a new bundle's content is of no use. Such a bundle is never kept.
 using Check = std::function<void(const platform::Bundle&)>;
 
 /// Through the cache: an address and version that were fetched once load again without the network.
-void DownloadBundle(const std::string& url, int version, OnBundle onDownloadSuccess, engine::Action onFail,
-                    Check check = {});
+void DownloadBundle(const std::string& url, int version, OnBundle onDownloadSuccess, OnFail onFail, Check check = {});
 
 /// Into a file of the data folder, which is replaced only once the new bundle has loaded.
 void DownloadBundleToFile(const std::string& url, const std::string& fileName, int version, OnBundle onDownloadSuccess,
-                          engine::Action onFail, Check check = {});
+                          OnFail onFail, Check check = {});
 
 /// One after another, through the cache.
 void DownloadAllBundlesFromList(std::vector<std::string> urls, int version, OnBundle onEachDownloadSuccess,

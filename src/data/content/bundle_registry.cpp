@@ -125,8 +125,8 @@ void DownloadArchive(AssetConfig& config) {
             engine::log::Info("Bundle {} downloaded", config.name);
             RemoveOldestVersion(config.path, version);
         } else {
-            engine::log::Error("Failed to download bundle {0} from URL '{2}' :\n\t{1}", config.name,
-                               result.transferError, config.path);
+            engine::log::Error("Failed to download bundle {0} from URL '{2}' :\n\t{1}", config.name, result.Failure(),
+                               config.path);
         }
         Finish(config, result.bundle);
     });

@@ -21,28 +21,49 @@ uint32_t Crc32(std::string_view bytes) {
     return ~crc;
 }
 
-BundlePtr LoadAndCache(const CachedDownload& download, std::string_view archive) {
+using Result = CachedDownload::Result;
+
+Result LoadAndCache(const CachedDownload& download, std::string_view archive) {
     const std::string name = std::filesystem::path(download.url).filename();
     if (download.crc != 0 && Crc32(archive) != download.crc) {
         engine::log::Warning("The bundle {} does not match its checksum", name);
-        return nullptr;
+        return {.refusal = "it does not match its checksum"};
     }
 
-    const BundlePtr bundle = Checked(platform::Bundle::Load(name, archive), download.check);
-    if (bundle && !download.version.empty()) platform::bundle_cache::Store(download.url, download.version, archive);
-    return bundle;
+    const Result result = Accept(name, archive, download.check);
+    if (result.bundle && !download.version.empty()) {
+        platform::bundle_cache::Store(download.url, download.version, archive);
+    }
+    return result;
+}
+
+/// Why the bundle fails the check, or none.
+std::optional<std::string> FindRefusal(const platform::Bundle& bundle, const AssetBundleManager::Check& check) {
+    try {
+        if (check) check(bundle);
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        engine::log::Warning("The bundle {} is of no use: {}", bundle.Name(), error.what());
+        return error.what();
+    }
 }
 
 }  // namespace
 
 BundlePtr Checked(BundlePtr bundle, const AssetBundleManager::Check& check) {
+    return bundle && !FindRefusal(*bundle, check) ? bundle : nullptr;
+}
+
+Result Accept(const std::string& name, std::string_view archive, const AssetBundleManager::Check& check) {
+    BundlePtr bundle;
     try {
-        if (bundle && check) check(*bundle);
-        return bundle;
-    } catch (const std::exception& error) {
-        engine::log::Warning("The bundle {} is of no use: {}", bundle->Name(), error.what());
-        return nullptr;
+        bundle = std::make_shared<const platform::Bundle>(platform::Bundle::Unpack(name, archive));
+    } catch (const engine::Error& error) {
+        engine::log::Warning("Cannot load the bundle {}: {}", name, error.what());
+        return {.refusal = error.what()};
     }
+    if (std::optional<std::string> refusal = FindRefusal(*bundle, check)) return {.refusal = std::move(*refusal)};
+    return {bundle};
 }
 
 void CachedDownload::Send(engine::Owner owner, std::function<void(const Result&)> done) const {
@@ -54,10 +75,11 @@ void CachedDownload::Send(engine::Owner owner, std::function<void(const Result&)
     const auto report = [onProgress = onProgress](int64_t received, int64_t total) {
         if (total > 0) engine::Invoke(onProgress, static_cast<float>(received) / static_cast<float>(total));
     };
-    platform::Http::Get().Send(
-        owner, {.url = url, .onProgress = report}, [download = *this, done](const platform::HttpResponse& response) {
-            done({response.Succeeded() ? LoadAndCache(download, response.body) : nullptr, response.error});
-        });
+    platform::Http::Get().Send(owner, {.url = url, .onProgress = report},
+                               [download = *this, done](const platform::HttpResponse& response) {
+                                   done(response.Succeeded() ? LoadAndCache(download, response.body)
+                                                             : Result{.transferError = response.error});
+                               });
 }
 
 }  // namespace data

@@ -13,6 +13,11 @@ struct CachedDownload {
         /// Null after a transfer error, and when what arrived is of no use.
         AssetBundleManager::BundlePtr bundle;
         std::string transferError;
+        /// Why what arrived is of no use.
+        std::string refusal;
+
+        /// Why there is no bundle.
+        const std::string& Failure() const { return transferError.empty() ? refusal : transferError; }
     };
 
     std::string url;
@@ -29,5 +34,8 @@ struct CachedDownload {
 
 /// The bundle, or null with the reason logged when it fails the check.
 AssetBundleManager::BundlePtr Checked(AssetBundleManager::BundlePtr bundle, const AssetBundleManager::Check& check);
+/// The bundle in an archive that has arrived, once it passes the check; otherwise why not, which is also logged.
+CachedDownload::Result Accept(const std::string& name, std::string_view archive,
+                              const AssetBundleManager::Check& check);
 
 }  // namespace data

@@ -1,22 +1,31 @@
 #include "data/content/download_handler_file_custom.h"
 
 DownloadHandlerFileCustom::DownloadHandlerFileCustom(const std::filesystem::path& localFilePath, size_t bufferSize)
-    : _buffer(bufferSize) {
-    std::error_code ignored;  // whatever is wrong with the folder shows when the file is written
-    std::filesystem::create_directories(localFilePath.parent_path(), ignored);
-    _stream.rdbuf()->pubsetbuf(_buffer.data(), std::ssize(_buffer));
-    _stream.open(localFilePath, std::ios::binary);
+    : _bufferSize(bufferSize), _stream(localFilePath) {
+    _buffer.reserve(bufferSize);
 }
 
 bool DownloadHandlerFileCustom::ReceiveData(std::string_view data) {
-    if (data.empty() || !(_stream << data)) return false;
+    if (data.empty() || !_isOpen || _stream.HasFailed()) return false;
+    if (_buffer.size() + data.size() > _bufferSize && !Flush()) return false;
+    if (data.size() < _bufferSize) {
+        _buffer += data;
+    } else if (!_stream.Write(data)) {
+        return false;
+    }
     _received += std::ssize(data);
     return true;
 }
 
 bool DownloadHandlerFileCustom::CompleteContent() {
-    if (_stream.is_open()) _stream.close();
-    return _stream.good();
+    if (std::exchange(_isOpen, false)) _isGood = Flush() && _stream.Close();
+    return _isGood;
+}
+
+bool DownloadHandlerFileCustom::Flush() {
+    const bool written = _stream.Write(_buffer);
+    _buffer.clear();
+    return written;
 }
 
 float DownloadHandlerFileCustom::GetProgress() const {

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <string>
 #include <string_view>
-#include <vector>
+
+#include "platform/files.h"
 
 /// Writes the body of a download into a file as it arrives.
 class DownloadHandlerFileCustom {
 public:
-    /// Makes the folder if need be, and empties a file that is there.
+    /// Makes the folder if need be, and makes the file anew in place of whatever was there.
     DownloadHandlerFileCustom(const std::filesystem::path& localFilePath, size_t bufferSize);
 
     /// False stops the transfer: there was no data, or the file did not take it.
@@ -24,8 +25,13 @@ public:
     float GetProgress() const;
 
 private:
+    bool Flush();
+
     int64_t _contentLength = -1;
     int64_t _received = 0;
-    std::vector<char> _buffer;
-    std::ofstream _stream;
+    size_t _bufferSize;
+    std::string _buffer;
+    platform::NewFile _stream;
+    bool _isOpen = true;
+    bool _isGood = false;
 };

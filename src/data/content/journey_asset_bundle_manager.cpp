@@ -143,9 +143,9 @@ void JourneyAssetBundleManager::Download(int index, const JourneyBundle& entry) 
         _isDownloadingData = false;
         OnDownloaded(index, entry, *bundle);
     };
-    const auto onFail = [this] {
+    const auto onFail = [this](const std::string& reason) {
         _isDownloadingData = false;
-        EngineLog::LogE("[Journey Asset] Fail to download master bundle");
+        EngineLog::LogE("[Journey Asset] Fail to download master bundle: {}", reason);
     };
     AssetBundleManager::DownloadBundleToFile(entry.BundleUrl, GetBundleFileName(index), entry.BundleVersion, onSuccess,
                                              onFail, &data::ReadJourney);

@@ -24,8 +24,8 @@ void JourneyBundleManager::CheckDataBackup(engine::Action onComplete) {
         }
         engine::Invoke(onComplete);
     };
-    const auto onFail = [onComplete] {
-        EngineLog::LogE("[LevelCollection] Fail to download bundle backup");
+    const auto onFail = [onComplete](const std::string& reason) {
+        EngineLog::LogE("[LevelCollection] Fail to download bundle backup: {}", reason);
         engine::Invoke(onComplete);
     };
     AssetBundleManager::DownloadBundle(DataUrlBackup(), DataBundleVersion(), onSuccess, onFail, &data::ReadCollection);
@@ -49,7 +49,9 @@ void JourneyBundleManager::CheckDownloadDataBundle(const std::string& url, int v
         EngineLog::LogE("[LevelCollection] Download Success! _journeyManualDatabase:{}",
                         _journeyManualDatabase->journeyLevelData.size());
     };
-    const auto onFail = [] { EngineLog::LogE("[LevelCollection] Fail to download bundle"); };
+    const auto onFail = [](const std::string& reason) {
+        EngineLog::LogE("[LevelCollection] Fail to download bundle: {}", reason);
+    };
     AssetBundleManager::DownloadBundle(url, version, onSuccess, onFail, &data::ReadCollection);
 }
 

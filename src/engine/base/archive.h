@@ -189,15 +189,18 @@ struct JsonForm<Map> {
     using Key = typename Map::key_type;
 
     static Json Write(const Map& values) {
-        Json json = std::is_same_v<Key, std::string> ? Json(Json::Object()) : Json(Json::Array());
-        for (const auto& [key, value] : values) {
-            if constexpr (std::is_same_v<Key, std::string>) {
-                json.Set(key, ToJson(value));
-            } else {
-                json.Push(Json::Object{{"Key", ToJson(key)}, {"Value", ToJson(value)}});
-            }
+        if constexpr (std::is_same_v<Key, std::string>) {
+            Json::Object members;  // the keys are unique already
+            members.reserve(values.size());
+            for (const auto& [key, value] : values) members.emplace_back(key, ToJson(value));
+            return members;
+        } else {
+            Json::Array pairs;
+            pairs.reserve(values.size());
+            for (const auto& [key, value] : values)
+                pairs.push_back(Json::Object{{"Key", ToJson(key)}, {"Value", ToJson(value)}});
+            return pairs;
         }
-        return json;
     }
     static void Read(const Json& json, Map& values) {
         values.clear();

@@ -2,14 +2,66 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 namespace engine {
 namespace {
 
 using Document = nlohmann::ordered_json;
+
+/// Members in the order of their first appearance. A key that comes again replaces the value, as `Json::Set` does, but
+/// is found in constant time.
+class Members {
+public:
+    explicit Members(Json::Object members = {}) : _members(std::move(members)) {
+        for (size_t i = 0; i < _members.size(); ++i) _index.try_emplace(_members[i].first, i);
+    }
+
+    void Set(std::string key, Json value) {
+        if (const auto found = _index.find(key); found != _index.end()) {
+            _members[found->second].second = std::move(value);
+        } else {
+            _index.emplace(key, _members.size());
+            _members.emplace_back(std::move(key), std::move(value));
+        }
+    }
+
+    Json::Object Take() { return std::exchange(_members, {}); }
+
+private:
+    Json::Object _members;
+    std::unordered_map<std::string, size_t> _index;
+};
+
+bool HasRepeatedKeys(const Json::Object& members) {
+    constexpr size_t FEW = 16;
+    if (members.size() <= FEW) {
+        for (size_t i = 1; i < members.size(); ++i) {
+            for (size_t j = 0; j < i; ++j) {
+                if (members[i].first == members[j].first) return true;
+            }
+        }
+        return false;
+    }
+    std::vector<std::string_view> keys;
+    keys.reserve(members.size());
+    for (const auto& [key, member] : members) keys.push_back(key);
+    std::ranges::sort(keys);
+    return std::ranges::adjacent_find(keys) != keys.end();
+}
+
+/// Members as they were read, where a key that came again has replaced the value of its first appearance, as with
+/// `Json::Set`. Checking once, when the object is complete, keeps a large object from taking quadratic time.
+Json::Object WithoutRepeats(Json::Object members) {
+    if (!HasRepeatedKeys(members)) return members;
+    Members merged;
+    for (auto& [key, value] : members) merged.Set(std::move(key), std::move(value));
+    return merged.Take();
+}
 
 /// Builds a `Json` from the parser's events. It refuses deep nesting, which would overflow the stack.
 class Builder : public nlohmann::json_sax<Document> {
@@ -25,8 +77,8 @@ public:
     bool number_float(double value, const std::string&) override { return Add(value); }
     bool string(std::string& value) override { return Add(std::move(value)); }
     bool binary(binary_t&) override { throw JsonError("binary values are not supported"); }
-    bool start_object(size_t) override { return Open(Json::Object()); }
-    bool start_array(size_t) override { return Open(Json::Array()); }
+    bool start_object(size_t) override { return Open(true); }
+    bool start_array(size_t) override { return Open(false); }
     bool end_object() override { return Close(); }
     bool end_array() override { return Close(); }
     bool key(std::string& name) override {
@@ -41,31 +93,35 @@ private:
     static constexpr size_t MAX_DEPTH = 64;
 
     struct Container {
-        Json value;
+        Json::Array elements;
+        Json::Object members;
+        bool isObject = false;
         std::string key;
     };
 
     bool Add(Json value) {
         if (_open.empty()) {
             result = std::move(value);
-        } else if (Container& parent = _open.back(); parent.value.IsArray()) {
-            parent.value.Push(std::move(value));
+        } else if (Container& parent = _open.back(); parent.isObject) {
+            parent.members.emplace_back(std::move(parent.key), std::move(value));
         } else {
-            parent.value.Set(parent.key, std::move(value));
+            parent.elements.push_back(std::move(value));
         }
         return true;
     }
 
-    bool Open(Json container) {
+    bool Open(bool isObject) {
         if (_open.size() == MAX_DEPTH) throw JsonError("nested too deeply");
-        _open.push_back({std::move(container)});
+        _open.push_back({.isObject = isObject});
         return true;
     }
 
     bool Close() {
-        Json finished = std::move(_open.back().value);
+        Container& finished = _open.back();
+        Json value =
+            finished.isObject ? Json(WithoutRepeats(std::move(finished.members))) : Json(std::move(finished.elements));
         _open.pop_back();
-        return Add(std::move(finished));
+        return Add(std::move(value));
     }
 
     std::vector<Container> _open;
@@ -88,8 +144,17 @@ Document ToDocument(const Json& json) {
         document = Document::array();
         for (const Json& element : json.AsArray()) document.push_back(ToDocument(element));
     } else if (json.IsObject()) {
+        // Appended to the document's own list: looking each key up there would take quadratic time.
         document = Document::object();
-        for (const auto& [key, member] : json.AsObject()) document[key] = ToDocument(member);
+        auto& members = static_cast<Document::object_t::Container&>(document.get_ref<Document::object_t&>());
+        std::unordered_map<std::string_view, size_t> seen;
+        for (const auto& [key, member] : json.AsObject()) {
+            if (const auto [found, isNew] = seen.try_emplace(key, members.size()); !isNew) {
+                members[found->second].second = ToDocument(member);
+            } else {
+                members.emplace_back(key, ToDocument(member));
+            }
+        }
     }
     return document;
 }
@@ -182,6 +247,15 @@ Json& Json::Set(std::string_view key, Json value) {
     } else {
         const_cast<Object&>(AsObject()).emplace_back(key, std::move(value));
     }
+    return *this;
+}
+
+Json& Json::SetAll(const Json& members) {
+    if (&members == this) return *this;
+    if (IsNull()) _value = Object();
+    Members merged(std::move(const_cast<Object&>(AsObject())));
+    for (const auto& [key, value] : members.AsObject()) merged.Set(key, value);
+    _value = merged.Take();
     return *this;
 }
 

@@ -72,6 +72,8 @@ public:
     /// Sets a member or appends an element. A null value first becomes an object or an array.
     Json& Set(std::string_view key, Json value);
     Json& Push(Json value);
+    /// Sets each member of the object `members` in turn, in time linear in both.
+    Json& SetAll(const Json& members);
 
     bool operator==(const Json&) const = default;
 

@@ -1,5 +1,6 @@
 #include "engine/runtime/touch_router.h"
 
+#include "engine/base/clock.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 
@@ -104,6 +105,7 @@ void TouchRouter::Hover(const Ref<Object>& target) {
 
 void TouchRouter::Press(const Ref<Object>& target) {
     _pointer.pressPosition = _pointer.position;
+    _pointer.pressTime = time::SinceStartup();
     _pressed = target;
     _pressHandlers = RunningHandlers<PointerHandler>(target);
     _dragHandlers = DragHandlersAbove(target);

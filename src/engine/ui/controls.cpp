@@ -16,20 +16,33 @@ void EraseLastCharacter(std::string& text) {
 
 }  // namespace
 
-void Control::SetInteractable(bool interactable) {
-    if (std::exchange(_interactable, interactable) != interactable) interactableChanged(interactable);
+void Popup::Mark(const engine::Ref<engine::Node>& layer) {
+    if (!layer->GetComponent<Popup>()) layer->AddComponent<Popup>();
 }
 
-bool Control::CanAct() const {
+void Control::SetInteractable(bool interactable) {
+    if (std::exchange(_interactable, interactable) == interactable) return;
+    if (interactable) _readySince = engine::time::SinceStartup();
+    interactableChanged(interactable);
+}
+
+bool Control::CanActOnPress(double pressTime) const {
+    bool inPopup = false;
     for (auto object = GetObject(); object; object = object->Parent()) {
         const auto group = object->GetComponent<CanvasGroup>();
         if (group && group->IsEnabled() && !group->IsInteractable()) return false;
+        inPopup = inPopup || object->GetComponent<Popup>();
     }
-    return IsRunning() && _interactable;
+    const bool settled = !inPopup || pressTime >= _readySince + SETTLE_SECONDS;
+    return IsRunning() && _interactable && settled;
 }
 
-void Button::OnPointerClick(const Pointer&) {
-    if (CanAct()) clicked();
+void Control::OnEnable() {
+    _readySince = engine::time::SinceStartup();
+}
+
+void Button::OnPointerClick(const Pointer& pointer) {
+    if (CanActOnPress(pointer.pressTime)) clicked();
 }
 
 void Toggle::SetOn(bool on) {
@@ -42,8 +55,8 @@ void Toggle::SetOnWithoutNotify(bool on) {
     if (std::exchange(_on, on) != on) shown(on);
 }
 
-void Toggle::OnPointerClick(const Pointer&) {
-    if (CanAct()) SetOn(!_on);
+void Toggle::OnPointerClick(const Pointer& pointer) {
+    if (CanActOnPress(pointer.pressTime)) SetOn(!_on);
 }
 
 void Slider::SetValue(float value) {
@@ -102,8 +115,8 @@ void InputField::Update() {
     if (input::WasPressed(input::Key::Enter)) submitted(text);
 }
 
-void InputField::OnPointerClick(const Pointer&) {
-    if (CanAct()) Focus();
+void InputField::OnPointerClick(const Pointer& pointer) {
+    if (CanActOnPress(pointer.pressTime)) Focus();
 }
 
 void InputField::Show() {

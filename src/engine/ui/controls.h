@@ -2,25 +2,44 @@
 
 #include <string>
 
+#include "engine/base/clock.h"
 #include "engine/ui/pointer.h"
 
 namespace ui {
 
 class Label;
 
+/// Marks a layer that comes up over the rest, such as a dialog or an ad. Its controls take no press that began before
+/// they were shown or made interactable, or within `Control::SETTLE_SECONDS` of it: a tap meant for what was there
+/// a moment before.
+class Popup : public engine::Component {
+public:
+    /// Adds the mark unless the object has it already.
+    static void Mark(const engine::Ref<engine::Node>& layer);
+};
+
 /// The base of what the player operates. It has no look of its own.
 class Control : public PointerHandler {
 public:
+    /// How long a control in a popup stays deaf after it was shown or made interactable.
+    static constexpr double SETTLE_SECONDS = 0.35;
+
     /// The control's own switch. Off, it still blocks touches and gets down and up, but does not act.
     bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool interactable);
-    /// Running, interactable, and in no locked canvas group.
-    bool CanAct() const;
+    /// Running, interactable, in no locked canvas group, and settled if it is in a popup.
+    bool CanAct() const { return CanActOnPress(engine::time::SinceStartup()); }
+    /// The same, for a press that began at this `engine::time::SinceStartup`.
+    bool CanActOnPress(double pressTime) const;
+
+    void OnEnable() override;
 
     engine::Signal<bool> interactableChanged;
 
 private:
     bool _interactable = true;
+    /// When it was last shown or made interactable.
+    double _readySince = 0;
 };
 
 class Button : public Control {

@@ -9,6 +9,8 @@ namespace ui {
 /// A touch as the interface sees it, in logical screen pixels.
 struct Pointer {
     Vec2 position{0}, delta{0}, pressPosition{0};
+    /// When the press began, in `engine::time::SinceStartup` seconds.
+    double pressTime = 0;
 };
 
 /// The base of what takes touches. An enabled handler makes its object's rectangle a target, drawn or not; a press

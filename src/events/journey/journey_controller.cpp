@@ -47,9 +47,9 @@ void JourneyController::Awake() {
 
 void JourneyController::OnEnable() {
     EventDispatch::AddEvent(this, &JourneyController::LaunchBadge, EventDispatch::SetActiveBadge);
-    EventDispatch::AddEvent(this, &JourneyController::LandBadge, "MoveBadge");
-    EventDispatch::AddEvent(this, &JourneyController::TryDestroyEndRibbon, "DestroyRibbon");
-    EventDispatch::AddEvent(this, &JourneyController::SetupWhenCompleteAll, "OnClickTapMap");
+    EventDispatch::AddEvent(this, &JourneyController::LandBadge, bus::MoveBadge);
+    EventDispatch::AddEvent(this, &JourneyController::TryDestroyEndRibbon, bus::DestroyRibbon);
+    EventDispatch::AddEvent(this, &JourneyController::SetupWhenCompleteAll, bus::OnClickTapMap);
 }
 
 void JourneyController::OnDisable() {

@@ -32,6 +32,26 @@ void Dress(JourneyLevelData& data) {
     }
 }
 
+using Fault = std::optional<std::string>;
+
+Fault FindListFault(std::string_view name, const std::vector<std::string>& texts, size_t mostBytes) {
+    if (std::ssize(texts) > journey::MOST_ENTRIES) {
+        return fmt::format("its {} has more than {} entries", name, journey::MOST_ENTRIES);
+    }
+    for (const std::string& text : texts) {
+        if (text.size() > mostBytes) return fmt::format("an entry of its {} is longer than {} bytes", name, mostBytes);
+    }
+    return {};
+}
+
+/// Before it is read, which takes longest of all.
+engine::Json ParseSmall(std::string_view text) {
+    if (text.size() > journey::MOST_JSON_BYTES) {
+        throw engine::Error(fmt::format("it is larger than {} MB", journey::MOST_JSON_BYTES >> 20));
+    }
+    return engine::Json::Parse(text);
+}
+
 void CheckDuration(const JourneyLevelData& data) {
     if (data.durationInDays < 0 || data.durationInDays > LONGEST_DAYS || data.durationInHours < 0 ||
         data.durationInHours > LONGEST_DAYS * 24) {
@@ -134,8 +154,32 @@ std::string InPlayersLanguage(const std::string& termOrText) {
     return terms::Has(termOrText) ? terms::Translate(termOrText) : termOrText;
 }
 
+Fault FindSizeFault(const JourneyLevelData& journey) {
+    if (journey.title.size() > MOST_TITLE_BYTES) {
+        return fmt::format("its title is longer than {} bytes", MOST_TITLE_BYTES);
+    }
+    if (journey.LevelCount() > MOST_LEVELS) return fmt::format("it has more than {} levels", MOST_LEVELS);
+    if (Fault fault = FindListFault("TitlesForLanguage", journey.TitlesForLanguage, MOST_TITLE_BYTES)) return fault;
+    if (Fault fault = FindListFault("ListQuote", journey.ListQuote, MOST_TEXT_BYTES)) return fault;
+    return FindListFault("theme's gemColors", journey.theme.gemColors, MOST_TEXT_BYTES);
+}
+
+Fault FindSizeFault(const Journey& collection) {
+    if (std::ssize(collection.journeyLevelData) > MOST_JOURNEYS) {
+        return fmt::format("it has more than {} journeys", MOST_JOURNEYS);
+    }
+    for (int number = 1; const auto& data : collection.journeyLevelData) {
+        if (Fault fault = data ? FindSizeFault(*data) : std::nullopt) {
+            return fmt::format("journey {}: {}", number, *fault);
+        }
+        ++number;
+    }
+    return {};
+}
+
 JourneyLevelData ParseJourney(std::string_view text) {
-    JourneyLevelData data = engine::FromJson<JourneyLevelData>(engine::Json::Parse(text));
+    JourneyLevelData data = engine::FromJson<JourneyLevelData>(ParseSmall(text));
+    if (const Fault fault = FindSizeFault(data)) throw engine::Error(*fault);
     CheckDuration(data);
     if (!data.theme.IsPackaged()) throw engine::Error(fmt::format("the game has no place \"{}\"", data.theme.place));
     if (data.levelDatas.empty()) throw engine::Error("the journey has no levels");
@@ -153,8 +197,9 @@ JourneyLevelData ParseJourney(std::string_view text) {
 }
 
 Journey ParseCollection(std::string_view text) {
-    Journey collection = engine::FromJson<Journey>(engine::Json::Parse(text));
+    Journey collection = engine::FromJson<Journey>(ParseSmall(text));
     if (collection.journeyLevelData.empty()) throw engine::Error("the level collection has no journeys");
+    if (const Fault fault = FindSizeFault(collection)) throw engine::Error(*fault);
     for (const auto& data : collection.journeyLevelData) {
         if (data) CheckDuration(*data);
     }

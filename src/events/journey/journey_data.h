@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,15 @@ struct Journey {
 };
 
 namespace journey {
+
+/// The most that a journey or a level collection may hold: far more than any of ours, and little enough to be read and
+/// shown at once. A level's lists are held to `MOST_ENTRIES` too (`FindFault`).
+constexpr int MOST_LEVELS = 500, MOST_JOURNEYS = 100, MOST_ENTRIES = 100;
+constexpr size_t MOST_TITLE_BYTES = 200, MOST_TEXT_BYTES = 1000, MOST_JSON_BYTES = 4 << 20;
+
+/// Why a journey, or a level collection, holds more than the game takes in. None when it does not.
+std::optional<std::string> FindSizeFault(const JourneyLevelData& journey);
+std::optional<std::string> FindSizeFault(const Journey& collection);
 
 /// A downloaded journey may bring its titles and quotes as plain text.
 std::string InPlayersLanguage(const std::string& termOrText);

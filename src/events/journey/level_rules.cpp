@@ -3,9 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
+#include <utility>
 
+#include "blockpuzzle/rules/logic/field.h"
 #include "engine/base/log.h"
 #include "events/journey/journey_convert_data.h"
+#include "toolkit/util/text.h"
 
 namespace journey {
 namespace {
@@ -56,6 +60,44 @@ bool CountsFor(const TileData& cell, const Goal& goal) {
 int CountOnBoard(const blockpuzzle::BoardContent& board, const Goal& goal) {
     return static_cast<int>(std::ranges::count_if(
         board, [&](const std::optional<TileData>& cell) { return cell && CountsFor(*cell, goal); }));
+}
+
+Fault FindListFault(const LevelData& level) {
+    const std::pair<std::string_view, size_t> lists[] = {
+        {"FirstBlockSpawn", level.FirstBlockSpawn.size()},
+        {"gemAmount", level.gemAmount.size()},
+        {"GemTargetList", level.Target.GemTargetList.size()},
+        {"RockTargetList", level.Target.RockTargetList.size()},
+    };
+    for (const auto& [name, size] : lists) {
+        if (std::cmp_greater(size, MOST_ENTRIES)) {
+            return fmt::format("its {} has more than {} entries", name, MOST_ENTRIES);
+        }
+    }
+    if (std::max(level.Target.GemString.size(), level.Target.RockString.size()) > MOST_TEXT_BYTES) {
+        return fmt::format("a text of its target is longer than {} bytes", MOST_TEXT_BYTES);
+    }
+    return {};
+}
+
+/// The board reads a layout only as far as it reaches, so anything but its own size is a mistake.
+Fault FindShapeFault(std::string_view name, std::string_view layout) {
+    const std::vector<std::string_view> lines = toolkit::Split(layout, '\n');
+    const auto isFull = [](std::string_view line) {
+        return toolkit::Split(line, ',').size() == blockpuzzle::BOARD_SIZE;
+    };
+    if (lines.size() == blockpuzzle::BOARD_SIZE && std::ranges::all_of(lines, isFull)) return {};
+    return fmt::format("its {} is not nine lines of nine values", name);
+}
+
+/// Unturned, and with a dead centre, since the remote values may have it so.
+Fault FindOpeningFault(const LevelData& level, const blockpuzzle::BoardContent& board) {
+    const blockpuzzle::Field field{OccupiedCells(board)};
+    const auto fits = [&](int number) {
+        return FitsAnywhere(field, blockpuzzle::FootprintOf(std::max(number, 1) - 1));
+    };
+    if (std::ranges::any_of(level.FirstBlockSpawn | std::views::take(OPENING_PIECES), fits)) return {};
+    return "none of its opening pieces fits on its layout";
 }
 
 Fault FindLayoutFault(const blockpuzzle::BoardContent& board, const GemCollector& gemSet) {
@@ -142,9 +184,20 @@ blockpuzzle::Items ItemsOn(const blockpuzzle::BoardContent& board, const std::ve
     return items;
 }
 
+blockpuzzle::Cells OccupiedCells(const blockpuzzle::BoardContent& board) {
+    blockpuzzle::Cells cells;
+    for (const Vec2i at : board.Places()) {
+        if (board[at]) cells |= blockpuzzle::Cells::Of(at);
+    }
+    return cells;
+}
+
 Fault FindFault(const LevelData& level, const GemCollector& gemSet) {
     if (std::ssize(level.FirstBlockSpawn) < OPENING_PIECES) return "it has fewer than three opening pieces";
+    if (Fault fault = FindListFault(level)) return fault;
     if (level.Mode < GameMode::Classic || level.Mode > GameMode::Score) return "its number-pair mode is unknown";
+    if (Fault fault = FindShapeFault("MapMatrix", level.MapMatrix)) return fault;
+    if (Fault fault = FindShapeFault("ColorMatrix", level.ColorMatrix)) return fault;
 
     blockpuzzle::BoardContent board;
     try {
@@ -153,7 +206,8 @@ Fault FindFault(const LevelData& level, const GemCollector& gemSet) {
         return error.what();
     }
     if (Fault fault = FindLayoutFault(board, gemSet)) return fault;
-    return FindTargetFault(GoalsOf(level.Target), board, gemSet);
+    if (Fault fault = FindTargetFault(GoalsOf(level.Target), board, gemSet)) return fault;
+    return FindOpeningFault(level, board);
 }
 
 }  // namespace journey

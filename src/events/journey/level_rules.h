@@ -53,6 +53,9 @@ blockpuzzle::GemNeed NeedOf(const KeyValueClass& gemTarget, const JourneyLevelTa
 /// The board's items, as a player with these goals sees them.
 blockpuzzle::Items ItemsOn(const blockpuzzle::BoardContent& board, const std::vector<Goal>& goals);
 
+/// The cells that hold something.
+blockpuzzle::Cells OccupiedCells(const blockpuzzle::BoardContent& board);
+
 /// Why a level cannot be played, or won, with these gems and rocks. None when it can.
 std::optional<std::string> FindFault(const LevelData& level, const GemCollector& gemSet);
 

@@ -19,7 +19,7 @@ GameManager& numberpair::Manager() {
 }
 
 void numberpair::BlockTouches(bool block) {
-    EventDispatch::Dispatch(block, Event::SetInputBlocker);
+    EventDispatch::Dispatch(block, bus::SetInputBlocker);
 }
 
 void GameManager::Init() {

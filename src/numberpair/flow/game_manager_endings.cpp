@@ -136,7 +136,7 @@ void GameManager::WinGame() {
 }
 
 void GameManager::ShowGemWinDialog() {
-    if (CurrenGameMode == GameMode::Gem) EventDispatch::Dispatch("playGemPartical");
+    if (CurrenGameMode == GameMode::Gem) EventDispatch::Dispatch(bus::playGemPartical);
 
     const auto dialog = DialogManager::Instance()->GetDialog<DialogWin>(DialogType::Win);
     dialog->OnRestart.Connect(this, [this] {
@@ -172,7 +172,7 @@ void GameManager::DropDailyBoard() {
 void GameManager::CheckPopupLoseDialogue() {
     BeginRound();  // a loss that was noticed twice is still one loss
     DialogManager::Instance()->HideDialog(DialogType::Setting);
-    EventDispatch::Dispatch(Event::Lose);
+    EventDispatch::Dispatch(bus::Lose);
     SetPause(true);
     SetEndGame();
     if (IsJourneyMode()) TrackingUtils::LoseJourney();

@@ -91,7 +91,7 @@ void TutorialGameScreen::OnInit() {
 
 void TutorialGameScreen::OnShow() {
     HUD()->GetBoosterButton(Booster::Add)->SetActive(false);
-    tween::DelayedCall(root, 1, [] { EventDispatch::Dispatch("DisableTutorialScroll"); });
+    tween::DelayedCall(root, 1, [] { EventDispatch::Dispatch(bus::DisableTutorialScroll); });
 }
 
 void TutorialGameScreen::OnHide(CScreen*) {

@@ -26,7 +26,7 @@ engine::Ref<RectEx> GameWorld::GetRectEx() {
 }
 
 void GameWorld::OnEnable() {
-    EventDispatch::AddEvent(this, &GameWorld::DoFadeBGScreen, "DoFadeGameWorldScreen");
+    EventDispatch::AddEvent(this, &GameWorld::DoFadeBGScreen, bus::DoFadeGameWorldScreen);
 }
 
 void GameWorld::OnDisable() {

@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,8 +31,12 @@ private:
     std::unique_ptr<DIR, int (*)(DIR*)> _folder{nullptr, &closedir};
 };
 
-/// Throws `engine::Error` when the file does not hold a JSON object. The message never quotes the file's content.
-engine::Json ReadJsonObject(const std::filesystem::path& path);
+/// The most that remote values may take, fetched or read from a file.
+constexpr uintmax_t MAX_REMOTE_VALUES_BYTES = 1 << 20;
+
+/// Throws `engine::Error` when the file does not hold a JSON object, or is larger. The message never quotes the file's
+/// content.
+engine::Json ReadJsonObject(const std::filesystem::path& path, uintmax_t maxBytes = UINTMAX_MAX);
 RemoteValues::Values ToRemoteValues(const engine::Json& object);
 
 void LoadSettings();

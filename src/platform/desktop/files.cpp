@@ -1,13 +1,15 @@
 #include "platform/files.h"
 
-#include <SDL_filesystem.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "platform/desktop/desktop.h"
@@ -19,9 +21,15 @@ namespace fs = std::filesystem;
 
 fs::path dataFolder;
 
+/// The base directory rules pass over a data home that is empty or relative, and so does a home.
 fs::path UsersFolder() {
-    const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", "lumbo"), &SDL_free);
-    return path ? path.get() : "";
+    const auto absolute = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return value && fs::path(value).is_absolute() ? fs::path(value) : fs::path();
+    };
+    if (const fs::path dataHome = absolute("XDG_DATA_HOME"); !dataHome.empty()) return dataHome / "lumbo";
+    if (const fs::path home = absolute("HOME"); !home.empty()) return home / ".local/share/lumbo";
+    return {};
 }
 
 bool CanCreateFileIn(const fs::path& folder) {
@@ -33,12 +41,118 @@ bool CanCreateFileIn(const fs::path& folder) {
     return true;
 }
 
+/// Closes the file it holds.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
+    ~Descriptor() {
+        if (_descriptor >= 0) close(_descriptor);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return _descriptor; }
+
+private:
+    int _descriptor;
+};
+
+bool IsInDataFolder(const fs::path& path) {
+    if (dataFolder.empty()) return false;
+    const fs::path normal = path.lexically_normal();
+    return std::mismatch(dataFolder.begin(), dataFolder.end(), normal.begin(), normal.end()).first == dataFolder.end();
+}
+
+/// The folders between the data folder and this path, outermost first.
+std::vector<fs::path> FoldersOnTheWay(const fs::path& path) {
+    std::vector<fs::path> folders;
+    const fs::path relative = path.lexically_normal().lexically_relative(dataFolder);
+    fs::path folder = dataFolder;
+    for (auto part = relative.begin(); part != relative.end() && std::next(part) != relative.end(); ++part) {
+        folders.push_back(folder /= *part);
+    }
+    return folders;
+}
+
+std::string_view KindOf(mode_t mode) {
+    if (S_ISLNK(mode)) return "a link";
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a device";
+}
+
+/// Makes room in the data folder for a file or a folder of the game. Something else in its place is set aside.
+bool Clear(const fs::path& path, bool isFolder) {
+    struct stat status;
+    if (lstat(path.c_str(), &status) != 0) return errno == ENOENT;
+    if (isFolder ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode)) return true;
+
+    const std::string what = S_ISREG(status.st_mode) ? "a file" : std::string(KindOf(status.st_mode));
+    const fs::path aside = SetAside(path);
+    if (aside.empty()) return false;
+    engine::log::Error("{} is {}, not a {}. It is set aside as {}", path.string(), what, isFolder ? "folder" : "file",
+                       aside.string());
+    return true;
+}
+
 bool Synchronise(const fs::path& path) {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return false;
-    const bool succeeded = fsync(descriptor) == 0;
-    close(descriptor);
-    return succeeded;
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    return file.Get() >= 0 && fsync(file.Get()) == 0;
+}
+
+bool WriteAll(int descriptor, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t written = write(descriptor, data.data(), data.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        data.remove_prefix(written);
+    }
+    return true;
+}
+
+/// None with `failure` empty when the file is absent.
+std::optional<std::string> Read(const fs::path& path, uintmax_t maxBytes, std::string& failure) {
+    const bool isOwn = IsInDataFolder(path);
+    if (isOwn) {
+        for (const fs::path& folder : FoldersOnTheWay(path)) {
+            std::error_code absent;
+            if (fs::is_symlink(folder, absent)) {
+                failure = folder.string() + " is a link";
+                return std::nullopt;
+            }
+        }
+    }
+
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (isOwn ? O_NOFOLLOW : 0)));
+    struct stat status;
+    if (file.Get() < 0 || fstat(file.Get(), &status) != 0) {
+        if (errno == ELOOP && isOwn)
+            failure = "it is a link";
+        else if (errno != ENOENT)
+            failure = std::strerror(errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        failure = fmt::format("it is {}, not a file", KindOf(status.st_mode));
+        return std::nullopt;
+    }
+
+    std::string content;
+    char piece[16384];
+    for (ssize_t size; (size = read(file.Get(), piece, sizeof piece)) != 0;) {
+        if (size < 0 && errno == EINTR) continue;
+        if (size < 0) {
+            failure = std::strerror(errno);
+            return std::nullopt;
+        }
+        if (content.size() + size > maxBytes) {
+            failure = fmt::format("it is larger than {} bytes", maxBytes);
+            return std::nullopt;
+        }
+        content.append(piece, size);
+    }
+    return content;
 }
 
 bool Fail(const fs::path& path) {
@@ -75,9 +189,13 @@ desktop::DataFolderLock::~DataFolderLock() {
     dataFolder.clear();
 }
 
-engine::Json desktop::ReadJsonObject(const fs::path& path) {
-    const std::optional<std::string> text = ReadFile(path);
-    if (!text) throw engine::Error(fmt::format("cannot read {}", path.string()));
+engine::Json desktop::ReadJsonObject(const fs::path& path, uintmax_t maxBytes) {
+    std::string failure;
+    const std::optional<std::string> text = ReadFile(path, {.maxBytes = maxBytes, .failure = &failure});
+    if (!text) {
+        throw engine::Error(
+            fmt::format("cannot read {}: {}", path.string(), failure.empty() ? "there is no such file" : failure));
+    }
     std::optional<engine::Json> json = engine::Json::TryParse(*text);
     if (!json || !json->IsObject()) throw engine::Error(fmt::format("{} must hold one JSON object", path.string()));
     return std::move(*json);
@@ -93,41 +211,89 @@ const fs::path& DataFolder() {
     return dataFolder;
 }
 
-std::optional<std::string> ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::string content;
-    for (char piece[16384]; file.read(piece, sizeof piece) || file.gcount() > 0;) content.append(piece, file.gcount());
-    if (!file.eof() || file.bad()) return std::nullopt;
+std::optional<std::string> ReadFile(const fs::path& path, const Reading& reading) {
+    std::string failure;
+    std::optional<std::string> content = Read(path, reading.maxBytes, failure);
+    if (reading.failure) {
+        *reading.failure = failure;
+    } else if (!failure.empty()) {
+        engine::log::Warning("Cannot read {}: {}", path.string(), failure);
+    }
     return content;
 }
 
 bool WriteFile(const fs::path& path, std::string_view content) {
     Storing()(path.native(), content);
     const fs::path draft = path.string() + ".new";
-    std::error_code ignored;  // whatever is wrong with the folder shows when the file is written
-    fs::create_directories(path.parent_path(), ignored);
-
-    std::ofstream file(draft, std::ios::binary);
-    file << content;
-    file.close();
-    const bool written = file ? ReplaceFile(draft, path) : Fail(path);
+    NewFile file(draft);
+    const bool written = file.Write(content) && file.Close() ? ReplaceFile(draft, path) : Fail(path);
     if (!written) unlink(draft.c_str());
     return written;
 }
 
 bool ReplaceFile(const fs::path& source, const fs::path& target) {
     // Without the first step, a loss of power could leave the new name on an empty file.
-    return (Synchronise(source) && rename(source.c_str(), target.c_str()) == 0) || Fail(target);
+    if (!Synchronise(source) || (IsInDataFolder(target) && !Clear(target, false))) return Fail(target);
+    // Elsewhere a link in the target's place is replaced, and what it leads to stays as it was.
+    return rename(source.c_str(), target.c_str()) == 0 || Fail(target);
+}
+
+std::optional<uintmax_t> AppendToFile(const fs::path& path, std::string_view content) {
+    if (!MakeFolder(path.parent_path()) || (IsInDataFolder(path) && !Clear(path, false))) return std::nullopt;
+    const Descriptor file(
+        open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666));
+    struct stat status;
+    if (file.Get() < 0 || !WriteAll(file.Get(), content) || fstat(file.Get(), &status) != 0) return std::nullopt;
+    return status.st_size;
+}
+
+bool MakeFolder(const fs::path& folder) {
+    if (!IsInDataFolder(folder)) {
+        std::error_code error;
+        fs::create_directories(folder, error);
+        errno = error.value();
+        return !error;
+    }
+    for (const fs::path& step : FoldersOnTheWay(folder / "file")) {
+        if (!Clear(step, true) || (mkdir(step.c_str(), 0777) != 0 && errno != EEXIST)) return false;
+    }
+    return true;
 }
 
 fs::path SetAside(const fs::path& path) {
     std::error_code error;
     for (int number = 1;; ++number) {
         const fs::path aside = fmt::format("{}.damaged-{}", path.string(), number);
-        if (fs::exists(aside, error)) continue;
+        if (fs::exists(fs::symlink_status(aside, error))) continue;
         fs::rename(path, aside, error);
         return error ? fs::path() : aside;
     }
+}
+
+NewFile::NewFile(const fs::path& path) {
+    if (!MakeFolder(path.parent_path()) || (IsInDataFolder(path) && !Clear(path, false)) ||
+        (unlink(path.c_str()) != 0 && errno != ENOENT)) {
+        _failed = true;
+        return;
+    }
+    _descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    _failed = _descriptor < 0;
+}
+
+NewFile::~NewFile() {
+    if (_descriptor >= 0) close(_descriptor);
+}
+
+bool NewFile::Write(std::string_view data) {
+    if (!_failed && !WriteAll(_descriptor, data)) _failed = true;
+    return !_failed;
+}
+
+bool NewFile::Close() {
+    if (_descriptor < 0) return false;
+    const int descriptor = std::exchange(_descriptor, -1);
+    if (close(descriptor) != 0) _failed = true;
+    return !_failed;
 }
 
 }  // namespace platform

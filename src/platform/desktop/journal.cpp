@@ -1,4 +1,5 @@
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -76,10 +77,9 @@ void desktop::FlushJournal() {
     if (unwritten.empty()) return;
 
     const std::filesystem::path path = DataFolder() / "analytics.jsonl";
-    std::ofstream file(path, std::ios::app | std::ios::binary);
-    file << std::exchange(unwritten, "") << std::flush;
-    if (!file) return engine::log::Warning("Cannot write {}", path.string());
-    if (static_cast<size_t>(file.tellp()) > MAX_JOURNAL_BYTES) KeepNewerHalf(path);
+    const std::optional<uintmax_t> size = AppendToFile(path, std::exchange(unwritten, ""));
+    if (!size) return engine::log::Warning("Cannot write {}: {}", path.string(), std::strerror(errno));
+    if (*size > MAX_JOURNAL_BYTES) KeepNewerHalf(path);
 }
 
 }  // namespace platform

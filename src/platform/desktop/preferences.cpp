@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <map>
 #include <variant>
 
@@ -14,14 +15,19 @@ namespace {
 
 using Value = std::variant<int, float, std::string>;
 
-struct DatabaseError : engine::Error {
-    explicit DatabaseError(sqlite3* connection)
-        : Error(sqlite3_errmsg(connection)), code(sqlite3_errcode(connection)) {}
+/// With the system's reason when a file could not be opened, read or written.
+std::string Describe(sqlite3* connection) {
+    const int code = sqlite3_errcode(connection), cause = sqlite3_system_errno(connection);
+    const std::string message = sqlite3_errmsg(connection);
+    if (cause == 0 || (code != SQLITE_CANTOPEN && code != SQLITE_IOERR)) return message;
+    return fmt::format("{}: {}", message, std::strerror(cause));
+}
 
-    /// The file is at fault, and not a full disk or another program's lock.
-    bool IsDamage() const {
-        return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_CANTOPEN || code == SQLITE_ERROR;
-    }
+struct DatabaseError : engine::Error {
+    explicit DatabaseError(sqlite3* connection) : Error(Describe(connection)), code(sqlite3_errcode(connection)) {}
+
+    /// The file is proven damaged. A file that cannot be opened may be whole, behind a passing fault.
+    bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
 
     int code;
 };
@@ -74,7 +80,9 @@ class Database {
 public:
     explicit Database(const std::filesystem::path& path) {
         sqlite3* connection = nullptr;
-        const int result = sqlite3_open(path.c_str(), &connection);
+        // A link would lead the database and its log out of the data folder.
+        const int result = sqlite3_open_v2(path.c_str(), &connection,
+                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
         _connection.reset(connection);
         if (result != SQLITE_OK) throw DatabaseError(connection);
 
@@ -85,6 +93,9 @@ public:
         Statement(connection, "PRAGMA journal_mode = WAL").Step();
         Statement(connection, "PRAGMA synchronous = NORMAL").Step();
         Statement(connection, "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value NOT NULL)").Step();
+        // SQLite opens a file that it cannot write for reading only, and then no write would ever be kept.
+        Statement(connection, "BEGIN IMMEDIATE").Step();
+        Statement(connection, "ROLLBACK").Step();
         // Going by the index reads that too, so damage to either shows now and not at the first write.
         for (Statement rows(connection, "SELECT key, value FROM preferences ORDER BY key"); rows.Step();) {
             _values.emplace(rows.Text(0), rows.Column(1));
@@ -154,10 +165,30 @@ bool SetAsideWithLog(const std::filesystem::path& path, const DatabaseError& dam
     return true;
 }
 
+/// Throws unless SQLite can take the files of this database, and each is a regular file or absent.
+void CheckFiles(const std::filesystem::path& path) {
+    const std::string log = path.string() + "-wal";
+    // SQLite refuses a database whose path leaves too little room for its journal's, which is no damage.
+    if (const int most = sqlite3_vfs_find(nullptr)->mxPathname - std::ssize(std::string_view("-journal"));
+        std::ssize(path.native()) > most) {
+        throw engine::Error(
+            fmt::format("the data folder's path is too long: the preferences take paths of at most {} "
+                        "characters, and {} has {}",
+                        most, path.string(), path.native().size()));
+    }
+    for (const std::filesystem::path& file : {path, std::filesystem::path(log)}) {
+        std::error_code absent;
+        const std::filesystem::file_type type = std::filesystem::symlink_status(file, absent).type();
+        if (type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::regular) continue;
+        throw engine::Error(fmt::format("cannot open {}: {} is not a regular file", path.string(), file.string()));
+    }
+}
+
 }  // namespace
 
 void desktop::OpenPreferences() {
     const std::filesystem::path path = DataFolder() / "preferences.db";
+    CheckFiles(path);
     for (bool firstTry = true; !database; firstTry = false) {
         try {
             database = std::make_unique<Database>(path);

@@ -15,9 +15,9 @@ void desktop::LoadSettings() {
     values = ReadJsonObject(assets::Root() / "config/settings.json");
 
     const std::filesystem::path own = DataFolder() / "settings.json";
-    if (std::error_code error; !std::filesystem::exists(own, error)) return;
-    const engine::Json overrides = ReadJsonObject(own);
-    for (const auto& [key, value] : overrides.AsObject()) values.Set(key, value);
+    // A link there counts as there, and is refused.
+    if (std::error_code error; !std::filesystem::exists(std::filesystem::symlink_status(own, error))) return;
+    values.SetAll(ReadJsonObject(own));
 }
 
 std::string settings::Text(std::string_view key) {

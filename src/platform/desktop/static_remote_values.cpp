@@ -38,7 +38,7 @@ public:
                              {.url = _backing.baseUrl + "/config.json",
                               .headers = {{"Cache-Control", "no-cache"}},
                               .timeoutSeconds = FETCH_SECONDS,
-                              .maxBytes = MAX_BYTES},
+                              .maxBytes = desktop::MAX_REMOTE_VALUES_BYTES},
                              finish);
         }
     }
@@ -63,7 +63,7 @@ public:
 
 private:
     static constexpr float FETCH_SECONDS = 60;
-    static constexpr int64_t MAX_BYTES = 1 << 20, MAX_THROTTLE_SECONDS = 86400;
+    static constexpr int64_t MAX_THROTTLE_SECONDS = 86400;
     static constexpr int TOO_MANY_REQUESTS = 429;
 
     static void Complete(engine::Owner owner, Done done) {

@@ -164,7 +164,7 @@ void CompleteLater(Slot& slot, bool result) {
 }
 
 void BlockInput(bool blocked) {
-    EventDispatch::Dispatch(blocked, Event::SetInputBlocker);
+    EventDispatch::Dispatch(blocked, bus::SetInputBlocker);
     engine::log::Info("SetInputBlocker {} at {:.2f} s", BoolText(blocked), engine::time::SinceStartup());
 }
 

@@ -10,6 +10,20 @@ using platform::AdFormat;
 using platform::AdUnit;
 using Kind = platform::AdEvent::Kind;
 
+bool IsOnScreen(std::string_view topic) {
+    return HouseAds::isOnScreen && HouseAds::isOnScreen(topic);
+}
+
+/// Runs a check on every frame while its object stands.
+class Watch : public engine::Component {
+public:
+    explicit Watch(engine::Action check) : _check(std::move(check)) {}
+    void Update() override { _check(); }
+
+private:
+    engine::Action _check;
+};
+
 }  // namespace
 
 void HouseAd::Awake() {
@@ -68,7 +82,7 @@ void HouseAds::ShowFullScreen(const AdUnit& unit) {
     if (_showing) return Report({.kind = Kind::DisplayFailed, .unit = unit, .error = "another ad is showing"});
 
     const auto& choices = unit.format == AdFormat::Rewarded ? _templates.rewarded : _templates.interstitials;
-    _showing = engine::Instantiate<HouseAd>(choices.at(_shownCount++ % choices.size()));
+    _showing = engine::Instantiate<HouseAd>(Choose(choices).ad);
     _showing->KeepAcrossScenes();
     _showing->closed.Connect(engine::TheRun(), [this, unit](bool earned) {
         if (earned) Report({.kind = Kind::RewardReceived, .unit = unit, .rewardLabel = "reward", .rewardAmount = 1});
@@ -94,14 +108,28 @@ void HouseAds::RefreshBanner(const AdUnit& unit) {
         if (_banner) std::exchange(_banner, {})->DestroyObject();
         return;
     }
+    // A banner for the mode that the player has just gone into gives way to another.
+    if (_banner && IsOnScreen(_bannerTopic)) std::exchange(_banner, {})->DestroyObject();
     if (!_banner) {
-        _banner = engine::Instantiate(_templates.banner);
+        const Promotion& promotion = Choose(_templates.banners);
+        _bannerTopic = promotion.topic;
+        _banner = engine::Instantiate(promotion.ad);
         _banner->KeepAcrossScenes();
+        _banner->AddComponent<Watch>([this, unit] {
+            if (IsOnScreen(_bannerTopic)) RefreshBanner(unit);
+        });
         ReportImpression(unit);
     }
     const auto strip = ui::RectOf(_banner->Child(0));
     const Vec2 edge = _bannerEdge == BannerEdge::Top ? ui::TOP : ui::BOTTOM;
     strip->SetPlace(ui::Band(edge, 0, strip->SizeDelta().y).Pivot(edge));
+}
+
+const HouseAds::Promotion& HouseAds::Choose(const std::vector<Promotion>& choices) {
+    for (size_t tries = 1; tries < choices.size() && IsOnScreen(choices.at(_shownCount % choices.size()).topic);
+         ++tries)
+        ++_shownCount;
+    return choices.at(_shownCount++ % choices.size());
 }
 
 void HouseAds::ReportImpression(const AdUnit& unit) {

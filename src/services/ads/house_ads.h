@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <set>
+#include <string>
 
 #include "engine/scene/object.h"
 #include "platform/ad_network.h"
@@ -47,11 +49,19 @@ private:
 /// device has a network.
 class HouseAds : public platform::AdNetwork {
 public:
-    struct Templates {
-        engine::Template banner;
-        /// Shown in turn.
-        std::vector<engine::Template> interstitials, rewarded;
+    /// An ad for one of the game's modes, by the mode's name.
+    struct Promotion {
+        std::string topic;
+        engine::Template ad;
     };
+    struct Templates {
+        /// Shown in turn, each passing over what is on the screen.
+        std::vector<Promotion> banners, interstitials, rewarded;
+    };
+
+    /// Whether the mode of this name is on the screen, so that an ad for it would offer what lies under it. The app
+    /// fills it in; unset, no mode is.
+    static inline std::function<bool(std::string_view topic)> isOnScreen;
 
     explicit HouseAds(Templates templates) : _templates(std::move(templates)) {}
 
@@ -71,11 +81,14 @@ private:
     void ShowFullScreen(const platform::AdUnit& unit);
     void RefreshBanner(const platform::AdUnit& unit);
     void ReportImpression(const platform::AdUnit& unit);
+    /// The next in turn of these that is not for what is on the screen.
+    const Promotion& Choose(const std::vector<Promotion>& choices);
 
     Templates _templates;
     std::set<platform::AdFormat> _loaded;
     engine::Ref<HouseAd> _showing;
     engine::Ref<engine::Object> _banner;
+    std::string _bannerTopic;
     BannerEdge _bannerEdge = BannerEdge::Bottom;
     bool _bannerWanted = false;
     size_t _shownCount = 0;

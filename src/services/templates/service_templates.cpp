@@ -20,32 +20,34 @@ constexpr int BANNER_ORDER = -20, FULL_SCREEN_ORDER = -10;
 
 /// What a house ad recommends. Its picture is "ads/<name>".
 struct Promotion {
+    /// The mode's name, as `HouseAds::isOnScreen` knows it.
     const char* name;
     const char* title;
     const char* pitch;
+    const char* bannerPitch;
 };
 
 constexpr Promotion PROMOTIONS[] = {
-    {"journey", "TXT_ADS_JOURNEY_TITLE", "TXT_ADS_JOURNEY_PITCH"},
-    {"pairs", "TXT_ADS_PAIRS_TITLE", "TXT_ADS_PAIRS_PITCH"},
-    {"daily", "TXT_ADS_DAILY_TITLE", "TXT_ADS_DAILY_PITCH"},
+    {"journey", "TXT_ADS_JOURNEY_TITLE", "TXT_ADS_JOURNEY_PITCH", "TXT_ADS_JOURNEY_BANNER_PITCH"},
+    {"pairs", "TXT_ADS_PAIRS_TITLE", "TXT_ADS_PAIRS_PITCH", "TXT_ADS_PAIRS_BANNER_PITCH"},
+    {"daily", "TXT_ADS_DAILY_TITLE", "TXT_ADS_DAILY_PITCH", "TXT_ADS_BANNER_PITCH"},
 };
 
 void AddAdTag(Parent parent, ui::Place place) {
     look::AddPill(parent, "Ad Tag", {.fill = look::GOLD, .ink = look::COCOA}, place)->SetTerm("TXT_ADS_TAG");
 }
 
-void BuildBanner(Ref<engine::Object> root) {
+void BuildBanner(Ref<engine::Object> root, const Promotion& promotion) {
     root->AddComponent<ui::Canvas>(render::Sorting("System", BANNER_ORDER));
     const auto strip =
         ui::AddImage(root, "Banner Ad", "kit/white", ui::Band(ui::BOTTOM, 0, BANNER_HEIGHT), look::BOARD);
     strip->AddComponent<ui::Blocker>();
 
     const auto content = ui::AddRect(strip, "Content", ui::At(ui::CENTER, {0, 0}, {1000, BANNER_HEIGHT}));
-    ui::AddImage(content, "Picture", "ads/daily", ui::At(ui::LEFT, {75, 0}, {150, 150}));
-    ui::AddTermLabel(content, "Title", "TXT_ADS_DAILY_TITLE", look::text::HEADING.Sized(44).Aligned(ui::LEFT),
+    ui::AddImage(content, "Picture", std::string("ads/") + promotion.name, ui::At(ui::LEFT, {75, 0}, {150, 150}));
+    ui::AddTermLabel(content, "Title", promotion.title, look::text::HEADING.Sized(44).Aligned(ui::LEFT),
                      ui::Stretch({170, 22, 160, 72}));
-    ui::AddTermLabel(content, "Pitch", "TXT_ADS_BANNER_PITCH", look::text::NOTE.Aligned(ui::LEFT),
+    ui::AddTermLabel(content, "Pitch", promotion.bannerPitch, look::text::NOTE.Aligned(ui::LEFT),
                      ui::Stretch({170, 80, 160, 22}));
     AddAdTag(content, ui::At(ui::RIGHT, {-65, 0}, {130, 60}));
 }
@@ -69,6 +71,7 @@ Ref<ui::Rect> AddShowpiece(Parent parent, const Promotion& promotion) {
 void BuildFullScreenAd(Ref<engine::Object> root, const Promotion& promotion, bool rewarded) {
     root->AddComponent<ui::Canvas>(render::Sorting("System", FULL_SCREEN_ORDER));
     root->AddComponent<ui::Blocker>();
+    ui::Popup::Mark(root);
     look::AddScenery(root, look::Scenery::Night);
     const auto safe = ui::AddRect(root, "Safe Area");
     safe->AddComponent<ui::SafeArea>();
@@ -154,11 +157,16 @@ void BuildTrackingPrompt(Ref<engine::Object> root) {
 }  // namespace
 
 HouseAds::Templates HouseAdTemplates() {
-    HouseAds::Templates templates{.banner = {"House Banner", BuildBanner}};
+    HouseAds::Templates templates;
     for (const Promotion& promotion : PROMOTIONS) {
-        templates.interstitials.push_back({"House Ad", [&](auto root) { BuildFullScreenAd(root, promotion, false); }});
-        templates.rewarded.push_back(
-            {"Rewarded House Ad", [&](auto root) { BuildFullScreenAd(root, promotion, true); }});
+        const auto add = [&](std::vector<HouseAds::Promotion>& list, const char* name, auto build) {
+            list.push_back({promotion.name, {name, [&promotion, build](auto root) { build(root, promotion); }}});
+        };
+        add(templates.banners, "House Banner", BuildBanner);
+        add(templates.interstitials, "House Ad",
+            [](auto root, const Promotion& p) { BuildFullScreenAd(root, p, false); });
+        add(templates.rewarded, "Rewarded House Ad",
+            [](auto root, const Promotion& p) { BuildFullScreenAd(root, p, true); });
     }
     return templates;
 }

@@ -64,8 +64,8 @@ void DialogUnlockJourney::OnPlay() {
     _refs.playButton->SetInteractable(false);
     SoundManager::Play("Play");
     UserProfileData::Ins().unlockJourneyShowed = false;
-    EventDispatch::Dispatch("SetupJourney");
-    EventDispatch::Dispatch("OnClickTapMap");
+    EventDispatch::Dispatch(bus::SetupJourney);
+    EventDispatch::Dispatch(bus::OnClickTapMap);
     OnClickPlay();
 }
 
@@ -157,7 +157,7 @@ void DialogCollectBadge::Collect() {
         if (UserProfileData::Ins().journeyLevelToPlay == 1) {
             // The journey is over, so no badge flies to the map, whose landing would unlock the bar.
             TabSystem::Ins()->SetEnableTouch(true);
-            EventDispatch::Dispatch("DestroyRibbon");
+            EventDispatch::Dispatch(bus::DestroyRibbon);
         } else {
             EventDispatch::Dispatch(EventDispatch::SetActiveBadge);
         }

@@ -39,7 +39,7 @@ void PortalScreen::OnShow() {
 }
 
 void PortalScreen::OnEnterGame(GameMode mode) {
-    EventDispatch::Dispatch("KillSeq");
+    EventDispatch::Dispatch(bus::KillSeq);
     engine::log::Info(" OnEnterGame {}", numberpair::NameOf(mode));
     ZqGameAnimation::CURRENT_GAMEMODE = mode;
     GameManager& manager = numberpair::Manager();

@@ -113,7 +113,7 @@ engine::Routine SplashScreen::GoToGame() {
 void SplashScreen::CheckTutorial() {
     if (UserProfileData::Ins().firstTutorial) return scenes::Load(shell::BLOCK_SCENE);
 
-    EventDispatch::Dispatch(true, "ShowTransitionScene");
+    EventDispatch::Dispatch(true, bus::ShowTransitionScene);
     SceneLoader::Instance()->Load(AppScene::Main);
 }
 

@@ -47,7 +47,7 @@ void AudioManager::Init() {
 
 void AudioManager::OnEnable() {
     const auto setSwitch = [this](bool enabled) { _isSoundEnable = enabled; };
-    EventDispatch::AddEvent(this, setSwitch, "UpdateSound");
+    EventDispatch::AddEvent(this, setSwitch, bus::UpdateSound);
 }
 
 void AudioManager::OnDisable() {

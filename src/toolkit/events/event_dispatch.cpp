@@ -1,17 +1,14 @@
 #include "toolkit/events/event_dispatch.h"
 
 #include <algorithm>
-#include <array>
 
 #include "toolkit/collections/list_ext.h"
 
 namespace {
 
-std::string NameOf(Event event) {
-    static constexpr std::array NAMES{"NONE", "CoinChange", "EndGame", "SetInputBlocker", "Lose", "HideHintConnector"};
-
-    const int index = static_cast<int>(event);
-    return toolkit::IsIndexOf(NAMES, index) ? NAMES[index] : std::to_string(index);
+std::string TextOf(Event event) {
+    const char* name = toolkit::NameOf(event);
+    return name ? name : std::to_string(static_cast<int>(event));
 }
 
 auto OwnedBy(const engine::Owner& owner) {
@@ -24,8 +21,8 @@ toolkit::Scopes::Scopes(std::initializer_list<std::string_view> scopes) : names(
     if (names.empty()) names.emplace_back();
 }
 
-toolkit::Scopes::Scopes(std::initializer_list<Event> scopes) : names(ListExt::Map(scopes, NameOf)) {
-    if (names.empty()) names.push_back(NameOf(Event::NONE));
+toolkit::Scopes::Scopes(std::initializer_list<Event> scopes) : names(ListExt::Map(scopes, TextOf)) {
+    if (names.empty()) names.push_back(TextOf(Event::NONE));
 }
 
 void EventDispatch::AddEvent(engine::Owner owner, toolkit::PayloadCallback callback, const toolkit::Scopes& scopes) {

@@ -1,3 +1,4 @@
+#include "blockpuzzle/play/hud/ads_break_component.h"
 #include "presentation_fixture.h"
 
 namespace {
@@ -46,5 +47,34 @@ TEST_F(AdBreak, IsNotAnnouncedWithoutAnAd) {
     PlayAlmostAMinute("block");
     Drive("wait 3\nabsent Ad will appear");
 }
+
+}  // namespace
+
+namespace {
+
+class AdBreakBanner : public PresentationTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(AdBreakBanner, ShowsItsWholeTextOnTheScreenAtEveryShape) {
+    options.language = GetParam();
+    Open("block-ad-break", 1.5);
+    const auto banner = ui::RectOf(engine::FindObject("Ad Break Banner"));
+    const auto text = banner->FindChild("Text")->RequireComponent<ui::Label>();
+    for (const Vec2i size : {Vec2i{1080, 1920}, Vec2i{1080, 2640}, Vec2i{1536, 2048}, Vec2i{720, 1280}}) {
+        screen::SetPixelSize(size);
+        for (const double seconds : {0.0, 5.0}) {  // counting down, then the break
+            Wait(seconds);
+            SCOPED_TRACE(fmt::format("{}x{}: {}", size.x, size.y, text->Text()));
+            const engine::Box bounds = banner->ScreenBounds();
+            EXPECT_GT(bounds.min.x, 0);
+            EXPECT_LT(bounds.max.x, screen::Size().x / 2 - 100) << "clear of the score";
+            EXPECT_FALSE(text->Overflows());
+            EXPECT_GE(text->FittedFontSize(), 32);
+        }
+        engine::FindComponent<AdsBreakComponent>()->PreviewBanner();
+        Wait(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AdBreakBanner, testing::Values("English", "Japanese", "Vietnamese"));
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include "app/drive/eyes.h"
 #include "app/drive/players.h"
@@ -47,12 +49,19 @@ protected:
         Hands().Move(grip + Vec2(0, 150));
     }
 
-    /// The payloads that the bus carries under this scope from now on.
+    /// The payloads that the bus carries under this scope from now on. The test holds them, so that they outlive a
+    /// bus that has gone; a bus that is gone fails the test, since nothing would be recorded.
     template <class Payload>
-    const std::vector<Payload>& Record(const char* scope) {
+    const std::vector<Payload>& Record(toolkit::Scope<Payload> scope) {
         const auto payloads = std::make_shared<std::vector<Payload>>();
+        _records.push_back(payloads);
+        if (!EventDispatch::Ins())
+            ADD_FAILURE() << "the event bus is gone, so nothing under " << scope.name << " is heard";
         EventDispatch::AddEvent(
-            engine::TheRun(), [payloads](Payload payload) { payloads->push_back(payload); }, scope);
+            engine::TheRun(), [payloads](const Payload& payload) { payloads->push_back(payload); }, scope);
         return *payloads;
     }
+
+private:
+    std::vector<std::shared_ptr<const void>> _records;
 };

@@ -48,14 +48,14 @@ TEST_F(BlockEffects, MoreLinesShakeHarderAndTheCameraComesBack) {
 
 TEST_F(BlockEffects, AShakeLastsTwoHundredthsOfASecondAndReachesTheRadiusOfItsStrength) {
     constexpr int SHAKES = 12;
-    const std::pair<const char*, float> strengths[] = {
+    const std::pair<toolkit::Scope<bool>, float> strengths[] = {
         {EventDispatch::TriggerShakeWeak, 0.05f},
         {EventDispatch::TriggerShakeStrong, 0.1f},
         {EventDispatch::TriggerShakeSuper, 0.15f},
     };
     Open("block");
     for (const auto& [scope, radius] : strengths) {
-        SCOPED_TRACE(scope);
+        SCOPED_TRACE(scope.name);
         float widest = 0;
         for (int shake = 0; shake < SHAKES; ++shake) {
             EventDispatch::Dispatch(true, scope);

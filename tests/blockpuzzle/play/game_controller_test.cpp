@@ -41,15 +41,15 @@ TEST_F(BlockPlay, ANewGameDealsAnOpeningThatClearsTwoLines) {
 
 TEST_F(BlockPlay, ThreeClearsInARowScoreMoreEachTimeAndLightTheHeart) {
     Resume(Drawn(".########/.########/.########") | BYSTANDER, {"#", "#", "#"});
-    const auto& beats = Record<float>(EventDispatch::ActiveEffectHeart);
-    const auto& popups = Record<InfoScore>(EventDispatch::ShowEffectWinScore);
-    const auto& banners = Record<InfoEffect>(EventDispatch::ShowEffectCombo);
+    const auto& beats = Record(EventDispatch::ActiveEffectHeart);
+    const auto& popups = Record(EventDispatch::ShowEffectWinScore);
+    const auto& banners = Record(EventDispatch::ShowEffectCombo);
     const std::pair<int, int> countsAndColours[] = {{1, Piece(1)->shapeIndex}, {2, Piece(2)->shapeIndex}};
 
     Drive("place 0 0 0\nplace 1 0 1");
     EXPECT_TRUE(beats.empty());
     Drive("place 2 0 2\nwait 1");
-    EXPECT_EQ(beats, std::vector{0.3f});
+    EXPECT_EQ(beats, (std::vector<std::variant<float, bool>>{0.3f}));
     EXPECT_EQ(Game().pointsScored, 60);
 
     std::vector<std::pair<int, bool>> shown;
@@ -62,7 +62,7 @@ TEST_F(BlockPlay, ThreeClearsInARowScoreMoreEachTimeAndLightTheHeart) {
 
 TEST_F(BlockPlay, TheOuterRingAloneScoresSixty) {
     Resume((RingCells(Ring::Seven) - Cells::Of({1, 1})) | BYSTANDER, {"#", "#"});
-    const auto& effects = Record<EffectWinData>(EventDispatch::ShowEffectWinBlock);
+    const auto& effects = Record(EventDispatch::ShowEffectWinBlock);
 
     Drive("place 0 1 1");
     EXPECT_EQ(Game().pointsScored, 60);
@@ -279,7 +279,7 @@ TEST_F(BlockPlay, AfterARestartPlayBeginsWhenTheLayoutStands) {
 
 TEST_F(BlockPlay, ANewBestIsAnnouncedOnceAGameAndNotInTheFirst) {
     Resume(BYSTANDER, {"#", "#", "#"});
-    const auto& banners = Record<InfoEffect>(EventDispatch::ShowEffectHightScore);
+    const auto& banners = Record(EventDispatch::ShowEffectHightScore);
     Drive("place 0 0 0");
     EXPECT_TRUE(banners.empty());
 

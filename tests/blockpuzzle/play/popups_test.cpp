@@ -103,6 +103,26 @@ TEST_F(BlockPopups, EveryOtherWayOutOfTheReviveOfferEndsTheGameOnce) {
     }
 }
 
+TEST_F(BlockPopups, ATapMeantForTheOfferAsItRunsOutDoesNotPressPlayAgainUnderIt) {
+    Open("block-revive");
+    // The moment that Play Again has popped in where Revive was.
+    const auto playAgainIsUp = [] {
+        const auto button = CountOf<CanvasGameOverContinue>() == 0 && engine::FindObject("Play Again")
+                                ? engine::FindObject("Play Again")->GetComponent<ui::Button>()
+                                : engine::Ref<ui::Button>();
+        return button && button->IsRunning() && button->IsInteractable();
+    };
+    ASSERT_TRUE(Hands().WaitUntil(playAgainIsUp, 15));
+    Hands().Tap(*app::Spot("Play Again"));
+    Wait(1);
+    EXPECT_EQ(Game().NumPlayAgain, 0);
+    EXPECT_TRUE(Shows("Game Over"));
+
+    Hands().Tap(*app::Spot("Play Again"));
+    Wait(1);
+    EXPECT_EQ(Game().NumPlayAgain, 1);
+}
+
 TEST_F(BlockPopups, TheReviveCountdownStandsStillUnderAnAdThatLetsTheGameRun) {
     Open("block-revive", 2.6);
     ASSERT_TRUE(Shows("5"));

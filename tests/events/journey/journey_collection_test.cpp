@@ -57,6 +57,38 @@ TEST_F(JourneyTest, EveryJourneyHasItsLevelsBadgesTextsAndArt) {
     EXPECT_EQ(levelCounts, expected);
 }
 
+TEST(JourneyLimits, HoldAtTheirEdges) {
+    using testing::HasSubstr;
+    using testing::ThrowsMessage;
+
+    const Json sample = Json::Parse(SampleJourney());
+    const Json level = sample.At("levelDatas").AsArray().at(0);
+    const auto reading = [&](const std::string& member, const Json& value) {
+        return [=] { return journey::ParseJourney(Json(sample).Set(member, value).Dump()); };
+    };
+    const auto collection = [&](int journeys) {
+        const Json entry = Json::Object{{"levelDatas", Json::Array{level}}};
+        return [=] {
+            return journey::ParseCollection(Json().Set("journeyLevelData", Json::Array(journeys, entry)).Dump());
+        };
+    };
+
+    EXPECT_EQ(reading("title", std::string(200, 'W'))().title.size(), 200u);
+    EXPECT_EQ(reading("levelDatas", Json::Array(500, level))().LevelCount(), 500);
+    EXPECT_EQ(collection(100)().journeyLevelData.size(), 100u);
+
+    const std::pair<std::function<void()>, std::string> refusals[] = {
+        {reading("title", std::string(201, 'W')), "its title is longer than 200 bytes"},
+        {reading("levelDatas", Json::Array(501, level)), "it has more than 500 levels"},
+        {reading("TitlesForLanguage", Json::Array{"Peaks", std::string(201, 'W')}), "its TitlesForLanguage"},
+        {reading("ListQuote", Json::Array(101, "TXT_QUOTE")), "its ListQuote has more than 100 entries"},
+        {reading("ListQuote", Json::Array{std::string(1001, 'W')}), "its ListQuote is longer than 1000 bytes"},
+        {reading("theme", Json(sample.At("theme")).Set("gemColors", Json::Array(101, "#ffffff"))), "gemColors"},
+        {collection(101), "it has more than 100 journeys"},
+    };
+    for (const auto& [read, refusal] : refusals) EXPECT_THAT(read, ThrowsMessage<engine::Error>(HasSubstr(refusal)));
+}
+
 TEST_F(JourneyTest, TimeLeftGetsFinerTowardsTheEnd) {
     Boot();
     EXPECT_EQ(journey::FormatTimeLeft(engine::TimeSpan::FromHours(29.9)), "1d 5h");
@@ -153,6 +185,9 @@ TEST_F(JourneyDownloadTest, ALevelCollectionReplacesOnlyTheLevelsThatCanBePlayed
     first->durationInHours = 30;
     first->levelDatas.assign(5, OneMoveLevel());
     first->levelDatas[1].MapMatrix = "not a layout";
+    first->levelDatas[2].MapMatrix = "1,1,1,1,1,1,1,1,1";  // a full board, which no piece could ever be put on
+    for (int row = 1; row < 9; ++row) first->levelDatas[2].MapMatrix += "\n1,1,1,1,1,1,1,1,1";
+    first->levelDatas[3].MapMatrix += "\n0,0,0,0,0,0,0,0,0";  // a line past the board
     Offer("LevelCollection", ToJson(LevelRemoteConfig{{server.Url("/content"), 1}, true}), ToJson(Journey{{first}}));
     StartServices();
     const std::vector<LevelData> builtIn = JourneyController::CurrentJourney()->levelDatas;
@@ -160,6 +195,8 @@ TEST_F(JourneyDownloadTest, ALevelCollectionReplacesOnlyTheLevelsThatCanBePlayed
     const auto level = [](int number) { return JourneyController::GetJourneyNodeByLevel(number)->LevelData; };
     EXPECT_EQ(level(1).MapMatrix, OneMoveLevel().MapMatrix);
     EXPECT_EQ(level(2).MapMatrix, builtIn[1].MapMatrix);
+    EXPECT_EQ(level(3).MapMatrix, builtIn[2].MapMatrix);
+    EXPECT_EQ(level(4).MapMatrix, builtIn[3].MapMatrix);
     EXPECT_EQ(level(5).Target, OneMoveLevel().Target);
     EXPECT_TRUE(level(5).hasBadge);
     EXPECT_EQ(level(6).MapMatrix, builtIn[5].MapMatrix);

@@ -22,6 +22,10 @@ protected:
         level.FirstBlockSpawn = {SINGLE_CELL, SINGLE_CELL, SINGLE_CELL};
         level.MapMatrix = "2,1,1,1,1,1,1,1,0\n0,0,0,0,0,0,0,0,0\n1,0,0,0,0,0,0,0,0";
         level.ColorMatrix = "0,1,1,1,1,1,1,1,0\n0,0,0,0,0,0,0,0,0\n1,0,0,0,0,0,0,0,0";
+        for (int row = 3; row < 9; ++row) {
+            level.MapMatrix += "\n0,0,0,0,0,0,0,0,0";
+            level.ColorMatrix += "\n0,0,0,0,0,0,0,0,0";
+        }
         return level;
     }
 

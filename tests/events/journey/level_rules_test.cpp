@@ -9,6 +9,20 @@
 namespace journey {
 namespace {
 
+/// A layout with these values at the start of its first lines, and 0 everywhere else.
+std::string Layout(const std::vector<std::string>& starts, const std::string& elsewhere = "0") {
+    std::string layout;
+    for (int row = 0; row < blockpuzzle::BOARD_SIZE; ++row) {
+        std::string line = row < std::ssize(starts) ? starts[row] : "";
+        for (int column = static_cast<int>(std::ranges::count(line, ',')) + !line.empty();
+             column < blockpuzzle::BOARD_SIZE; ++column) {
+            line += (line.empty() ? "" : ",") + elsewhere;
+        }
+        layout += (row > 0 ? "\n" : "") + line;
+    }
+    return layout;
+}
+
 /// Three gems of kind 1, two vases and two rocks of kind 0: seven items.
 LevelData SevenItemLevel() {
     LevelData level;
@@ -16,8 +30,8 @@ LevelData SevenItemLevel() {
     level.Target.VaseTarget = 2;
     level.Target.RockTargetList = {{0, 2}};
     level.FirstBlockSpawn = {1, 2, 3};
-    level.MapMatrix = "3,3,2\n4,4,1";
-    level.ColorMatrix = "0,0,1\n20,10,6";
+    level.MapMatrix = Layout({"3,3,2", "4,4,1"});
+    level.ColorMatrix = Layout({"0,0,1", "20,10,6"});
     return level;
 }
 
@@ -101,22 +115,47 @@ TEST(JourneyRules, ACopiedTargetLeavesOnlyTheRockNoteBehind) {
 
 TEST(JourneyRules, FindsWhatMakesALevelUnplayable) {
     const GemCollector gems = JourneyAsset::Of({.place = "harbour"}).gemSet;
+    std::string line = "0";
+    for (int column = 1; column < 1000; ++column) line += ",0";
+    std::string huge = line;
+    for (int row = 1; row < 1000; ++row) huge += "\n" + line;
     const std::vector<std::pair<std::string, std::function<void(LevelData&)>>> faults = {
-        {"no whole number", [](LevelData& level) { level.MapMatrix = "3,x,2"; }},
-        {"no whole number", [](LevelData& level) { level.MapMatrix = ""; }},
-        {"no whole number", [](LevelData& level) { level.ColorMatrix = "99999999999"; }},
-        {"too short", [](LevelData& level) { level.MapMatrix += "\n1"; }},
-        {"smaller", [](LevelData& level) { level.ColorMatrix = "0,0,1"; }},
+        {"no whole number", [](LevelData& level) { level.MapMatrix = Layout({"3,x,2"}); }},
+        {"no whole number", [](LevelData& level) { level.ColorMatrix = Layout({"99999999999"}); }},
+        {"MapMatrix is not nine lines of nine", [](LevelData& level) { level.MapMatrix = ""; }},
+        {"MapMatrix is not nine lines of nine", [](LevelData& level) { level.MapMatrix += "\n1,0,0,0,0,0,0,0,0"; }},
+        {"MapMatrix is not nine lines of nine", [](LevelData& level) { level.MapMatrix += "\n"; }},
+        {"MapMatrix is not nine lines of nine",
+         [](LevelData& level) { level.MapMatrix.resize(level.MapMatrix.size() - 2); }},
+        {"MapMatrix is not nine lines of nine", [&](LevelData& level) { level.MapMatrix = huge; }},
+        {"ColorMatrix is not nine lines of nine", [](LevelData& level) { level.ColorMatrix = "0,0,1\n20,10,6"; }},
+        {"ColorMatrix is not nine lines of nine",
+         [](LevelData& level) {
+             level.ColorMatrix = Layout({"0,0,1,0,0,0,0,0,0,0", "20,10,6"});
+         }},
         {"opening pieces", [](LevelData& level) { level.FirstBlockSpawn.pop_back(); }},
-        {"no known kind", [](LevelData& level) { level.MapMatrix = "3,3,2\n4,4,7"; }},
-        {"no known kind", [](LevelData& level) { level.ColorMatrix = "0,0,-1\n20,10,6"; }},
-        {"no known kind", [](LevelData& level) { level.ColorMatrix = "0,0,1\n29,10,6"; }},
+        {"FirstBlockSpawn has more than 100", [](LevelData& level) { level.FirstBlockSpawn.resize(101, 1); }},
+        {"gemAmount has more than 100", [](LevelData& level) { level.gemAmount.resize(101, 1); }},
+        {"RockTargetList has more than 100", [](LevelData& level) { level.Target.RockTargetList.resize(101); }},
+        {"text of its target is longer", [](LevelData& level) { level.Target.GemString.resize(1001, '['); }},
+        {"no known kind",
+         [](LevelData& level) {
+             level.MapMatrix = Layout({"3,3,2", "4,4,7"});
+         }},
+        {"no known kind",
+         [](LevelData& level) {
+             level.ColorMatrix = Layout({"0,0,-1", "20,10,6"});
+         }},
+        {"no known kind",
+         [](LevelData& level) {
+             level.ColorMatrix = Layout({"0,0,1", "29,10,6"});
+         }},
         {"no target", [](LevelData& level) { level.Target = {}; }},
         {"unknown kind",
          [](LevelData& level) {
              level.Target.GemTargetList = {{4, 1}};
          }},
-        {"none of",
+        {"none of kind",
          [](LevelData& level) {
              level.Target.GemTargetList = {{1, -2}};
          }},
@@ -125,7 +164,20 @@ TEST(JourneyRules, FindsWhatMakesALevelUnplayable) {
              level.Target.GemTargetList.push_back({1, 1});
          }},
         {"fewer vases or rocks", [](LevelData& level) { level.Target.VaseTarget = 3; }},
-        {"fewer vases or rocks", [](LevelData& level) { level.ColorMatrix = "0,0,1\n20,30,6"; }},
+        {"fewer vases or rocks",
+         [](LevelData& level) {
+             level.ColorMatrix = Layout({"0,0,1", "20,30,6"});
+         }},
+        // A full board, and one whose only empty cell is the centre, which may be dead.
+        {"none of its opening pieces fits",
+         [](LevelData& level) {
+             level.MapMatrix = Layout({"3,3,2", "4,4,1"}, "1");
+         }},
+        {"none of its opening pieces fits",
+         [](LevelData& level) {
+             level.MapMatrix = Layout({"3,3,2", "4,4,1", "1", "1", "1,1,1,1,0"}, "1");
+             level.FirstBlockSpawn = {41, 41, 41};
+         }},
     };
 
     EXPECT_EQ(FindFault(SevenItemLevel(), gems), std::nullopt);
@@ -135,6 +187,18 @@ TEST(JourneyRules, FindsWhatMakesALevelUnplayable) {
         const std::string fault = FindFault(level, gems).value_or("no fault");
         EXPECT_NE(fault.find(complaint), std::string::npos) << "wanted \"" << complaint << "\", got: " << fault;
     }
+}
+
+TEST(JourneyRules, OneOpeningPieceThatFitsIsEnough) {
+    const GemCollector gems = JourneyAsset::Of({.place = "harbour"}).gemSet;
+    LevelData level = SevenItemLevel();
+    level.MapMatrix = Layout({"3,3,2", "4,4,1", "1", "1", "1,1,1,1,0", "1", "1", "1", "1,1,1,1,1,1,1,1,0"}, "1");
+    level.FirstBlockSpawn = {1, 2, 0};  // 0 is the first shape, which does not fit; 41, the single cell, would
+    EXPECT_NE(FindFault(level, gems), std::nullopt);
+    level.FirstBlockSpawn = {1, 41, 2, 1};
+    EXPECT_EQ(FindFault(level, gems), std::nullopt);
+    level.FirstBlockSpawn = {1, 2, 3, 41};  // only three are dealt
+    EXPECT_NE(FindFault(level, gems), std::nullopt);
 }
 
 }  // namespace

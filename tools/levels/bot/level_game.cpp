@@ -30,14 +30,6 @@ Rules Rules::Parse(std::string_view remoteDefaults, std::string_view priorityBlo
         .gemChance = {values.At(keys::GEM_SPAWN_RATIO_MISS).AsInt(), values.At(keys::GEM_SPAWN_RATIO_FULL).AsInt()}};
 }
 
-Cells OccupiedCells(const BoardContent& board) {
-    Cells cells;
-    for (const Vec2i at : board.Places()) {
-        if (board[at]) cells |= Cells::Of(at);
-    }
-    return cells;
-}
-
 LevelGame::LevelGame(const LevelData& level, const Rules& rules, uint64_t seed)
     : _rules(rules), _random(seed), _target(level.Target), _progress(_target.GemTargetList, _target.RockTargetList) {
     std::vector<ShapeId> opening;

@@ -20,7 +20,7 @@ struct Rules {
     static Rules Parse(std::string_view remoteDefaults, std::string_view priorityBlock);
 };
 
-blockpuzzle::Cells OccupiedCells(const blockpuzzle::BoardContent& board);
+using journey::OccupiedCells;
 
 /// One attempt at a journey level, with no scene and no revive. It draws from its generator exactly as the block
 /// scene does, so the two are dealt the same game from the same seed.

@@ -62,6 +62,10 @@ std::vector<std::string> Workshop::Check(const Plan& plan) const {
     const std::vector<LevelData> committed = Committed(plan), made = MakeLevels(plan, _figures, gemSet);
 
     std::vector<std::string> flaws = FindFlaws(committed, gemSet, !IsCollection(document));
+    const std::optional<std::string> sizeFault =
+        IsCollection(document) ? journey::FindSizeFault(engine::FromJson<Journey>(document))
+                               : journey::FindSizeFault(engine::FromJson<JourneyLevelData>(document));
+    if (sizeFault) flaws.push_back(fmt::format("{}: {}", plan.file, *sizeFault));
     if (engine::ToJson(committed) != engine::ToJson(made)) {
         flaws.push_back(fmt::format("{} is not what its plan makes: run \"lumbo-levels make\"", plan.file));
     }

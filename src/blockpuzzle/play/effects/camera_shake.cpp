@@ -5,9 +5,9 @@
 #include "toolkit/events/event_dispatch.h"
 
 void CameraShake::Start() {
-    constexpr std::pair<const char*, float> STRENGTHS[] = {{EventDispatch::TriggerShakeWeak, 1},
-                                                           {EventDispatch::TriggerShakeStrong, 2},
-                                                           {EventDispatch::TriggerShakeSuper, 3}};
+    constexpr std::pair<toolkit::Scope<bool>, float> STRENGTHS[] = {{EventDispatch::TriggerShakeWeak, 1},
+                                                                    {EventDispatch::TriggerShakeStrong, 2},
+                                                                    {EventDispatch::TriggerShakeSuper, 3}};
 
     originalPos = LocalPosition();
     for (const auto& [scope, strength] : STRENGTHS) {

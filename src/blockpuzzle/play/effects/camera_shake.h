@@ -16,6 +16,8 @@ public:
 
     /// As strong as the last one.
     void TriggerShake() { currentShakeTime = _settings.shakeDuration; }
+    /// Where it comes back to, as the camera is fitted to a new screen.
+    void SetRestPosition(Vec2 position) { originalPos = position; }
 
     void Start() override;
     void Update() override;

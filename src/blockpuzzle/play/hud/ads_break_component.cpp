@@ -24,7 +24,7 @@ void AdsBreakComponent::Start() {
     ResetUIAdBreak();
     adBreakInterval = static_cast<float>(GameConfig::GetTimeAdsBreak());
 
-    const auto listen = [this](const char* scope, void (AdsBreakComponent::*handler)()) {
+    const auto listen = [this](toolkit::Scope<bool> scope, void (AdsBreakComponent::*handler)()) {
         const auto outsideJourneys = [this, handler] {
             if (!GameController::IsJourneyMode()) (this->*handler)();
         };
@@ -66,7 +66,10 @@ void AdsBreakComponent::StartOver() {
 
 void AdsBreakComponent::ShowAdsBreakBanner() {
     if (!IsAdAvailable()) return StartOver();
+    SlideInBanner();
+}
 
+void AdsBreakComponent::SlideInBanner() {
     ShowCount(COUNTDOWN_SECONDS);
     _refs.objectBanner->SetActive(true);
     _refs.objectBanner->SetLocalPosition(_refs.objectLeft->LocalPosition());
@@ -89,6 +92,10 @@ void AdsBreakComponent::StartCountdown() {
 void AdsBreakComponent::ShowCount(int seconds) {
     _refs.textAds->SetText(seconds > 0 ? terms::Format("TXT_BLOCK_AD_COUNTDOWN", seconds)
                                        : terms::Translate("TXT_BLOCK_TAKE_A_BREAK"));
+    // The banner takes the text's width, with the margins that it gives the label.
+    const auto label = _refs.textAds->GetRect();
+    const float margins = _refs.objectBanner->Size().x - label->Size().x;
+    _refs.objectBanner->SetSize({_refs.textAds->PreferredSize().x + margins, _refs.objectBanner->Size().y});
 }
 
 void AdsBreakComponent::ShowAdsBreakLoading() {

@@ -14,7 +14,7 @@ class TopComponent;
 class AdsBreakComponent : public engine::Component {
 public:
     struct Refs {
-        /// The banner, and its places before and after it slides in.
+        /// The banner, and its places before and after it slides in. It grows to the right of its place.
         engine::Ref<ui::Rect> objectBanner, objectLeft, objectRight;
         engine::Ref<ui::Label> textAds;
         engine::Ref<engine::Node> objectLoading, contentLoading;
@@ -28,11 +28,15 @@ public:
     void Start() override;
     void Update() override;
 
+    /// Slides the banner in and counts down, whether or not an ad could follow: a look at it for the developer.
+    void PreviewBanner() { SlideInBanner(); }
+
 private:
     void ResetUIAdBreak();
     void StartLogicAdsBreak();
     void StartOver();
     void ShowAdsBreakBanner();
+    void SlideInBanner();
     void StartCountdown();
     void ShowCount(int seconds);
     void ShowAdsBreakLoading();

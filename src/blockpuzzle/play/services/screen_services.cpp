@@ -1,5 +1,6 @@
 #include "blockpuzzle/play/services/screen_services.h"
 
+#include "blockpuzzle/play/effects/camera_shake.h"
 #include "blockpuzzle/play/theme/theme_mode_controller.h"
 #include "blockpuzzle/play/version_config.h"
 #include "data/game_config.h"
@@ -10,6 +11,7 @@
 
 void CameraScreenResolution::Start() {
     defaultHeight = render::Camera::Main()->Size();
+    defaultY = render::Camera::Main()->Position().y;
     Fit();
     screen::Resized().Connect(this, &CameraScreenResolution::Fit);
 }
@@ -18,7 +20,12 @@ void CameraScreenResolution::Fit() {
     constexpr float ASPECT_RATIO = 9.0f / 16;
     constexpr double SETTLE_SECONDS = 2;
 
-    render::Camera::Main()->SetSize(defaultHeight * std::max(ASPECT_RATIO / screen::Aspect(), 1.0f));
+    const auto camera = render::Camera::Main();
+    const float size = defaultHeight * std::max(ASPECT_RATIO / screen::Aspect(), 1.0f);
+    camera->SetSize(size);
+    // The extra height of a taller screen goes below the tray, so that the board stays under the bar at the top.
+    camera->SetPosition({camera->Position().x, defaultY + defaultHeight - size});
+    if (const auto shake = GetComponent<CameraShake>()) shake->SetRestPosition(LocalPosition());
     _settledAt = engine::time::Now() + SETTLE_SECONDS;
 }
 
@@ -50,7 +57,7 @@ void LayoutUIWithBanner::OnEnable() {
 
 void SceneTransitionComponent::Start() {
     _imageBlack->SetActive(false);
-    EventDispatch::AddEvent(this, &SceneTransitionComponent::ShowTransitionScene, "ShowTransitionScene");
+    EventDispatch::AddEvent(this, &SceneTransitionComponent::ShowTransitionScene, bus::ShowTransitionScene);
 }
 
 void SceneTransitionComponent::ShowTransitionScene() {

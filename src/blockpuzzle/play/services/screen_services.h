@@ -7,8 +7,8 @@
 
 // What fits the scenes to the screen, and covers it between them.
 
-/// Makes the main camera show the width of a 9:16 screen on taller ones, and tells the scene to lay itself out again
-/// while the screen settles.
+/// Makes the main camera show the width of a 9:16 screen on taller ones, with the top where a 9:16 screen has it, and
+/// tells the scene to lay itself out again while the screen settles.
 class CameraScreenResolution : public engine::Component {
 public:
     void Start() override;
@@ -17,7 +17,7 @@ public:
 private:
     void Fit();
 
-    float defaultHeight = 0;
+    float defaultHeight = 0, defaultY = 0;
     double _settledAt = 0;
 };
 

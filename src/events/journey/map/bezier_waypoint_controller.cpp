@@ -41,7 +41,7 @@ void BezierWaypointController::MoveBadgeWithWaypoint() {
     }
     if (_currentWaypoint == _waypointGameOjects.size()) {
         SetEnabled(false);
-        EventDispatch::Dispatch("MoveBadge");
+        EventDispatch::Dispatch(bus::MoveBadge);
     }
 }
 

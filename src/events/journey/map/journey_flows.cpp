@@ -183,7 +183,7 @@ engine::Routine JourneyController::CompleteJourney() {
     if (UserProfileData::Ins().currentJourneyEvent != completed || HasNextJourney()) co_return;
 
     _switchCompleted = true;
-    EventDispatch::Dispatch("OnClickTapAward");
+    EventDispatch::Dispatch(bus::OnClickTapAward);
     EnableTouch();
 }
 

@@ -64,8 +64,8 @@ void JourneyTopHolderController::Awake() {
 }
 
 void JourneyTopHolderController::OnEnable() {
-    EventDispatch::AddEvent(this, &JourneyTopHolderController::SetJourney, "SetupJourney");
-    EventDispatch::AddEvent(this, &JourneyTopHolderController::OnClickTapAward, "OnClickTapAward");
+    EventDispatch::AddEvent(this, &JourneyTopHolderController::SetJourney, bus::SetupJourney);
+    EventDispatch::AddEvent(this, &JourneyTopHolderController::OnClickTapAward, bus::OnClickTapAward);
 }
 
 void JourneyTopHolderController::OnDisable() {
@@ -98,7 +98,7 @@ void JourneyTopHolderController::OnClickTapAward() {
 }
 
 void JourneyTopHolderController::OnClickTapMap() {
-    EventDispatch::Dispatch("OnClickTapMap");
+    EventDispatch::Dispatch(bus::OnClickTapMap);
     SwitchTo(TabJourney::Journey);
 }
 

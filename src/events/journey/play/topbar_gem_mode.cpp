@@ -32,11 +32,11 @@ void TopbarGemMode::OnEnable() {
     if (_refs.gemSlotHolder) {
         EventDispatch::AddEvent(this, &TopbarGemMode::InitTopBar, EventDispatch::SetupTopbarJourney);
     } else {
-        EventDispatch::AddEvent(this, &TopbarGemMode::TopBar, "SetEmptyGem");
-        EventDispatch::AddEvent(this, &TopbarGemMode::ShowGemModeCounts, "StartGemMode");
+        EventDispatch::AddEvent(this, &TopbarGemMode::TopBar, bus::SetEmptyGem);
+        EventDispatch::AddEvent(this, &TopbarGemMode::ShowGemModeCounts, bus::StartGemMode);
     }
     EventDispatch::AddEvent(
-        this, [this] { SetActivateGem(false); }, "SetFalseGem");
+        this, [this] { SetActivateGem(false); }, bus::SetFalseGem);
 }
 
 void TopbarGemMode::OnDisable() {

@@ -61,13 +61,13 @@ void WorldListView::OnEnable() {
             if (!InTutorial()) RecordRestHeight();
             _flagContentPositionY = false;
         },
-        "SetFalseFlagContent");
+        bus::SetFalseFlagContent);
     EventDispatch::AddEvent(
         GetObject(),
         [this] {
             if (InTutorial()) _enableScroll = false;
         },
-        "DisableTutorialScroll");
+        bus::DisableTutorialScroll);
 }
 
 void WorldListView::OnDisable() {

@@ -70,8 +70,8 @@ ZqGameBoardUI::ZqGameBoardUI(Refs refs)
 // The view listens on its tiles' behalf, since those far from the window are switched off.
 void ZqGameBoardUI::OnEnable() {
     EventDispatch::AddEvent(
-        this, [this](bool blocked) { _areTilesBlocked = blocked; }, Event::SetInputBlocker);
-    EventDispatch::AddEvent(this, &ZqGameBoardUI::HideHintConnectors, Event::HideHintConnector);
+        this, [this](bool blocked) { _areTilesBlocked = blocked; }, bus::SetInputBlocker);
+    EventDispatch::AddEvent(this, &ZqGameBoardUI::HideHintConnectors, bus::HideHintConnector);
 }
 
 void ZqGameBoardUI::OnDisable() {

@@ -109,7 +109,7 @@ public:
     /// The two cells of the hint that is shown, or none.
     const numberpair::Cells& hintHighlightTiles() const { return _hintHighlightTiles; }
 
-    /// From the booster the bar grows and stays until `Event::HideHintConnector`; otherwise it flashes once.
+    /// From the booster the bar grows and stays until `bus::HideHintConnector`; otherwise it flashes once.
     void DrawHintConnector(const ZqBoardItemData& it1, const ZqBoardItemData& it2, bool fromBooster);
     void DestroyExistedHintConnectors();
     /// False for cells that touch.

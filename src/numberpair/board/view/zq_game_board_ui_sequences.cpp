@@ -134,7 +134,7 @@ void ZqGameBoardUI::EatGem(const TileRef& tile) {
 engine::Routine ZqGameBoardUI::CollectGem(int type, std::function<bool()> anim) {
     UserProfileData::Ins().CollectGem(type);
     co_await engine::Until([&] { return anim(); });
-    EventDispatch::Dispatch("StartGemMode");
+    EventDispatch::Dispatch(bus::StartGemMode);
 }
 
 /// A gem that has no counter in the top bar has nowhere to fly.

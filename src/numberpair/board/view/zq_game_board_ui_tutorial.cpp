@@ -21,7 +21,7 @@ void ZqGameBoardUI::SetTutorialBoard(const numberpair::Grid& currentBoard, const
 
     if (const tween::Handle drop = DropBoard(currentBoard); drop.IsActive()) {
         drop.OnComplete(this, [bringIn] {
-            EventDispatch::Dispatch("DisableTutorialScroll");
+            EventDispatch::Dispatch(bus::DisableTutorialScroll);
             bringIn();
         });
     } else {

@@ -12,9 +12,8 @@ void numberpair::BoardArea::Layout() {
     const float cell = CELL * GameWorld::ScaleOnScreen() / Parent()->WorldScale().y;
     const float room = ui::RectOf(Parent())->Size().y - HEADER - FOOTER;
     const float lines = std::clamp(std::floor(room / cell), FEWEST_LINES, MOST_LINES);
-    const float spare = std::max(room - lines * cell, 0.0f);
 
-    ui::RectOf(this)->SetPlace(
-        ui::At(ui::TOP, {0, -HEADER - spare / 2}, Vec2(LINE_WIDTH, lines) * cell).Pivot(ui::TOP));
+    // What is left over goes below the boosters, so that the score stays with the board on a tall screen.
+    ui::RectOf(this)->SetPlace(ui::At(ui::TOP, {0, -HEADER}, Vec2(LINE_WIDTH, lines) * cell).Pivot(ui::TOP));
     _lowestPoint->SetPosition(Position() - Vec2(0, lines * AREA_PER_LINE - ROUNDING_SLACK));
 }

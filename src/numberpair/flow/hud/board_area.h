@@ -5,7 +5,7 @@
 namespace numberpair {
 
 /// Sizes its rectangle to as many whole lines of the board as fit between the top bar and the boosters, which hang
-/// on its edges.
+/// on its edges. It stays under the top bar, whatever room is left below.
 class BoardArea : public engine::Component {
 public:
     /// The room that those two need, in pixels.

@@ -61,10 +61,10 @@ void InGameHUD::Awake() {
 void InGameHUD::OnEnable() {
     IsInGame = true;
     SetIsInGame();
-    EventDispatch::AddEvent(this, &InGameHUD::SetInputBlock, Event::SetInputBlocker);
+    EventDispatch::AddEvent(this, &InGameHUD::SetInputBlock, bus::SetInputBlocker);
     EventDispatch::AddEvent(
-        this, [] { numberpair::BlockTouches(true); }, Event::Lose);
-    EventDispatch::AddEvent(this, &InGameHUD::PlayGemWinEffect, "playGemPartical");
+        this, [] { numberpair::BlockTouches(true); }, bus::Lose);
+    EventDispatch::AddEvent(this, &InGameHUD::PlayGemWinEffect, bus::playGemPartical);
 
     tween::DelayedCall(this, BANNER_DELAY, [this] {
         AdsManager::RequestAdsInGame();

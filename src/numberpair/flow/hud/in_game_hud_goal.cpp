@@ -26,7 +26,7 @@ void InGameHUD::BuildGemTargets() {
     const bool isWide = numberpair::GemGoals().size() == numberpair::MAX_GEM_KINDS;
     bar.topBarGemSlot->SetSize({isWide ? WIDE_BAR : NARROW_BAR, bar.topBarGemSlot->Size().y});
     bar.gemGroup->SetActive(true);
-    EventDispatch::Dispatch("SetEmptyGem");
+    EventDispatch::Dispatch(bus::SetEmptyGem);
     UpdateGemHolder();
 }
 
@@ -195,7 +195,7 @@ tween::Handle InGameHUD::MoveGemWithPath(engine::Ref<GemUI> gem, const BezierWay
 }
 
 void InGameHUD::UpdateGemHolder() {
-    EventDispatch::Dispatch("StartGemMode");
+    EventDispatch::Dispatch(bus::StartGemMode);
 }
 
 void InGameHUD::DisableGemPath() {

@@ -49,7 +49,7 @@ void FSMChooseNumber::OnChooseNumber(TileRef it) {
     if (_manager->GetCurrentState() != this) return;
 
     SoundManager::Play("ChooseNumber");
-    if (_manager->showingHintConnector) EventDispatch::Dispatch(Event::HideHintConnector);
+    if (_manager->showingHintConnector) EventDispatch::Dispatch(bus::HideHintConnector);
     if (numberpair::InTutorial()) View().DisableTutorialHand();
     if (_manager->CurrentBooster == Booster::None) OnNormalChoose(it);
 }

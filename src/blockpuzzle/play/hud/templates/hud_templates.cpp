@@ -103,14 +103,14 @@ Ref<TopComponent> AddTopBar(const Ref<engine::Node>& scene, const Ref<render::Sp
 }
 
 void AddAdBreak(const Ref<engine::Node>& scene, const Ref<TopComponent>& topBar) {
-    // A tab on the left edge, clear of the score. Its left end stays out of sight, also when it overshoots.
-    constexpr Vec2 TAB_SIZE{380, 124};
-    constexpr float SHOWN_WIDTH = 276;
+    // A pill at the left edge, beside the score, as wide as its text; it waits beyond the edge, clear of the widest.
+    constexpr float MARGIN = 24, HIDDEN_X = -700;
+    constexpr Vec2 PILL_SIZE{300, 124};
 
     auto canvas = ui::AddCanvas(scene, "Ad Break", {"UI", 20});
-    auto banner = look::AddCard(canvas, "Ad Break Banner", ui::At(ui::LEFT, {0, 0}, TAB_SIZE));
-    auto text = ui::AddLabel(banner, "Text", "", look::text::BODY.Sized(34).Colored(look::LAMPLIGHT),
-                             ui::Stretch({TAB_SIZE.x - SHOWN_WIDTH + 14, 8, 18, 8}));
+    auto banner = look::AddCard(canvas, "Ad Break Banner", ui::At(ui::LEFT, {MARGIN, 0}, PILL_SIZE).Pivot(ui::LEFT));
+    auto text = ui::AddLabel(banner, "Text", "", look::text::LABEL.Sized(34).Colored(look::LAMPLIGHT),
+                             ui::Stretch({30, 8, 30, 8}));
 
     auto loading = ui::AddRect(canvas, "Ad Break Loading");
     auto dim = look::AddDim(loading);
@@ -122,8 +122,8 @@ void AddAdBreak(const Ref<engine::Node>& scene, const Ref<TopComponent>& topBar)
 
     canvas->AddComponent<AdsBreakComponent>(AdsBreakComponent::Refs{
         .objectBanner = banner,
-        .objectLeft = ui::AddRect(canvas, "Left", ui::At(ui::LEFT, {-TAB_SIZE.x / 2 - 40, 0})),
-        .objectRight = ui::AddRect(canvas, "Right", ui::At(ui::LEFT, {SHOWN_WIDTH - TAB_SIZE.x / 2, 0})),
+        .objectLeft = ui::AddRect(canvas, "Left", ui::At(ui::LEFT, {HIDDEN_X, 0})),
+        .objectRight = ui::AddRect(canvas, "Right", ui::At(ui::LEFT, {MARGIN, 0})),
         .textAds = text,
         .objectLoading = loading,
         .contentLoading = content,

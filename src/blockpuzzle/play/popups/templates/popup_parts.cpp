@@ -31,6 +31,7 @@ Switch AddSwitch(const Ref<engine::Node>& row, std::string name, const std::stri
 void MakePopupCanvas(const Ref<engine::Object>& root) {
     root->AddComponent<ui::Canvas>(render::Sorting("Popup", 0));
     root->AddComponent<ui::CanvasGroup>();
+    ui::Popup::Mark(root);
     root->AddComponent<FadeInOnEnable>();
     ui::AddRect(root, "Touch Blocker")->AddComponent<TouchBlocker>();
 }
