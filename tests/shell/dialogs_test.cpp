@@ -102,7 +102,11 @@ TEST_F(DialogTest, AQuestionTakesOneAnswerAndItsCrossIsANo) {
     question->Setup(
         "Title", "Text", [&] { answers += "yes"; }, [&] { answers += "no"; });
     question->Show();
-    Drive("wait 0.5\ntap Close\ntap Yes\nwait 1");
+    Drive("wait 0.5");
+    const Vec2 yes = *app::Spot("Yes");
+    Drive("tap Close");
+    Hands().Tap(yes);  // on its way out
+    Wait(1);
     EXPECT_EQ(answers, "no");
 
     question->Setup("Title", "Text", [&] { answers += "yes"; }, {});

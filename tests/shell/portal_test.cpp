@@ -1,3 +1,4 @@
+#include "app/drive/eyes.h"
 #include "blockpuzzle/play/game_data.h"
 #include "data/user_profile_data.h"
 #include "events/journey/journey_controller.h"
@@ -105,7 +106,8 @@ TEST_F(PortalTest, EveryTabLeadsToEveryOtherAndOnlyItIsLit) {
     }
 
     TabSystem::Ins()->SetEnableTouch(false);
-    Drive("tap Score Tab\nwait 0.2\nabsent Best scores");
+    Hands().Tap(*app::Spot("Score Tab"));  // out of reach, which a tap by text would wait for
+    Drive("wait 0.2\nabsent Best scores");
 }
 
 TEST_F(PortalTest, TheFooterComesBackToRestAfterItsBounces) {

@@ -22,9 +22,6 @@ using namespace blockpuzzle;
 
 constexpr double PATIENCE_SECONDS = 60, GLANCE_SECONDS = 0.1;
 
-/// The buttons that lead back to play, in the order in which a player would try them.
-constexpr std::string_view WAYS_ON[] = {"Close Ad", "Play Again", "Next Level", "Resume", "Later"};
-
 GameController& Game() {
     if (!IsInPlay()) throw Thwarted("the block puzzle is not in play");
     return *GameController::instance;
@@ -61,12 +58,17 @@ engine::Ref<Block> PieceIn(int slot) {
     return {};
 }
 
+/// Nothing of the interface, such as a panel or a dialog, is in front of this point of the world.
+bool IsBare(Vec2 world) {
+    return !ui::TargetAt(OnScreen(world));
+}
+
 bool CanLift(const engine::Ref<Block>& piece) {
-    return piece && piece->IsTouchable() && Game().TakesTouches();
+    return piece && piece->IsTouchable() && Game().TakesTouches() && IsBare(piece->posInBlockList);
 }
 
 bool CanTurn(const engine::Ref<Block>& piece) {
-    return piece && piece->rotateButton && piece->rotateButton->CanAct() && Game().CanPlay();
+    return piece && piece->rotateButton && IsWithinReach(*piece->rotateButton) && Game().CanPlay();
 }
 
 void Turn(Hands& hands, const engine::Ref<Block>& piece) {
@@ -180,12 +182,6 @@ void Place(Hands& hands, int slot, Vec2i cell) {
     hands.Move(OnScreen(grip + SWING));
     hands.Move(OnScreen(grip + way / GameController::DRAG_TRAVEL));
     hands.Up();
-}
-
-void PressOn(Hands& hands) {
-    for (const std::string_view button : WAYS_ON) {
-        if (const std::optional<Vec2> spot = SpotWithinReach(button)) return hands.Tap(*spot);
-    }
 }
 
 void PlayOneMove(Hands& hands) {

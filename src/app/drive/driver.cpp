@@ -13,9 +13,6 @@
 namespace app {
 namespace {
 
-/// How long `tap TEXT` waits for something that is still sliding in to appear.
-constexpr double REACH_SECONDS = 3;
-
 std::string_view Trimmed(std::string_view text) {
     constexpr std::string_view BLANKS = " \t\r";
     text.remove_prefix(std::min(text.find_first_not_of(BLANKS), text.size()));
@@ -194,13 +191,12 @@ std::string Driver::Run(const std::string& command, Arguments& arguments) {
 void Driver::Tap(Arguments& arguments) {
     if (arguments.IsPoint()) return _hands.Tap(arguments.Point());
 
+    // Something still on its way in, covered or locked waits, as a player would.
     const std::string text = arguments.Text();
-    _hands.WaitUntil([&] { return Spot(text).has_value(); }, REACH_SECONDS);
-    // A player's eye, too, waits out the first moments of a popup.
-    const auto settled = [&] { return !Spot(text) || !IsSettling(*Spot(text)); };
-    _hands.WaitUntil(settled, 2 * ui::Control::SETTLE_SECONDS);
-    const std::optional<Vec2> point = Spot(text);
-    Expect(point.has_value(), "it is not on the screen");
+    const std::optional<Vec2> point = Reach(_hands, text);
+    if (!point) {
+        throw engine::Error(fmt::format("\"{}\" {} in 30 s", text, Spot(text) ? "was out of reach" : "did not appear"));
+    }
     _hands.Tap(*point);
 }
 
@@ -209,9 +205,16 @@ void Driver::Autoplay(Arguments& arguments) {
         arguments.Word();
         return PlayUntil(arguments.Text());
     }
+    constexpr double PATIENCE_SECONDS = 30, GLANCE_SECONDS = 0.1;
+
+    // Between two games it presses on, through a result, a badge and the journey's map.
     for (int moves = arguments.Count(); moves > 0; --moves) {
         const auto inPlay = [] { return block_player::IsInPlay() || number_player::IsInPlay(); };
-        Expect(_hands.WaitUntil(inPlay), "no game is in play");
+        for (double waited = 0; !inPlay(); waited += GLANCE_SECONDS) {
+            Expect(waited < PATIENCE_SECONDS, "no game is in play");
+            PressOn(_hands);
+            _hands.Wait(GLANCE_SECONDS);
+        }
         (block_player::IsInPlay() ? block_player::PlayOneMove : number_player::PlayOneMove)(_hands);
     }
 }
@@ -223,7 +226,7 @@ void Driver::PlayUntil(const std::string& text) {
     while (!Spot(text)) {
         Expect(engine::time::SinceStartup() < deadline, "it did not appear in 20 minutes of play");
         if (block_player::TryMove(_hands) || number_player::TryMove(_hands)) continue;
-        (block_player::IsInPlay() ? block_player::PressOn : number_player::PressOn)(_hands);
+        PressOn(_hands);
         _hands.Wait(GLANCE_SECONDS);
     }
 }

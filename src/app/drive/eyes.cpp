@@ -75,6 +75,13 @@ std::vector<Sighting> Matches(std::string_view text) {
     return matches;
 }
 
+std::optional<Vec2> SpotWithinReach(const std::vector<Sighting>& matches, std::string_view text, bool exactly) {
+    const auto reachable = std::ranges::find_if(matches, [&](const Sighting& match) {
+        return (!exactly || MatchOf(match, text) == Match::Exact) && IsWithinReach(match);
+    });
+    return reachable == matches.end() ? std::nullopt : std::optional(reachable->bounds.Center());
+}
+
 }  // namespace
 
 std::vector<Sighting> Look() {
@@ -97,29 +104,29 @@ std::vector<Sighting> Look() {
 
 bool IsWithinReach(const Sighting& sighting) {
     const auto target = ui::TargetAt(sighting.bounds.Center());
-    if (!target || !sighting.object->IsWithin(*target)) return false;
+    // Where the interface takes no touch, the world beneath it does.
+    if (!target) return !sighting.object->GetComponent<ui::PointerHandler>();
     const auto control = target->GetComponent<ui::Control>();
+    // A text beside a control, such as the hint over a tap area, is reached through it.
+    const bool isBeside = control && sighting.kind == Sighting::Kind::Label && target->Parent() &&
+                          sighting.object->IsWithin(*target->Parent());
+    if (!sighting.object->IsWithin(*target) && !isBeside) return false;
     return control ? control->CanAct() : !target->GetComponent<ui::Blocker>();
 }
 
-bool IsSettling(Vec2 point) {
-    const auto target = ui::TargetAt(point);
-    const auto control = target ? target->GetComponent<ui::Control>() : nullptr;
-    return control && !control->CanAct() &&
-           control->CanActOnPress(engine::time::SinceStartup() + ui::Control::SETTLE_SECONDS);
+bool IsWithinReach(const ui::Control& control) {
+    const Vec2 point = render::Camera::MainView().Inverse() * control.GetObject()->Position();
+    return control.CanAct() && ui::TargetAt(point) == control.GetObject();
 }
 
 std::optional<Vec2> Spot(std::string_view text) {
     const std::vector<Sighting> matches = Matches(text);
     if (matches.empty()) return std::nullopt;
-    const auto reachable = std::ranges::find_if(matches, IsWithinReach);
-    return (reachable == matches.end() ? matches.front() : *reachable).bounds.Center();
+    return SpotWithinReach(matches, text, false).value_or(matches.front().bounds.Center());
 }
 
-std::optional<Vec2> SpotWithinReach(std::string_view text) {
-    const std::vector<Sighting> matches = Matches(text);
-    const auto reachable = std::ranges::find_if(matches, IsWithinReach);
-    return reachable == matches.end() ? std::nullopt : std::optional(reachable->bounds.Center());
+std::optional<Vec2> SpotWithinReach(std::string_view text, bool exactly) {
+    return SpotWithinReach(Matches(text), text, exactly);
 }
 
 }  // namespace app

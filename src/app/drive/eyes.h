@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/object.h"
+#include "engine/ui/controls.h"
 
 // What a player could see on the screen now. Places are on the logical screen.
 namespace app {
@@ -23,17 +24,18 @@ struct Sighting {
 /// Everything that is drawn or can be touched, from back to front.
 std::vector<Sighting> Look();
 
-/// Whether a touch in the middle of the sighting would go to it, or to a control that it is part of.
+/// Whether a touch in the middle of the sighting would go to it, or to a control that it is part of or, for a label,
+/// that is beside it; and whether that would act.
 bool IsWithinReach(const Sighting& sighting);
 
-/// Whether a touch here would go to a control of a popup that has only just come up, and will soon act.
-bool IsSettling(Vec2 point);
+/// Whether a touch on the control's place in the world would go to it, and it would act.
+bool IsWithinReach(const ui::Control& control);
 
 /// The middle of the label with this text, or with these whole words in it, or of the object of this name. What can
 /// be touched goes first, then an exact match, then what is in front.
 std::optional<Vec2> Spot(std::string_view text);
 
-/// The same, but only among what a touch would reach.
-std::optional<Vec2> SpotWithinReach(std::string_view text);
+/// The same, but only among what a touch would reach; `exactly` only by the whole text or name.
+std::optional<Vec2> SpotWithinReach(std::string_view text, bool exactly = false);
 
 }  // namespace app

@@ -16,10 +16,6 @@ using numberpair::Manager;
 
 constexpr double PATIENCE_SECONDS = 60, GLANCE_SECONDS = 0.1;
 
-/// The buttons that lead back to play, in the order in which a player would try them.
-constexpr std::string_view WAYS_ON[] = {"Close Ad", "Play Again", "Next Level", "Not Now",
-                                        "closeBtn", "Continue",   "Close"};
-
 GameRef& Page() {
     if (!IsInPlay()) throw Thwarted("the number-pair game is not in play");
     return *numberpair::PageInPlay();
@@ -114,7 +110,7 @@ bool TryLesson(Hands& hands, const ZqTutorialController& tutorial) {
     }
     for (const Booster booster : {Booster::Hint, Booster::Add}) {
         const engine::Ref<ui::Button> button = Page().InGameHUD->GetBoosterButton(booster);
-        if (!button->CanAct() || button->Scale().x < 1) continue;
+        if (!IsWithinReach(*button) || button->Scale().x < 1) continue;
         TapBooster(hands, booster);
         return true;
     }
@@ -163,14 +159,9 @@ bool TryMove(Hands& hands, engine::Random* whim) {
     }
     // With no pair and no Add, either the next stage or the end of the game is on its way.
     if (numberpair::Counters().NumAdds <= 0 || Page().BoardLogic.IsClearStage()) return false;
+    if (!IsWithinReach(*Page().InGameHUD->GetBoosterButton(Booster::Add))) return false;
     TapBooster(hands, Booster::Add);
     return true;
-}
-
-void PressOn(Hands& hands) {
-    for (const std::string_view button : WAYS_ON) {
-        if (const std::optional<Vec2> spot = SpotWithinReach(button)) return hands.Tap(*spot);
-    }
 }
 
 void PlayOneMove(Hands& hands) {

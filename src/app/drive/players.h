@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/drive/hands.h"
 #include "engine/base/error.h"
@@ -16,6 +18,13 @@ public:
     using Error::Error;
 };
 
+/// Waits until a touch would reach what this text names (see `Spot`), and gives where; none after this long.
+std::optional<Vec2> Reach(Hands& hands, std::string_view text, double seconds = 30);
+
+/// Presses the first button within reach that leads back to play in either game, from an ad, a dialog, a result or
+/// the journey's map: true if there was one.
+bool PressOn(Hands& hands);
+
 }  // namespace app
 
 namespace app::block_player {
@@ -25,8 +34,6 @@ bool IsInPlay();
 std::string State();
 /// Drags the piece in a tray slot (0 to 2) so that its top left corner lands on this cell.
 void Place(Hands& hands, int slot, Vec2i cell);
-/// Presses a button that leads back to play, if one is within reach.
-void PressOn(Hands& hands);
 /// Makes one sensible move, first getting past whatever stands in the way (an effect, an ad, the end of a game).
 void PlayOneMove(Hands& hands);
 /// Makes a move if the game waits for one just now. With a `whim` it is any that fits, which soon loses the game.
@@ -41,8 +48,6 @@ bool IsInPlay();
 std::string State();
 /// Taps two cells, scrolling to them if need be.
 void Pair(Hands& hands, Vec2i first, Vec2i second);
-/// Presses a button that leads back to play, if one is within reach.
-void PressOn(Hands& hands);
 /// Makes one sensible move, first getting past whatever stands in the way (an effect, an ad, the end of a game).
 void PlayOneMove(Hands& hands);
 /// Makes a move if the game waits for one just now. With a `whim` it squanders its Adds.

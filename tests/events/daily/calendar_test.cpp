@@ -52,7 +52,8 @@ TEST_F(DailyTab, ShowsTheMonthFromMondayWithLaterDaysLocked) {
     Drive("until MAY 2024\n until 0/31\n absent Next Month\n absent Video");
     EXPECT_EQ(Grid(), "..oooooooooSlllllllllllllllllllll.........");
 
-    Drive("tap 11\n tap 3\n until Video");
+    Hands().Tap(*app::Spot("11"));  // locked, and so out of reach of a tap by text
+    Drive("tap 3\n until Video");
     EXPECT_EQ(Calendar::Ins->selectedDate, DateTime(2024, 5, 3));
 }
 
