@@ -149,7 +149,8 @@ public:
 
             Mutator mutator(_random);
             const Damage damage = _harm(mutator, hasStarted);
-            const bool hadJourney = JourneyController::CurrentJourney() != nullptr;
+            // Nothing is read before the start, where a damaged record would complain before it is listened for.
+            const bool hadJourney = hasStarted && damage.isBundle && JourneyController::CurrentJourney() != nullptr;
             _hasComplained = false;
             _complaints.clear();
             const std::clock_t started = std::clock();
@@ -157,7 +158,7 @@ public:
             if (!damage.refusal.empty()) ExpectRefused(damage.refusal, hasStarted, started);
             JourneyProfileData::Ins();  // few screens would read it by themselves
             Play(damage);
-            if (damage.isBundle) ExpectPlayableJourney(hasStarted && hadJourney);
+            if (damage.isBundle) ExpectPlayableJourney(hadJourney);
 
             if (!hasStarted || _random.Value() < SHARE_SAVED) {
                 _player.Hands().SetInBackground(true);
