@@ -172,6 +172,7 @@ void TutorialController::PlaceLabels() {
 
 void TutorialController::ShowTutorialHand() {
     currentHandSequence.Kill();
+    if (!IsAtRotateStep() && !_blockInHand) return;  // its step was ended when the tray was cleared
     _refs.tutorialHand->SetActive(true);
     _refs.tutorialHand->SetPosition(posFromHandTutorial);
     _refs.tutorialHand->SetScale(1);
