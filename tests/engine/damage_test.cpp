@@ -52,6 +52,65 @@ TEST(FindDamage, OnlyWhatCameWentOrChangedAndAllPastAShare) {
     EXPECT_TRUE(render::FindDamage(before, same, screen, [&](uint64_t id) { return id == page.InstanceId(); }).whole);
 }
 
+TEST(FindCover, DropsOnlyWhatAnOpaqueRectangleDrawnLaterHidesWholly) {
+    render::Texture page(Vec2i(8), {}), glass(Vec2i(8), {}), frosted(Vec2i(8), {});
+    const auto see = [&](size_t, const Box&) { return false; };
+    struct Case {
+        const char* what;
+        std::function<void(render::DrawList&)> above;
+        bool hidden, opaque;
+    };
+    const auto add = [&](render::Texture* texture, Box box, uint8_t alpha = 255,
+                         render::Blend blend = render::Blend::Normal) {
+        return [=](render::DrawList& list) {
+            const render::Rgba color{200, 100, 50, alpha};
+            const render::Vertex a{box.min, color}, b{{box.max.x, box.min.y}, color}, c{box.max, color},
+                d{{box.min.x, box.max.y}, color};
+            const render::Vertex triangles[] = {a, b, c, a, c, d};
+            list.Add(texture, blend, triangles, box);
+        };
+    };
+    const auto two = [](auto first, auto second) { return [=](render::DrawList& list) { first(list), second(list); }; };
+    const Box screen{Vec2(0), Vec2(540, 960)}, sky{{0, 0}, {540, 400}};
+    const Case cases[] = {
+        {"an untextured sky", add(nullptr, sky), true, true},
+        {"a sky from a page whose texels there are opaque", add(&page, sky), true, true},
+        {"a sky that lets something through", add(&frosted, sky), false, false},
+        {"a sky not wholly opaque", add(nullptr, sky, 254), false, false},
+        {"a sky that adds light", add(nullptr, sky, 255, render::Blend::Additive), false, false},
+        {"a sky that ends within a pixel of the lantern", add(nullptr, {{0, 0}, {540, 219.5f}}), false, true},
+        {"a sky that reaches the screen's edges, as the lantern does", add(nullptr, {{0, 150}, {540, 400}}), true,
+         true},
+        {"a sky of two halves that meet",
+         two(add(nullptr, {{0, 0}, {540, 210.3f}}), add(nullptr, {{0, 210.3f}, {540, 400}})), true, true},
+        {"a sky of two halves with a row of pixels between",
+         two(add(nullptr, {{0, 0}, {540, 209.9f}}), add(nullptr, {{0, 211.1f}, {540, 400}})), false, true},
+        {"a sky too small to be worth it", add(nullptr, {{0, 198}, {142, 221}}), false, true},
+    };
+    for (const Case& test : cases) {
+        render::DrawList list;
+        AddBox(list, &glass, {{0, 200}, {140, 219}});  // a lantern at the screen's edge
+        test.above(list);
+        const render::Cover cover = render::FindCover(list, screen, [&](size_t batch, const Box& uv) {
+            EXPECT_EQ(uv, Box(Vec2(0), Vec2(0)));
+            return list.Batches()[batch].texture.Id() == page.InstanceId();
+        });
+        EXPECT_EQ(cover.hidden, (std::vector<bool>{test.hidden, false})) << test.what;
+        EXPECT_EQ(cover.opaque, (std::vector<bool>{false, test.opaque})) << test.what;
+    }
+
+    // A cover hides only what is drawn before it, and a sky with a star in its batch is not drawn as opaque.
+    render::DrawList list;
+    add(nullptr, sky)(list);
+    AddBox(list, &glass, {{100, 200}, {140, 220}});
+    const render::Vertex star[] = {
+        {{10, 10}, {255, 255, 255, 255}}, {{20, 10}, {255, 255, 255, 255}}, {{15, 20}, {255, 255, 255, 255}}};
+    list.Add(nullptr, render::Blend::Normal, star, {{10, 10}, {20, 20}});
+    const render::Cover cover = render::FindCover(list, screen, see);
+    EXPECT_EQ(cover.hidden, (std::vector<bool>{false, false}));
+    EXPECT_EQ(cover.opaque, (std::vector<bool>{false, false}));
+}
+
 /// Every frame of a session is drawn twice: only where it changed, onto the last one, and whole. They must agree.
 class DamageDrawing : public GameTest {
 protected:
@@ -126,6 +185,27 @@ TEST_F(DamageDrawing, ANumberPairGameThatScrolls) {
     Launch("number-classic");
     Watch();
     Drive("autoplay 12\ndrag 540 1400 540 700\nwait 1\ndrag 540 700 540 1500\nwait 1");
+}
+
+/// The journey's sky hides the home beneath it: left out or not, every frame looks the same.
+TEST_F(DamageDrawing, WhatTheJourneysSkyHides) {
+    Launch("journey");
+    IgnoreLeaksFromHere();
+    window = std::make_unique<engine::Window>("Lumbo", screen::PixelSize(), engine::Window::Kind::Offscreen);
+    size_t hidden = 0;
+    Hands().WatchFrames([&] {
+        render::DrawList picture;
+        picture.Record();
+        const render::Bitmap shown = window->Capture(picture);
+        hidden = std::max(hidden, window->CoveredCount());
+        window->SetHideCovered(false);
+        const render::Bitmap all = window->Capture(picture);
+        window->SetHideCovered(true);
+        ++frames, ++partialFrames;
+        if (shown.pixels != all.pixels) ++failedFrames;
+    });
+    Drive("wait 3");
+    EXPECT_GT(hidden, 10u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace render {
 namespace {
@@ -152,6 +153,106 @@ Damage FindDamage(const DrawList& shown, const DrawList& next, const engine::Box
     for (const Box& area : damage.areas) covered += Areas::Area(area);
     if (covered > wholeShare * Areas::Area(screen)) return {.whole = true};
     return damage;
+}
+
+namespace {
+
+/// Covers smaller than this hide too little to be worth looking for.
+constexpr float LEAST_COVER = 64 * 64;
+constexpr size_t MOST_COVERS = 16;
+
+/// Where the triangles at `at` and the one after are the two halves of an axis-aligned rectangle: as a polygon comes
+/// out of the painter, corners 0 1 2 and 0 2 3.
+std::optional<Box> RectangleAt(std::span<const Vertex> vertices, size_t at) {
+    if (at + 6 > vertices.size()) return {};
+    const Vertex* v = &vertices[at];
+    if (v[3].position != v[0].position || v[4].position != v[2].position) return {};
+    const Vec2 a = v[0].position, b = v[1].position, c = v[2].position, d = v[5].position;
+    const bool across = a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x;
+    const bool down = a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y;
+    const Box box{glm::min(a, c), glm::max(a, c)};
+    if (!(across || down) || box.IsEmpty()) return {};
+    return box;
+}
+
+/// Whether no pixel's centre lies from `low` to `high`, the gap between two rectangles, when there is one.
+bool NoCentreBetween(float low, float high) {
+    return high <= low || std::ceil(low - 0.5f) > std::floor(high - 0.5f);
+}
+
+/// Rectangles that meet along a side cover what lies between their sides: a sky's upper and lower halves hide all.
+void AddCover(std::vector<Box>& covers, Box box) {
+    constexpr float CLOSE = 1.0f / 64;  // rounding in the layout
+
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < covers.size() && !joined; ++i) {
+            const Box& other = covers[i];
+            for (int along : {0, 1}) {
+                const int across = 1 - along;
+                if (std::abs(other.min[along] - box.min[along]) > CLOSE ||
+                    std::abs(other.max[along] - box.max[along]) > CLOSE) {
+                    continue;
+                }
+                const bool otherAfter = other.min[across] >= box.min[across];
+                const float gapLow = otherAfter ? box.max[across] : other.max[across];
+                const float gapHigh = otherAfter ? other.min[across] : box.min[across];
+                if (!NoCentreBetween(gapLow, gapHigh)) continue;
+                Box joint = box.Union(other);
+                joint.min[along] = std::max(box.min[along], other.min[along]);
+                joint.max[along] = std::min(box.max[along], other.max[along]);
+                box = joint;
+                covers[i] = covers.back();
+                covers.pop_back();
+                joined = true;
+                break;
+            }
+        }
+    }
+    covers.push_back(box);
+}
+
+}  // namespace
+
+Cover FindCover(const DrawList& picture, const Box& screen,
+                const std::function<bool(size_t batch, const Box& uv)>& opaqueTexels) {
+    const auto batches = picture.Batches();
+    Cover cover{std::vector<bool>(batches.size()), std::vector<bool>(batches.size())};
+    std::vector<Box> covers;
+    for (size_t i = batches.size(); i-- > 0;) {
+        const DrawList::Batch& batch = batches[i];
+        // A pixel is drawn where its centre is inside a triangle: inside a cover, with a pixel to spare, is hidden.
+        // Past the screen's edges there is nothing to draw.
+        cover.hidden[i] = std::ranges::any_of(covers, [&](const Box& box) {
+            for (int axis : {0, 1}) {
+                if (batch.bounds.min[axis] < box.min[axis] + 1 && box.min[axis] > screen.min[axis]) return false;
+                if (batch.bounds.max[axis] > box.max[axis] - 1 && box.max[axis] < screen.max[axis]) return false;
+            }
+            return true;
+        });
+        if (cover.hidden[i] || batch.blend != Blend::Normal) continue;
+
+        bool allOpaque = !batch.vertices.empty();
+        const std::span<const Vertex> vertices = batch.vertices;
+        for (size_t at = 0; at + 2 < vertices.size();) {
+            const std::optional<Box> box = RectangleAt(vertices, at);
+            const bool solid =
+                box && std::ranges::all_of(vertices.subspan(at, 6), [](const Vertex& v) { return v.color.a == 255; });
+            Box uv{Vec2(INFINITY), Vec2(-INFINITY)};
+            if (solid) {
+                for (size_t k = at; k < at + 6; ++k) uv = uv.Union({vertices[k].uv, vertices[k].uv});
+            }
+            if (!solid || (batch.texture.Id() != 0 && !opaqueTexels(i, uv))) {
+                allOpaque = false;
+                at += 3;
+                continue;
+            }
+            if (Areas::Area(*box) >= LEAST_COVER && covers.size() < MOST_COVERS) AddCover(covers, *box);
+            at += 6;
+        }
+        cover.opaque[i] = allOpaque;
+    }
+    return cover;
 }
 
 }  // namespace render

@@ -21,4 +21,15 @@ struct Damage {
 Damage FindDamage(const DrawList& shown, const DrawList& next, const engine::Box& screen,
                   const std::function<bool(uint64_t texture)>& changed, float wholeShare = 0.6f);
 
+/// What each batch of a picture needs: none where opaque rectangles drawn later hide all of it, and no blending where
+/// it is only opaque rectangles.
+struct Cover {
+    std::vector<bool> hidden, opaque;
+};
+
+/// An opaque rectangle is an axis-aligned quad of alpha 255, blended normally, untextured or showing only opaque
+/// texels. `opaqueTexels` tells whether the texels of a batch's texture that a box of texture coordinates reads are.
+Cover FindCover(const DrawList& picture, const engine::Box& screen,
+                const std::function<bool(size_t batch, const engine::Box& uv)>& opaqueTexels);
+
 }  // namespace render

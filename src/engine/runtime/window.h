@@ -37,6 +37,10 @@ public:
     void Show(const render::DrawList& picture);
     /// The next `Show` draws everything, as after the window's pictures were lost.
     void ForgetShown() { _keptIsCurrent = false; }
+    /// Whether what opaque rectangles cover is left out, as it is unless a comparison says otherwise; and how many
+    /// batches were left out of the last picture.
+    void SetHideCovered(bool hide) { _hideCovered = hide; }
+    size_t CoveredCount() const { return _coveredCount; }
     /// What `Show` showed last, at the full size; of no size before the first.
     render::Bitmap ReadShown();
     /// Draws the whole picture anew, off the screen, and gives its pixels.
@@ -55,13 +59,18 @@ private:
         Ref<render::Texture> source;
         std::unique_ptr<SDL_Texture, Destroy> texture;
         int64_t lastDrawn = 0;
+        /// A bit for each texel that lets something through, row by row.
+        std::vector<uint64_t> seeThrough;
+
+        void Write(Vec2i at, const render::Bitmap& bitmap);
+        bool IsOpaque(const Box& uv) const;
     };
 
     /// Within these areas only, in whole pixels; with none, everywhere.
     void Rasterise(const render::DrawList& picture, std::span<const Box> areas = {});
     void RasteriseSmall(const render::DrawList& picture);
     void RasteriseChanges(const render::DrawList& picture);
-    void DrawBatch(const render::DrawList::Batch& batch, SDL_Texture* texture);
+    void DrawBatch(const render::DrawList::Batch& batch, SDL_Texture* texture, bool opaque);
     render::Bitmap ReadTarget();
     SDL_Texture* Upload(render::Texture& texture);
     void DropUnusedTextures();
@@ -81,6 +90,8 @@ private:
     std::vector<render::Vertex> _smallTriangles;
     std::vector<SDL_Texture*> _batchTextures;
     bool _droppedTexture = false;
+    bool _hideCovered = true;
+    size_t _coveredCount = 0;
     int64_t _pictureCount = 0;
 };
 
