@@ -170,7 +170,7 @@ TEST_F(DamageDrawing, TheHomeItsTabsAndADialog) {
     Watch();
     Drive(
         "wait 3\ntap Daily Tab\nwait 1.5\ntap Home Tab\nwait 1.5\ntap Settings Button\nwait 1.5\ntap Language\n"
-        "wait 1\ntap PLAY\nwait 1");
+        "wait 2");
 }
 
 TEST_F(DamageDrawing, ABlockGameWithClears) {
