@@ -66,4 +66,12 @@ bool DrawList::LooksLike(const DrawList& other) const {
            });
 }
 
+DrawList DrawList::Bottom(size_t count) const {
+    DrawList bottom;
+    bottom._background = _background;
+    bottom._count = std::min(count, _count);
+    bottom._batches.assign(_batches.begin(), _batches.begin() + static_cast<ptrdiff_t>(bottom._count));
+    return bottom;
+}
+
 }  // namespace render

@@ -34,6 +34,8 @@ public:
     std::span<const Batch> Batches() const { return std::span(_batches).first(_count); }
     Color Background() const { return _background; }
     bool LooksLike(const DrawList& other) const;
+    /// Only the first `count` batches, over the same background.
+    DrawList Bottom(size_t count) const;
 
 private:
     Batch& BatchFor(Texture* texture, Blend blend, const engine::Box& bounds);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <span>
 #include <string>
 
@@ -111,6 +112,11 @@ void AppendSmallEnoughTriangles(std::vector<render::Vertex>& into, const render:
     }
 }
 
+SDL_Rect PixelRect(const Box& box) {
+    return {static_cast<int>(box.min.x), static_cast<int>(box.min.y), static_cast<int>(box.Width()),
+            static_cast<int>(box.Height())};
+}
+
 int WordsPerRow(Vec2i size) {
     return (size.x + 63) / 64;
 }
@@ -192,6 +198,7 @@ Window::~Window() {
     _smallTarget.reset();
     _kept.reset();
     _capture.reset();
+    _layer.reset();
     _renderer.reset();
     _window.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -303,7 +310,7 @@ render::Bitmap Window::Capture(const render::DrawList& picture) {
         _captureSize = size;
     }
     SDL_SetRenderTarget(renderer, _capture.get());
-    Rasterise(picture);
+    Rasterise(picture, {}, Drawing::Anew);
     render::Bitmap shot = ReadTarget();
     SDL_SetRenderTarget(renderer, nullptr);
     return shot;
@@ -331,55 +338,143 @@ void Window::SaveScreenshot(const render::DrawList& picture, const std::filesyst
     }
 }
 
-void Window::Rasterise(const render::DrawList& picture, std::span<const Box> areas) {
+void Window::Rasterise(const render::DrawList& picture, std::span<const Box> areas, Drawing drawing) {
     SDL_Renderer* renderer = _renderer.get();
     ++_pictureCount;
+    const auto batches = picture.Batches();
 
+    // Seen before the textures take them.
+    std::vector<bool> changed(batches.size());
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const render::DrawList::Batch& batch = batches[i];
+        changed[i] = batch.texture.Id() != 0 && (!batch.texture || !batch.texture->patches.empty());
+    }
     // Every texture on the screen counts as drawn, and takes its new pixels, whether or not it is drawn again now.
     std::vector<SDL_Texture*>& textures = _batchTextures;
     textures.clear();
-    for (const render::DrawList::Batch& batch : picture.Batches()) {
+    for (const render::DrawList::Batch& batch : batches) {
         const bool gone = batch.texture.Id() != 0 && !batch.texture;  // its picture went with the scene
         textures.push_back(batch.texture && !gone ? Upload(*batch.texture) : nullptr);
     }
 
-    // What an opaque rectangle drawn later hides is not drawn at all, and an opaque batch is not blended.
-    render::Cover cover = render::FindCover(picture, {Vec2(0), Vec2(PixelSize())}, [&](size_t batch, const Box& uv) {
-        const auto found = _residents.find(picture.Batches()[batch].texture.Id());
-        return textures[batch] && found != _residents.end() && found->second.IsOpaque(uv);
-    });
-    if (!_hideCovered) cover = {std::vector<bool>(textures.size()), std::vector<bool>(textures.size())};
+    const render::Cover cover = FindCover(picture);
     _coveredCount = std::ranges::count(cover.hidden, true);
+    const size_t layered = drawing == Drawing::Shown ? FollowBaseLayer(picture, changed, cover.hidden) : 0;
+    if (drawing == Drawing::Shown) _layeredCount = layered;
 
-    const Box viewport = screen::PixelViewport();
+    Vec2 scale(1);
+    SDL_RenderGetScale(renderer, &scale.x, &scale.y);
     const Box whole[] = {{Vec2(0), Vec2(PixelSize())}};
     for (const Box& area : areas.empty() ? std::span<const Box>(whole) : areas) {
-        const SDL_Rect clip{static_cast<int>(area.min.x), static_cast<int>(area.min.y), static_cast<int>(area.Width()),
-                            static_cast<int>(area.Height())};
-        SetDrawColor(renderer, picture.Background());
-        if (areas.empty()) {
-            SDL_RenderSetClipRect(renderer, nullptr);
-            SDL_RenderClear(renderer);
+        const SDL_Rect clip = PixelRect(area);
+        if (layered == 0) {
+            DrawBackground(picture, areas.empty() ? nullptr : &area);
         } else {
-            SDL_RenderSetClipRect(renderer, &clip);
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-            SDL_RenderFillRect(renderer, &clip);
+            // The same pixels, one for one, in place of all that they were drawn from.
+            SDL_RenderSetClipRect(renderer, areas.empty() ? nullptr : &clip);
+            if (scale != Vec2(1)) SDL_RenderSetScale(renderer, 1, 1);
+            SDL_RenderCopy(renderer, _layer.get(), &clip, &clip);
+            if (scale != Vec2(1)) SDL_RenderSetScale(renderer, scale.x, scale.y);
         }
-        if (viewport.min.x > 0) {
-            const SDL_FRect bars[] = {{0, 0, viewport.min.x, viewport.max.y},
-                                      {viewport.max.x, 0, viewport.min.x, viewport.max.y}};
-            SetDrawColor(renderer, BAR_COLOR);
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-            SDL_RenderFillRectsF(renderer, bars, 2);
-        }
-        const auto batches = picture.Batches();
-        for (size_t i = 0; i < batches.size(); ++i) {
-            if ((batches[i].texture.Id() != 0 && !textures[i]) || cover.hidden[i]) continue;
-            if (areas.empty() || batches[i].bounds.Overlaps(area)) DrawBatch(batches[i], textures[i], cover.opaque[i]);
-        }
+        DrawBatches(picture, cover, layered, areas.empty() ? nullptr : &area);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     DropUnusedTextures();
+}
+
+render::Cover Window::FindCover(const render::DrawList& picture) {
+    // What an opaque rectangle drawn later hides is not drawn at all, and an opaque batch is not blended.
+    if (!_hideCovered) return {std::vector<bool>(picture.Batches().size()), std::vector<bool>(picture.Batches().size())};
+    return render::FindCover(picture, {Vec2(0), LogicalSize()}, [&](size_t batch, const Box& uv) {
+        const auto found = _residents.find(picture.Batches()[batch].texture.Id());
+        return _batchTextures[batch] && found != _residents.end() && found->second.IsOpaque(uv);
+    });
+}
+
+Vec2 Window::LogicalSize() {
+    Vec2 scale(1);
+    SDL_RenderGetScale(_renderer.get(), &scale.x, &scale.y);
+    return Vec2(PixelSize()) / scale;
+}
+
+void Window::DrawBackground(const render::DrawList& picture, const Box* area) {
+    SDL_Renderer* renderer = _renderer.get();
+    SetDrawColor(renderer, picture.Background());
+    if (!area) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderClear(renderer);
+    } else {
+        const SDL_Rect clip = PixelRect(*area);
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, &clip);
+    }
+    const Box viewport = screen::PixelViewport();
+    if (viewport.min.x > 0) {
+        const SDL_FRect bars[] = {{0, 0, viewport.min.x, viewport.max.y},
+                                  {viewport.max.x, 0, viewport.min.x, viewport.max.y}};
+        SetDrawColor(renderer, BAR_COLOR);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRectsF(renderer, bars, 2);
+    }
+}
+
+void Window::DrawBatches(const render::DrawList& picture, const render::Cover& cover, size_t from, const Box* area) {
+    const auto batches = picture.Batches();
+    for (size_t i = from; i < batches.size(); ++i) {
+        if ((batches[i].texture.Id() != 0 && !_batchTextures[i]) || cover.hidden[i]) continue;
+        if (!area || batches[i].bounds.Overlaps(*area)) DrawBatch(batches[i], _batchTextures[i], cover.opaque[i]);
+    }
+}
+
+size_t Window::FollowBaseLayer(const render::DrawList& picture, const std::vector<bool>& changed,
+                               const std::vector<bool>& hidden) {
+    SDL_Renderer* renderer = _renderer.get();
+    const render::BaseLayer::Plan plan = _base.Follow(
+        picture, {Vec2(0), LogicalSize()}, [&](size_t batch) { return changed[batch]; }, hidden);
+    if (plan.batches == 0 || _layerImpossible) return 0;
+
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    LayerFit fit{PixelSize(), Vec2(1), screen::PixelViewport()};
+    SDL_RenderGetScale(renderer, &fit.scale.x, &fit.scale.y);
+    if (!plan.redraw && fit == _layerFit) return plan.batches;
+
+    if (!_layer || _layerFit.size != fit.size) {
+        _layer.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, fit.size.x,
+                                       fit.size.y));
+        _layerFit = {};
+        // Without targets, or where the screen keeps fewer bits than the layer, it would not show the same pixels.
+        _layerImpossible = !_layer || !TargetKeepsEightBits();
+        if (_layerImpossible) {
+            _layer.reset();
+            return 0;
+        }
+        SDL_SetTextureBlendMode(_layer.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(_layer.get(), SDL_ScaleModeNearest);
+    }
+    if (SDL_SetRenderTarget(renderer, _layer.get()) != 0) {
+        _base.Forget();
+        return 0;
+    }
+    SDL_RenderSetScale(renderer, fit.scale.x, fit.scale.y);
+    // Drawn as if nothing were above: what hides a batch now may move away while the layer stays.
+    const render::DrawList bottom = picture.Bottom(plan.batches);
+    DrawBackground(bottom, nullptr);
+    DrawBatches(bottom, FindCover(bottom), 0, nullptr);
+    SDL_SetRenderTarget(renderer, target);
+    SDL_RenderSetScale(renderer, fit.scale.x, fit.scale.y);
+    _layerFit = fit;
+    return plan.batches;
+}
+
+bool Window::TargetKeepsEightBits() {
+    if (SDL_GetRenderTarget(_renderer.get())) return true;  // a texture of ours
+    int bits = 0;
+    Uint32 red = 0, green = 0, blue = 0, alpha = 0;
+    if (!SDL_PixelFormatEnumToMasks(SDL_GetWindowPixelFormat(_window.get()), &bits, &red, &green, &blue, &alpha)) {
+        return false;
+    }
+    return std::popcount(red) == 8 && std::popcount(green) == 8 && std::popcount(blue) == 8;
 }
 
 void Window::DrawBatch(const render::DrawList::Batch& batch, SDL_Texture* texture, bool opaque) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/base_layer.h"
+#include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
 
 struct SDL_Renderer;
@@ -36,11 +38,16 @@ public:
     /// Draws only where the picture differs from the one shown last, onto a copy of that, and shows the result.
     void Show(const render::DrawList& picture);
     /// The next `Show` draws everything, as after the window's pictures were lost.
-    void ForgetShown() { _keptIsCurrent = false; }
+    void ForgetShown() {
+        _keptIsCurrent = false;
+        _base.Forget();
+    }
     /// Whether what opaque rectangles cover is left out, as it is unless a comparison says otherwise; and how many
     /// batches were left out of the last picture.
     void SetHideCovered(bool hide) { _hideCovered = hide; }
     size_t CoveredCount() const { return _coveredCount; }
+    /// How many batches at the bottom of the last picture shown were drawn from the layer that keeps them.
+    size_t LayeredCount() const { return _layeredCount; }
     /// What `Show` showed last, at the full size; of no size before the first.
     render::Bitmap ReadShown();
     /// Draws the whole picture anew, off the screen, and gives its pixels.
@@ -66,8 +73,29 @@ private:
         bool IsOpaque(const Box& uv) const;
     };
 
+    /// What is shown may take the batches at its bottom from the base layer; a capture draws everything anew.
+    enum class Drawing { Shown, Anew };
+    /// What the base layer was drawn for: it holds pixels of this target's size, drawn at this scale.
+    struct LayerFit {
+        Vec2i size{0};
+        Vec2 scale{1};
+        Box viewport;
+
+        bool operator==(const LayerFit&) const = default;
+    };
+
     /// Within these areas only, in whole pixels; with none, everywhere.
-    void Rasterise(const render::DrawList& picture, std::span<const Box> areas = {});
+    void Rasterise(const render::DrawList& picture, std::span<const Box> areas = {}, Drawing drawing = Drawing::Shown);
+    /// Gives how many batches at the bottom of the picture to draw from the base layer, drawing them into it first
+    /// where it does not hold them yet.
+    size_t FollowBaseLayer(const render::DrawList& picture, const std::vector<bool>& changed,
+                           const std::vector<bool>& hidden);
+    bool TargetKeepsEightBits();
+    render::Cover FindCover(const render::DrawList& picture);
+    /// The size that the picture's coordinates fill on the target.
+    Vec2 LogicalSize();
+    void DrawBackground(const render::DrawList& picture, const Box* area);
+    void DrawBatches(const render::DrawList& picture, const render::Cover& cover, size_t from, const Box* area);
     void RasteriseSmall(const render::DrawList& picture);
     void RasteriseChanges(const render::DrawList& picture);
     void DrawBatch(const render::DrawList::Batch& batch, SDL_Texture* texture, bool opaque);
@@ -92,6 +120,11 @@ private:
     bool _droppedTexture = false;
     bool _hideCovered = true;
     size_t _coveredCount = 0;
+    render::BaseLayer _base;
+    std::unique_ptr<SDL_Texture, Destroy> _layer;
+    LayerFit _layerFit;
+    bool _layerImpossible = false;
+    size_t _layeredCount = 0;
     int64_t _pictureCount = 0;
 };
 
