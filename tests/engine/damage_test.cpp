@@ -111,7 +111,91 @@ TEST(FindCover, DropsOnlyWhatAnOpaqueRectangleDrawnLaterHidesWholly) {
     EXPECT_EQ(cover.opaque, (std::vector<bool>{false, false}));
 }
 
-/// Every frame of a session is drawn twice: only where it changed, onto the last one, and whole. They must agree.
+TEST(BaseLayer, TakesTheBottomOnlyOnceItStaysAndIsWorthIt) {
+    using Plan = render::BaseLayer::Plan;
+    constexpr int STILL = render::BaseLayer::STILL_PICTURES;
+    const Box screen{Vec2(0), Vec2(540, 960)};
+    render::Texture page(Vec2i(8), {}), other(Vec2i(8), {});
+    struct Picture {
+        render::DrawList list;
+        std::vector<bool> changed, hidden;
+    };
+    // A sky, two slopes, a cloud and a lantern, which drift until they rest.
+    struct Scene {
+        int skyRests = 0, cloudRests = 1'000, lanternRests = 1'000, slopeMoves = -1, slopeRepainted = -1;
+        float slopeHeight = 400;
+        bool hiddenBelow = false;
+    };
+    const auto draw = [&](const Scene& scene, int at) {
+        Picture picture;
+        const float drift = static_cast<float>(at);
+        AddBox(picture.list, &page, {{0, 0}, {540, 960 + (at < scene.skyRests ? drift : 0)}});
+        AddBox(picture.list, &other, {{0, 960 - scene.slopeHeight}, {540, 960 + (at == scene.slopeMoves ? 1 : 0)}});
+        AddBox(picture.list, &page, {{0, 960 - scene.slopeHeight}, {540, 960}});
+        AddBox(picture.list, &other, {{0, 300 - std::min(drift, float(scene.cloudRests))}, {540, 960}});
+        const float lantern = std::min(drift, float(scene.lanternRests));
+        AddBox(picture.list, &page, {{lantern, 400}, {lantern + 20, 420}});
+        picture.changed = {false, at == scene.slopeRepainted, false, false, false};
+        picture.hidden = std::vector<bool>(5, scene.hiddenBelow);
+        return picture;
+    };
+    struct Case {
+        const char* what;
+        Scene scene;
+        /// The frames where the plan becomes another, and what it becomes.
+        std::vector<std::pair<int, Plan>> changes;
+    };
+    const Case cases[] = {
+        {"a sky and slopes under a drifting cloud", {}, {{STILL, {3, true}}, {STILL + 1, {3, false}}}},
+        {"and then the cloud rests too",
+         {.cloudRests = 40},
+         {{STILL, {3, true}}, {STILL + 1, {3, false}}, {40 + STILL, {4, true}}, {41 + STILL, {4, false}}}},
+        {"and the lantern as well, too small to be worth drawing the layer again",
+         {.cloudRests = 40, .lanternRests = 55},
+         {{STILL, {3, true}}, {STILL + 1, {3, false}}, {40 + STILL, {4, true}}, {41 + STILL, {4, false}}}},
+        {"a sky that never rests", {.skyRests = 1'000}, {}},
+        {"too little below what moves", {.slopeHeight = 40}, {}},
+        {"all of it hidden by something above", {.hiddenBelow = true}, {}},
+        {"a slope that moves once",
+         {.slopeMoves = 50},
+         {{STILL, {3, true}}, {STILL + 1, {3, false}}, {50, {}}, {51 + STILL, {3, true}}, {52 + STILL, {3, false}}}},
+        {"a slope's texture that takes new pixels",
+         {.slopeRepainted = 50},
+         {{STILL, {3, true}}, {STILL + 1, {3, false}}, {50, {}}, {50 + STILL, {3, true}}, {51 + STILL, {3, false}}}},
+    };
+    for (const Case& test : cases) {
+        render::BaseLayer base;
+        std::vector<std::pair<int, Plan>> changes;
+        Plan last;
+        for (int at = 0; at < 100; ++at) {
+            const Picture picture = draw(test.scene, at);
+            ASSERT_EQ(picture.list.Batches().size(), 5u) << test.what;
+            const Plan plan = base.Follow(
+                picture.list, screen, [&](size_t batch) { return picture.changed[batch]; }, picture.hidden);
+            if (plan != last) changes.emplace_back(at, plan);
+            last = plan;
+        }
+        ASSERT_EQ(changes.size(), test.changes.size()) << test.what;
+        for (size_t i = 0; i < changes.size(); ++i) {
+            EXPECT_EQ(changes[i].first, test.changes[i].first) << test.what;
+            EXPECT_EQ(changes[i].second.batches, test.changes[i].second.batches) << test.what;
+            EXPECT_EQ(changes[i].second.redraw, test.changes[i].second.redraw) << test.what;
+        }
+    }
+
+    // A layer whose pixels were lost is drawn anew at once, from what has stayed all along.
+    render::BaseLayer base;
+    for (int at = 0; at <= STILL + 5; ++at) {
+        const Picture picture = draw({}, at);
+        if (at == STILL + 5) base.Forget();
+        const Plan plan = base.Follow(
+            picture.list, screen, [](size_t) { return false; }, picture.hidden);
+        EXPECT_EQ(plan.redraw, at == STILL || at == STILL + 5);
+    }
+}
+
+/// Every frame of a session is drawn twice: as it is shown, only where it changed, onto the last one, with the bottom
+/// of the picture from its layer where that stays; and whole. They must agree.
 class DamageDrawing : public GameTest {
 protected:
     DamageDrawing() { options.size = Vec2i(540, 960); }
@@ -131,6 +215,7 @@ protected:
         const render::Damage damage =
             render::FindDamage(previous, picture, {Vec2(0), Vec2(screen::PixelSize())}, [](uint64_t) { return false; });
         partialFrames += !damage.whole && !damage.IsNone();
+        layeredFrames += window->LayeredCount() > 0;
         previous = picture;
         ASSERT_EQ(shown.size, whole.size);
         if (shown.pixels != whole.pixels) {
@@ -158,11 +243,17 @@ protected:
         // Enough frames are drawn in part for the comparison to prove something. A block game redraws more often:
         // a shake moves the whole board, and a dragged piece changes how the board's batches join.
         EXPECT_GT(partialFrames, frames / 5);
+        // And enough of them take the bottom of the picture from its layer: the home's sky and slopes under its
+        // lanterns, a board under its pieces.
+        if (shows) {
+            EXPECT_GT(layeredFrames, frames / 4);
+        }
     }
 
     std::unique_ptr<engine::Window> window;
     render::DrawList previous;
-    int frames = 0, failedFrames = 0, partialFrames = 0;
+    int frames = 0, failedFrames = 0, partialFrames = 0, layeredFrames = 0;
+    bool shows = true;
 };
 
 TEST_F(DamageDrawing, TheHomeItsTabsAndADialog) {
@@ -193,6 +284,7 @@ TEST_F(DamageDrawing, WhatTheJourneysSkyHides) {
     IgnoreLeaksFromHere();
     window = std::make_unique<engine::Window>("Lumbo", screen::PixelSize(), engine::Window::Kind::Offscreen);
     size_t hidden = 0;
+    shows = false;
     Hands().WatchFrames([&] {
         render::DrawList picture;
         picture.Record();

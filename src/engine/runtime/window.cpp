@@ -384,7 +384,8 @@ void Window::Rasterise(const render::DrawList& picture, std::span<const Box> are
 
 render::Cover Window::FindCover(const render::DrawList& picture) {
     // What an opaque rectangle drawn later hides is not drawn at all, and an opaque batch is not blended.
-    if (!_hideCovered) return {std::vector<bool>(picture.Batches().size()), std::vector<bool>(picture.Batches().size())};
+    if (!_hideCovered)
+        return {std::vector<bool>(picture.Batches().size()), std::vector<bool>(picture.Batches().size())};
     return render::FindCover(picture, {Vec2(0), LogicalSize()}, [&](size_t batch, const Box& uv) {
         const auto found = _residents.find(picture.Batches()[batch].texture.Id());
         return _batchTextures[batch] && found != _residents.end() && found->second.IsOpaque(uv);
@@ -440,8 +441,8 @@ size_t Window::FollowBaseLayer(const render::DrawList& picture, const std::vecto
     if (!plan.redraw && fit == _layerFit) return plan.batches;
 
     if (!_layer || _layerFit.size != fit.size) {
-        _layer.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, fit.size.x,
-                                       fit.size.y));
+        _layer.reset(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, fit.size.x, fit.size.y));
         _layerFit = {};
         // Without targets, or where the screen keeps fewer bits than the layer, it would not show the same pixels.
         _layerImpossible = !_layer || !TargetKeepsEightBits();
