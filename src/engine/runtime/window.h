@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ public:
 
     /// Draws only where the picture differs from the one shown last, onto a copy of that, and shows the result.
     void Show(const render::DrawList& picture);
+    /// Whether that copy is the window's own back buffer, of which `Show` puts only what it drew on the screen, rather
+    /// than a texture copied whole to the screen each time.
+    bool ShowsPatches() const { return _frontCopy.has_value(); }
     /// The next `Show` draws everything, as after the window's pictures were lost.
     void ForgetShown() {
         _keptIsCurrent = false;
@@ -46,7 +50,9 @@ public:
     /// batches were left out of the last picture.
     void SetHideCovered(bool hide) { _hideCovered = hide; }
     size_t CoveredCount() const { return _coveredCount; }
-    /// How many batches at the bottom of the last picture shown were drawn from the layer that keeps them.
+    /// Whether what stays at the bottom of the pictures shown is drawn from a layer that keeps it, as it is unless a
+    /// comparison says otherwise; and how many batches of the last picture shown were.
+    void SetUseBaseLayer(bool use) { _useBaseLayer = use; }
     size_t LayeredCount() const { return _layeredCount; }
     /// What `Show` showed last, at the full size; of no size before the first.
     render::Bitmap ReadShown();
@@ -83,6 +89,13 @@ private:
 
         bool operator==(const LayerFit&) const = default;
     };
+    /// Shows rectangles of the window's back buffer without a swap, which leaves that buffer as it was.
+    struct FrontCopy {
+        void* (*display)() = nullptr;
+        unsigned long (*drawable)() = nullptr;
+        void (*copy)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
+    };
+    static std::optional<FrontCopy> FindFrontCopy(SDL_Renderer* renderer);
 
     /// Within these areas only, in whole pixels; with none, everywhere.
     void Rasterise(const render::DrawList& picture, std::span<const Box> areas = {}, Drawing drawing = Drawing::Shown);
@@ -98,15 +111,19 @@ private:
     void DrawBatches(const render::DrawList& picture, const render::Cover& cover, size_t from, const Box* area);
     void RasteriseSmall(const render::DrawList& picture);
     void RasteriseChanges(const render::DrawList& picture);
+    void ShowPatches(const render::DrawList& picture);
+    render::Damage DrawChanges(const render::DrawList& picture);
     void DrawBatch(const render::DrawList::Batch& batch, SDL_Texture* texture, bool opaque);
     render::Bitmap ReadTarget();
     SDL_Texture* Upload(render::Texture& texture);
+    render::OpaqueTexels OpaqueTexels() const;
     void DropUnusedTextures();
 
     std::unique_ptr<SDL_Window, Destroy> _window;
     std::unique_ptr<SDL_Renderer, Destroy> _renderer;
     std::unique_ptr<SDL_Texture, Destroy> _smallTarget;
-    /// The picture on the screen, and what was drawn to make it.
+    std::optional<FrontCopy> _frontCopy;
+    /// The picture on the screen, and what was drawn to make it: in this texture, or in the back buffer.
     std::unique_ptr<SDL_Texture, Destroy> _kept;
     Vec2i _keptSize{0};
     render::DrawList _keptPicture;
@@ -123,7 +140,7 @@ private:
     render::BaseLayer _base;
     std::unique_ptr<SDL_Texture, Destroy> _layer;
     LayerFit _layerFit;
-    bool _layerImpossible = false;
+    bool _layerImpossible = false, _useBaseLayer = true;
     size_t _layeredCount = 0;
     int64_t _pictureCount = 0;
 };
