@@ -292,10 +292,11 @@ void Window::RasteriseSmall(const render::DrawList& picture) {
 }
 
 void Window::Show(const render::DrawList& picture) {
+    const bool whole = std::exchange(_showWhole, false);
     if (_smallTarget) {
         RasteriseSmall(picture);
     } else if (_frontCopy) {
-        return ShowPatches(picture);
+        return ShowPatches(picture, whole);
     } else {
         RasteriseChanges(picture);
     }
@@ -342,7 +343,7 @@ void Window::RasteriseChanges(const render::DrawList& picture) {
     SDL_RenderCopy(renderer, _kept.get(), nullptr, nullptr);
 }
 
-void Window::ShowPatches(const render::DrawList& picture) {
+void Window::ShowPatches(const render::DrawList& picture, bool whole) {
     const Vec2i size = PixelSize();
     if (_keptSize != size) {
         _keptSize = size;
@@ -353,8 +354,8 @@ void Window::ShowPatches(const render::DrawList& picture) {
 
     void* display = _frontCopy->display();
     const unsigned long drawable = _frontCopy->drawable();
-    // Shown again as it was, as when the window is uncovered: all of it.
-    if (damage.whole || damage.IsNone()) return _frontCopy->copy(display, drawable, 0, 0, size.x, size.y);
+    // A picture shown again as it was is shown whole: the window was uncovered, or its frame redrawn.
+    if (whole || damage.whole || damage.IsNone()) return _frontCopy->copy(display, drawable, 0, 0, size.x, size.y);
     for (const Box& area : damage.areas) {
         // The copy counts rows from the bottom.
         _frontCopy->copy(display, drawable, static_cast<int>(area.min.x), size.y - static_cast<int>(area.max.y),

@@ -42,6 +42,8 @@ public:
     bool ShowsPatches() const { return _frontCopy.has_value(); }
     /// The next `Show` draws everything, as after the window's pictures were lost.
     void ForgetShown() { _keptIsCurrent = false; }
+    /// The next `Show` puts all of the picture on the screen, as after the window was uncovered.
+    void ShowWholeNext() { _showWhole = true; }
     /// Whether what opaque rectangles cover is left out, as it is unless a comparison says otherwise; and how many
     /// batches were left out of the last picture.
     void SetHideCovered(bool hide) { _hideCovered = hide; }
@@ -83,7 +85,7 @@ private:
     void Rasterise(const render::DrawList& picture, std::span<const Box> areas = {});
     void RasteriseSmall(const render::DrawList& picture);
     void RasteriseChanges(const render::DrawList& picture);
-    void ShowPatches(const render::DrawList& picture);
+    void ShowPatches(const render::DrawList& picture, bool whole);
     render::Damage DrawChanges(const render::DrawList& picture);
     void DrawBatch(const render::DrawList::Batch& batch, SDL_Texture* texture, bool opaque);
     render::Bitmap ReadTarget();
@@ -100,6 +102,7 @@ private:
     Vec2i _keptSize{0};
     render::DrawList _keptPicture;
     bool _keptIsCurrent = false;
+    bool _showWhole = false;
     std::unique_ptr<SDL_Texture, Destroy> _capture;
     Vec2i _captureSize{0};
     std::map<uint64_t, Resident> _residents;
