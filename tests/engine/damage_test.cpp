@@ -3,6 +3,7 @@
 #include "engine/render/screen.h"
 #include "engine/runtime/window.h"
 #include "support/fixtures.h"
+#include "support/on_screen.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ TEST(FindDamage, OnlyWhatCameWentOrChangedAndAllPastAShare) {
         AddBox(list, &page, {{300, 700}, {320, 720}});
     };
     const auto none = [](uint64_t) { return false; };
+    const auto see = [](const render::DrawList::Batch&, const Box&) { return false; };
 
     render::DrawList before, same, twinkle, badge, twoNear, wide;
     AddBox(badge, &other, {{400, 100}, {440, 140}});  // on another texture, under the rest
@@ -35,26 +37,85 @@ TEST(FindDamage, OnlyWhatCameWentOrChangedAndAllPastAShare) {
     AddBox(twoNear, &other, {{214, 800}, {224, 810}});
     AddBox(wide, &other, {{0, 0}, {540, 700}});
 
-    EXPECT_TRUE(render::FindDamage(before, same, screen, none).IsNone());
+    EXPECT_TRUE(render::FindDamage(before, same, screen, none, see).IsNone());
     const std::pair<const render::DrawList*, Box> cases[] = {
         {&twinkle, {{99, 499}, {111, 511}}},
         {&badge, {{399, 99}, {441, 141}}},
         {&twoNear, {{199, 799}, {225, 811}}},
     };
     for (const auto& [after, area] : cases) {
-        const render::Damage damage = render::FindDamage(before, *after, screen, none);
+        const render::Damage damage = render::FindDamage(before, *after, screen, none, see);
         ASSERT_EQ(damage.areas.size(), 1u);
         EXPECT_EQ(damage.areas[0], area);
         EXPECT_FALSE(damage.whole);
     }
-    EXPECT_TRUE(render::FindDamage(before, wide, screen, none).whole);
+    EXPECT_TRUE(render::FindDamage(before, wide, screen, none, see).whole);
     // New pixels in the page: all that it is drawn over, which here is most of the screen.
-    EXPECT_TRUE(render::FindDamage(before, same, screen, [&](uint64_t id) { return id == page.InstanceId(); }).whole);
+    EXPECT_TRUE(render::FindDamage(
+                    before, same, screen, [&](uint64_t id) { return id == page.InstanceId(); }, see)
+                    .whole);
+}
+
+// A dialog's opaque panel over a home whose lanterns drift: what moves wholly beneath it is no damage.
+TEST(FindDamage, LeavesOutWhatAnOpaqueRectangleDrawnLaterHides) {
+    const Box screen{Vec2(0), Vec2(540, 960)}, panel{{60, 200}, {480, 730}};
+    render::Texture lanterns(Vec2i(8), {});
+    const auto none = [](uint64_t) { return false; };
+    const auto see = [](const render::DrawList::Batch&, const Box&) { return false; };
+    const auto home = [&](Vec2 lantern, Vec2 other, bool withPanel) {
+        render::DrawList list;
+        AddBox(list, nullptr, screen, 40);
+        AddBox(list, &lanterns, {lantern, lantern + 20.0f});
+        AddBox(list, &lanterns, {other, other + 20.0f});
+        if (withPanel) AddBox(list, nullptr, panel, 250);
+        return list;
+    };
+    struct Case {
+        const char* what;
+        render::DrawList before, after;
+        std::vector<Box> areas;
+    };
+    const Case cases[] = {
+        {"beneath the panel in both", home({100, 300}, {300, 100}, true), home({104, 300}, {300, 100}, true), {}},
+        {"out from under it",
+         home({100, 300}, {300, 100}, true),
+         home({40, 300}, {300, 100}, true),
+         {{{39, 299}, {61, 321}}}},
+        {"half under it",
+         home({100, 300}, {50, 400}, true),
+         home({100, 300}, {52, 400}, true),
+         {{{49, 399}, {62, 421}}}},
+        {"beneath a panel that is gone",
+         home({100, 300}, {300, 100}, true),
+         home({104, 300}, {300, 100}, false),
+         {{{59, 199}, {481, 731}}}},
+        {"with no panel",
+         home({100, 300}, {300, 100}, false),
+         home({104, 300}, {300, 100}, false),
+         {{{99, 299}, {125, 321}}}},
+    };
+    for (const Case& test : cases) {
+        const render::Damage damage = render::FindDamage(test.before, test.after, screen, none, see);
+        EXPECT_FALSE(damage.whole) << test.what;
+        EXPECT_EQ(damage.areas, test.areas) << test.what;
+    }
+
+    // A bar along the top and one down the side, which meet in a corner: joined they would take in the space between.
+    render::DrawList without, with;
+    for (auto* list : {&without, &with}) AddBox(*list, nullptr, {{0, 900}, {10, 910}});
+    AddBox(with, nullptr, {{100, 100}, {500, 120}});
+    AddBox(with, nullptr, {{480, 100}, {500, 500}});
+    const render::Damage corner = render::FindDamage(without, with, screen, none, see);
+    ASSERT_EQ(corner.areas.size(), 2u);
+    EXPECT_FALSE(corner.areas[0].Overlaps(corner.areas[1]));
+    EXPECT_EQ(corner.areas[0].Union(corner.areas[1]), Box({99, 99}, {501, 501}));
+    const auto area = [](const Box& box) { return box.Width() * box.Height(); };
+    EXPECT_EQ(area(corner.areas[0]) + area(corner.areas[1]), 402.0f * 22 + 22.0f * 380);
 }
 
 TEST(FindCover, DropsOnlyWhatAnOpaqueRectangleDrawnLaterHidesWholly) {
     render::Texture page(Vec2i(8), {}), glass(Vec2i(8), {}), frosted(Vec2i(8), {});
-    const auto see = [&](size_t, const Box&) { return false; };
+    const auto see = [&](const render::DrawList::Batch&, const Box&) { return false; };
     struct Case {
         const char* what;
         std::function<void(render::DrawList&)> above;
@@ -91,10 +152,11 @@ TEST(FindCover, DropsOnlyWhatAnOpaqueRectangleDrawnLaterHidesWholly) {
         render::DrawList list;
         AddBox(list, &glass, {{0, 200}, {140, 219}});  // a lantern at the screen's edge
         test.above(list);
-        const render::Cover cover = render::FindCover(list, screen, [&](size_t batch, const Box& uv) {
-            EXPECT_EQ(uv, Box(Vec2(0), Vec2(0)));
-            return list.Batches()[batch].texture.Id() == page.InstanceId();
-        });
+        const render::Cover cover =
+            render::FindCover(list, screen, [&](const render::DrawList::Batch& batch, const Box& uv) {
+                EXPECT_EQ(uv, Box(Vec2(0), Vec2(0)));
+                return batch.texture.Id() == page.InstanceId();
+            });
         EXPECT_EQ(cover.hidden, (std::vector<bool>{test.hidden, false})) << test.what;
         EXPECT_EQ(cover.opaque, (std::vector<bool>{false, test.opaque})) << test.what;
     }
@@ -112,13 +174,19 @@ TEST(FindCover, DropsOnlyWhatAnOpaqueRectangleDrawnLaterHidesWholly) {
 }
 
 /// Every frame of a session is drawn twice: only where it changed, onto the last one, and whole. They must agree.
+/// On a display that Mesa rasterises in software (tests/support/on_screen runs these so), the window is a real one,
+/// and what the display shows must agree as well.
 class DamageDrawing : public GameTest {
 protected:
     DamageDrawing() { options.size = Vec2i(540, 960); }
 
     void Watch() {
         IgnoreLeaksFromHere();
-        window = std::make_unique<engine::Window>("Lumbo", screen::PixelSize(), engine::Window::Kind::Offscreen);
+        window = std::make_unique<engine::Window>(
+            "Lumbo", screen::PixelSize(), onScreen ? engine::Window::Kind::Desktop : engine::Window::Kind::Offscreen);
+        if (onScreen) {
+            ASSERT_TRUE(window->ShowsPatches());
+        }
         Hands().WatchFrames([this] { Compare(); });
     }
 
@@ -126,12 +194,28 @@ protected:
         render::DrawList picture;
         picture.Record();
         window->Show(picture);
-        const render::Bitmap shown = window->ReadShown(), whole = window->Capture(picture);
+        const render::Bitmap shown = window->ReadShown();
+        if (onScreen) {
+            // A window's own pixels may round an edge otherwise than a texture does: the whole picture is drawn there.
+            const std::optional<render::Bitmap> seen = ReadWindowOnScreen();
+            window->ForgetShown();
+            window->Show(picture);
+            const render::Bitmap whole = window->ReadShown();
+            ASSERT_TRUE(seen);
+            ExpectSame(*seen, whole, "on the screen");
+            ExpectSame(shown, whole, "in the picture kept");
+        } else {
+            ExpectSame(shown, window->Capture(picture), "in the picture kept");
+        }
         ++frames;
-        const render::Damage damage =
-            render::FindDamage(previous, picture, {Vec2(0), Vec2(screen::PixelSize())}, [](uint64_t) { return false; });
+        const render::Damage damage = render::FindDamage(
+            previous, picture, {Vec2(0), Vec2(screen::PixelSize())}, [](uint64_t) { return false; },
+            [](const render::DrawList::Batch&, const Box&) { return false; });
         partialFrames += !damage.whole && !damage.IsNone();
         previous = picture;
+    }
+
+    void ExpectSame(const render::Bitmap& shown, const render::Bitmap& whole, std::string_view seen) {
         ASSERT_EQ(shown.size, whole.size);
         if (shown.pixels != whole.pixels) {
             size_t differ = 0;
@@ -145,9 +229,9 @@ protected:
                 where = where.Union({at, at + 1.0f});
                 most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
             }
-            ADD_FAILURE() << differ << " pixels differ in frame " << frames << ", by up to " << most << ", within ("
-                          << where.min.x << ", " << where.min.y << ") to (" << where.max.x << ", " << where.max.y
-                          << ")";
+            ADD_FAILURE() << differ << " pixels differ " << seen << " in frame " << frames << ", by up to " << most
+                          << ", within (" << where.min.x << ", " << where.min.y << ") to (" << where.max.x << ", "
+                          << where.max.y << ")";
             ++failedFrames;
         }
     }
@@ -160,6 +244,7 @@ protected:
         EXPECT_GT(partialFrames, frames / 5);
     }
 
+    const bool onScreen = std::getenv("LUMBO_SOFTWARE_DISPLAY");
     std::unique_ptr<engine::Window> window;
     render::DrawList previous;
     int frames = 0, failedFrames = 0, partialFrames = 0;

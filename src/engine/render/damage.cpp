@@ -1,6 +1,8 @@
 #include "engine/render/damage.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -11,6 +13,9 @@ using engine::Box;
 
 /// Rectangles this close together are drawn as one: a draw call costs more than a thin strip of pixels.
 constexpr float NEARLY_TOUCHING = 8;
+/// Rectangles are joined where that draws at most this many pixels in vain, or this share of theirs.
+constexpr float LEAST_WASTE = 2048;
+constexpr float WASTE_SHARE = 0.25f;
 /// Beyond this many the bookkeeping costs more than it saves.
 constexpr size_t MOST_AREAS = 48;
 /// Before batches are matched one by one.
@@ -29,133 +34,72 @@ public:
         if (_boxes.size() > 4 * MOST_AREAS) Merge();
     }
 
-    void AddTriangles(std::span<const Vertex> vertices) {
-        for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
-            const Vec2 a = vertices[i].position, b = vertices[i + 1].position, c = vertices[i + 2].position;
-            Add({glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))});
-        }
-    }
-
-    /// Joins what overlaps or nearly touches until nothing does.
+    /// Joins what nearly touches, where little is drawn in vain for it, and takes out of the rest what overlaps, until
+    /// no two overlap.
     std::vector<Box> Merge() {
-        for (bool joined = true; joined;) {
-            joined = false;
-            for (size_t i = 0; i < _boxes.size(); ++i) {
-                const Box near{_boxes[i].min - NEARLY_TOUCHING, _boxes[i].max + NEARLY_TOUCHING};
-                for (size_t j = i + 1; j < _boxes.size(); ++j) {
-                    if (!near.Overlaps(_boxes[j])) continue;
-                    _boxes[i] = _boxes[i].Union(_boxes[j]);
-                    _boxes[j] = _boxes.back();
-                    _boxes.pop_back();
-                    joined = true;
-                    break;
-                }
-                if (joined) break;
-            }
-            if (!joined && _boxes.size() > MOST_AREAS) {
-                // Too many to draw apart: the two that grow least when joined become one.
-                size_t best = 0, partner = 1;
-                float growth = INFINITY;
-                for (size_t i = 0; i < _boxes.size(); ++i) {
-                    for (size_t j = i + 1; j < _boxes.size(); ++j) {
-                        const Vec2 size = _boxes[i].Union(_boxes[j]).Size();
-                        const float more = size.x * size.y - Area(_boxes[i]) - Area(_boxes[j]);
-                        if (more < growth) std::tie(growth, best, partner) = std::tuple(more, i, j);
-                    }
-                }
-                _boxes[best] = _boxes[best].Union(_boxes[partner]);
-                _boxes[partner] = _boxes.back();
-                _boxes.pop_back();
-                joined = true;
-            }
+        // Beyond this many rounds, as if rectangles took turns at cutting each other, they are simply joined.
+        const size_t mostRounds = 16 * _boxes.size() + 64;
+        for (size_t round = 0;; ++round) {
+            if (!JoinOrCut(round < mostRounds) && !JoinTwoOfTooMany()) return _boxes;
         }
-        return _boxes;
     }
 
-    static float Area(const Box& box) { return box.Width() * box.Height(); }
+    static float Area(const Box& box) { return box.IsEmpty() ? 0 : box.Width() * box.Height(); }
 
 private:
+    bool JoinOrCut(bool mayCut) {
+        for (size_t i = 0; i < _boxes.size(); ++i) {
+            const Box near{_boxes[i].min - NEARLY_TOUCHING, _boxes[i].max + NEARLY_TOUCHING};
+            for (size_t j = i + 1; j < _boxes.size(); ++j) {
+                if (!near.Overlaps(_boxes[j])) continue;
+                const Box a = _boxes[i], b = _boxes[j];
+                const float both = Area(a) + Area(b) - Area(a.Intersection(b));
+                const bool worthJoining = Area(a.Union(b)) - both <= std::max(LEAST_WASTE, both * WASTE_SHARE);
+                if (!worthJoining && !a.Overlaps(b)) continue;
+                RemoveAt(j);
+                if (worthJoining || !mayCut) {
+                    _boxes[i] = a.Union(b);
+                } else {
+                    // What is left of b beside a: above, below, to the left and to the right of it.
+                    const float top = std::max(a.min.y, b.min.y), bottom = std::min(a.max.y, b.max.y);
+                    const Box parts[] = {{b.min, {b.max.x, a.min.y}},
+                                         {{b.min.x, a.max.y}, b.max},
+                                         {{b.min.x, top}, {a.min.x, bottom}},
+                                         {{a.max.x, top}, {b.max.x, bottom}}};
+                    for (const Box& part : parts) {
+                        if (!part.IsEmpty()) _boxes.push_back(part);
+                    }
+                }
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// Too many to draw apart: the two that grow least when joined become one.
+    bool JoinTwoOfTooMany() {
+        if (_boxes.size() <= MOST_AREAS) return false;
+        size_t best = 0, partner = 1;
+        float growth = INFINITY;
+        for (size_t i = 0; i < _boxes.size(); ++i) {
+            for (size_t j = i + 1; j < _boxes.size(); ++j) {
+                const float more = Area(_boxes[i].Union(_boxes[j])) - Area(_boxes[i]) - Area(_boxes[j]);
+                if (more < growth) std::tie(growth, best, partner) = std::tuple(more, i, j);
+            }
+        }
+        _boxes[best] = _boxes[best].Union(_boxes[partner]);
+        RemoveAt(partner);
+        return true;
+    }
+
+    void RemoveAt(size_t at) {
+        _boxes[at] = _boxes.back();
+        _boxes.pop_back();
+    }
+
     Box _screen;
     std::vector<Box> _boxes;
 };
-
-bool SameKind(const DrawList::Batch& a, const DrawList::Batch& b) {
-    return a.texture.Id() == b.texture.Id() && a.blend == b.blend;
-}
-
-bool SameTriangle(const Vertex* a, const Vertex* b) {
-    return std::memcmp(a, b, 3 * sizeof(Vertex)) == 0;
-}
-
-/// Adds the triangles of two batches of one kind that are not the same in both.
-void CompareTriangles(const DrawList::Batch& before, const DrawList::Batch& after, Areas& areas) {
-    const std::span<const Vertex> old = before.vertices, now = after.vertices;
-    if (old.size() == now.size()) {
-        for (size_t i = 0; i + 2 < now.size(); i += 3) {
-            if (SameTriangle(&old[i], &now[i])) continue;
-            areas.AddTriangles(old.subspan(i, 3));
-            areas.AddTriangles(now.subspan(i, 3));
-        }
-        return;
-    }
-    // Something came or went in between: what is the same at either end stays.
-    size_t front = 0, back = 0;
-    const size_t shorter = std::min(old.size(), now.size());
-    while (front + 3 <= shorter && SameTriangle(&old[front], &now[front])) front += 3;
-    while (back + 3 <= shorter - front && SameTriangle(&old[old.size() - back - 3], &now[now.size() - back - 3])) {
-        back += 3;
-    }
-    areas.AddTriangles(old.subspan(front, old.size() - front - back));
-    areas.AddTriangles(now.subspan(front, now.size() - front - back));
-}
-
-}  // namespace
-
-Damage FindDamage(const DrawList& shown, const DrawList& next, const engine::Box& screen,
-                  const std::function<bool(uint64_t texture)>& changed, float wholeShare) {
-    const auto before = shown.Batches(), after = next.Batches();
-    if (shown.Background() != next.Background() || before.size() * after.size() > MOST_PAIRINGS) return {.whole = true};
-
-    // The longest run of batches of the same kind in the same order in both: a batch that came, went or moved past
-    // another is damage in all its extent, one that stayed only where its triangles changed.
-    const size_t rows = before.size() + 1, columns = after.size() + 1;
-    std::vector<uint16_t> longest(rows * columns, 0);
-    for (size_t i = before.size(); i-- > 0;) {
-        for (size_t j = after.size(); j-- > 0;) {
-            longest[i * columns + j] = SameKind(before[i], after[j])
-                                           ? longest[(i + 1) * columns + j + 1] + 1
-                                           : std::max(longest[(i + 1) * columns + j], longest[i * columns + j + 1]);
-        }
-    }
-
-    Areas areas(screen);
-    size_t i = 0, j = 0;
-    while (i < before.size() || j < after.size()) {
-        if (i < before.size() && j < after.size() && SameKind(before[i], after[j]) &&
-            longest[i * columns + j] == longest[(i + 1) * columns + j + 1] + 1) {
-            if (after[j].texture.Id() != 0 && changed(after[j].texture.Id())) {
-                areas.Add(before[i].bounds);
-                areas.Add(after[j].bounds);
-            } else {
-                CompareTriangles(before[i], after[j], areas);
-            }
-            ++i, ++j;
-        } else if (j == after.size() ||
-                   (i < before.size() && longest[(i + 1) * columns + j] >= longest[i * columns + j + 1])) {
-            areas.Add(before[i++].bounds);
-        } else {
-            areas.Add(after[j++].bounds);
-        }
-    }
-
-    Damage damage{.areas = areas.Merge()};
-    float covered = 0;
-    for (const Box& area : damage.areas) covered += Areas::Area(area);
-    if (covered > wholeShare * Areas::Area(screen)) return {.whole = true};
-    return damage;
-}
-
-namespace {
 
 /// Covers smaller than this hide too little to be worth looking for.
 constexpr float LEAST_COVER = 64 * 64;
@@ -212,46 +156,202 @@ void AddCover(std::vector<Box>& covers, Box box) {
     covers.push_back(box);
 }
 
-}  // namespace
+/// The opaque rectangles of a picture, and from which batch on each hides what is drawn before it.
+class Covers {
+public:
+    Covers(const DrawList& picture, const Box& screen, const OpaqueTexels& opaqueTexels, Cover* cover = nullptr)
+        : _screen(screen) {
+        const auto batches = picture.Batches();
+        std::vector<Box> current;
+        for (size_t i = batches.size(); i-- > 0;) {
+            const DrawList::Batch& batch = batches[i];
+            const bool hidden = Hide(i, batch.bounds);
+            if (cover) cover->hidden[i] = hidden;
+            if (hidden || batch.blend != Blend::Normal) continue;
 
-Cover FindCover(const DrawList& picture, const Box& screen,
-                const std::function<bool(size_t batch, const Box& uv)>& opaqueTexels) {
-    const auto batches = picture.Batches();
-    Cover cover{std::vector<bool>(batches.size()), std::vector<bool>(batches.size())};
-    std::vector<Box> covers;
-    for (size_t i = batches.size(); i-- > 0;) {
-        const DrawList::Batch& batch = batches[i];
-        // A pixel is drawn where its centre is inside a triangle: inside a cover, with a pixel to spare, is hidden.
-        // Past the screen's edges there is nothing to draw.
-        cover.hidden[i] = std::ranges::any_of(covers, [&](const Box& box) {
-            for (int axis : {0, 1}) {
-                if (batch.bounds.min[axis] < box.min[axis] + 1 && box.min[axis] > screen.min[axis]) return false;
-                if (batch.bounds.max[axis] > box.max[axis] - 1 && box.max[axis] < screen.max[axis]) return false;
+            bool allOpaque = !batch.vertices.empty();
+            const std::span<const Vertex> vertices = batch.vertices;
+            for (size_t at = 0; at + 2 < vertices.size();) {
+                const std::optional<Box> box = RectangleAt(vertices, at);
+                const bool solid = box && std::ranges::all_of(vertices.subspan(at, 6),
+                                                              [](const Vertex& v) { return v.color.a == 255; });
+                Box uv{Vec2(INFINITY), Vec2(-INFINITY)};
+                if (solid) {
+                    for (size_t k = at; k < at + 6; ++k) uv = uv.Union({vertices[k].uv, vertices[k].uv});
+                }
+                if (!solid || (batch.texture.Id() != 0 && !opaqueTexels(batch, uv))) {
+                    allOpaque = false;
+                    at += 3;
+                    continue;
+                }
+                if (Areas::Area(*box) >= LEAST_COVER && current.size() < MOST_COVERS) {
+                    AddCover(current, *box);
+                    _found.push_back({current.back(), i});
+                }
+                at += 6;
+            }
+            if (cover) cover->opaque[i] = allOpaque;
+        }
+    }
+
+    /// Whether all that a box drawn in `batch` touches is covered by what is drawn after it.
+    bool Hide(size_t batch, const Box& box) const {
+        return std::ranges::any_of(_found, [&](const Found& found) {
+            const Box hidden = Hidden(found);
+            return found.batch > batch && box.min.x >= hidden.min.x && box.min.y >= hidden.min.y &&
+                   box.max.x <= hidden.max.x && box.max.y <= hidden.max.y;
+        });
+    }
+
+    /// The parts of a box drawn in `batch` that no cover drawn after it hides: the box itself if they are many.
+    std::vector<Box> Seen(size_t batch, const Box& box) const {
+        std::vector<Box> parts;
+        if (!AddSeen(batch, box, 0, parts)) parts.assign(1, box);
+        return parts;
+    }
+
+private:
+    struct Found {
+        Box box;
+        size_t batch;
+    };
+
+    /// A pixel is drawn where its centre is inside a triangle: inside a cover, with a pixel to spare, is hidden. Past
+    /// the screen's edges there is nothing to draw.
+    Box Hidden(const Found& found) const {
+        Box hidden = found.box;
+        for (int axis : {0, 1}) {
+            hidden.min[axis] = found.box.min[axis] > _screen.min[axis] ? found.box.min[axis] + 1 : -INFINITY;
+            hidden.max[axis] = found.box.max[axis] < _screen.max[axis] ? found.box.max[axis] - 1 : INFINITY;
+        }
+        return hidden;
+    }
+
+    bool AddSeen(size_t batch, const Box& box, size_t from, std::vector<Box>& into) const {
+        constexpr size_t MOST_PARTS = 16;
+
+        for (size_t k = from; k < _found.size(); ++k) {
+            const Box hidden = Hidden(_found[k]);
+            if (_found[k].batch <= batch || !hidden.Overlaps(box)) continue;
+            // What is left beside the cover: above, below, to the left and to the right of it.
+            const Box parts[] = {
+                {box.min, {box.max.x, hidden.min.y}},
+                {{box.min.x, hidden.max.y}, box.max},
+                {{box.min.x, std::max(box.min.y, hidden.min.y)}, {hidden.min.x, std::min(box.max.y, hidden.max.y)}},
+                {{hidden.max.x, std::max(box.min.y, hidden.min.y)}, {box.max.x, std::min(box.max.y, hidden.max.y)}}};
+            for (const Box& part : parts) {
+                if (!part.IsEmpty() && !AddSeen(batch, part, k + 1, into)) return false;
             }
             return true;
-        });
-        if (cover.hidden[i] || batch.blend != Blend::Normal) continue;
-
-        bool allOpaque = !batch.vertices.empty();
-        const std::span<const Vertex> vertices = batch.vertices;
-        for (size_t at = 0; at + 2 < vertices.size();) {
-            const std::optional<Box> box = RectangleAt(vertices, at);
-            const bool solid =
-                box && std::ranges::all_of(vertices.subspan(at, 6), [](const Vertex& v) { return v.color.a == 255; });
-            Box uv{Vec2(INFINITY), Vec2(-INFINITY)};
-            if (solid) {
-                for (size_t k = at; k < at + 6; ++k) uv = uv.Union({vertices[k].uv, vertices[k].uv});
-            }
-            if (!solid || (batch.texture.Id() != 0 && !opaqueTexels(i, uv))) {
-                allOpaque = false;
-                at += 3;
-                continue;
-            }
-            if (Areas::Area(*box) >= LEAST_COVER && covers.size() < MOST_COVERS) AddCover(covers, *box);
-            at += 6;
         }
-        cover.opaque[i] = allOpaque;
+        into.push_back(box);
+        return into.size() <= MOST_PARTS;
     }
+
+    Box _screen;
+    std::vector<Found> _found;
+};
+
+bool SameKind(const DrawList::Batch& a, const DrawList::Batch& b) {
+    return a.texture.Id() == b.texture.Id() && a.blend == b.blend;
+}
+
+bool SameTriangle(const Vertex* a, const Vertex* b) {
+    return std::memcmp(a, b, 3 * sizeof(Vertex)) == 0;
+}
+
+using AddBox = std::function<void(const Box&)>;
+
+void AddTriangles(std::span<const Vertex> vertices, const AddBox& add) {
+    for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
+        const Vec2 a = vertices[i].position, b = vertices[i + 1].position, c = vertices[i + 2].position;
+        add({glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))});
+    }
+}
+
+/// Adds the triangles of two batches of one kind that are not the same in both.
+void CompareTriangles(const DrawList::Batch& before, const DrawList::Batch& after, const AddBox& addOld,
+                      const AddBox& addNew) {
+    const std::span<const Vertex> old = before.vertices, now = after.vertices;
+    if (old.size() == now.size()) {
+        for (size_t i = 0; i + 2 < now.size(); i += 3) {
+            if (SameTriangle(&old[i], &now[i])) continue;
+            AddTriangles(old.subspan(i, 3), addOld);
+            AddTriangles(now.subspan(i, 3), addNew);
+        }
+        return;
+    }
+    // Something came or went in between: what is the same at either end stays.
+    size_t front = 0, back = 0;
+    const size_t shorter = std::min(old.size(), now.size());
+    while (front + 3 <= shorter && SameTriangle(&old[front], &now[front])) front += 3;
+    while (back + 3 <= shorter - front && SameTriangle(&old[old.size() - back - 3], &now[now.size() - back - 3])) {
+        back += 3;
+    }
+    AddTriangles(old.subspan(front, old.size() - front - back), addOld);
+    AddTriangles(now.subspan(front, now.size() - front - back), addNew);
+}
+
+}  // namespace
+
+Damage FindDamage(const DrawList& shown, const DrawList& next, const engine::Box& screen,
+                  const std::function<bool(uint64_t texture)>& changed, const OpaqueTexels& opaqueTexels,
+                  float wholeShare) {
+    const auto before = shown.Batches(), after = next.Batches();
+    if (shown.Background() != next.Background() || before.size() * after.size() > MOST_PAIRINGS) return {.whole = true};
+
+    // The longest run of batches of the same kind in the same order in both: a batch that came, went or moved past
+    // another is damage in all its extent, one that stayed only where its triangles changed.
+    const size_t rows = before.size() + 1, columns = after.size() + 1;
+    std::vector<uint16_t> longest(rows * columns, 0);
+    for (size_t i = before.size(); i-- > 0;) {
+        for (size_t j = after.size(); j-- > 0;) {
+            longest[i * columns + j] = SameKind(before[i], after[j])
+                                           ? longest[(i + 1) * columns + j + 1] + 1
+                                           : std::max(longest[(i + 1) * columns + j], longest[i * columns + j + 1]);
+        }
+    }
+
+    // What an opaque rectangle drawn later hides in its picture is left out of both.
+    const Covers coversBefore(shown, screen, opaqueTexels), coversAfter(next, screen, opaqueTexels);
+    Areas areas(screen);
+    size_t i = 0, j = 0;
+    const AddBox addOld = [&](const Box& box) {
+        for (const Box& part : coversBefore.Seen(i, box)) areas.Add(part);
+    };
+    const AddBox addNew = [&](const Box& box) {
+        for (const Box& part : coversAfter.Seen(j, box)) areas.Add(part);
+    };
+    while (i < before.size() || j < after.size()) {
+        if (i < before.size() && j < after.size() && SameKind(before[i], after[j]) &&
+            longest[i * columns + j] == longest[(i + 1) * columns + j + 1] + 1) {
+            if (after[j].texture.Id() != 0 && changed(after[j].texture.Id())) {
+                addOld(before[i].bounds);
+                addNew(after[j].bounds);
+            } else {
+                CompareTriangles(before[i], after[j], addOld, addNew);
+            }
+            ++i, ++j;
+        } else if (j == after.size() ||
+                   (i < before.size() && longest[(i + 1) * columns + j] >= longest[i * columns + j + 1])) {
+            addOld(before[i].bounds);
+            ++i;
+        } else {
+            addNew(after[j].bounds);
+            ++j;
+        }
+    }
+
+    Damage damage{.areas = areas.Merge()};
+    float covered = 0;
+    for (const Box& area : damage.areas) covered += Areas::Area(area);
+    if (covered > wholeShare * Areas::Area(screen)) return {.whole = true};
+    return damage;
+}
+
+Cover FindCover(const DrawList& picture, const Box& screen, const OpaqueTexels& opaqueTexels) {
+    Cover cover{std::vector<bool>(picture.Batches().size()), std::vector<bool>(picture.Batches().size())};
+    Covers(picture, screen, opaqueTexels, &cover);
     return cover;
 }
 

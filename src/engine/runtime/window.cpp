@@ -111,6 +111,18 @@ void AppendSmallEnoughTriangles(std::vector<render::Vertex>& into, const render:
     }
 }
 
+bool HasWord(std::string_view words, std::string_view word) {
+    for (size_t at = words.find(word); at != std::string_view::npos; at = words.find(word, at + 1)) {
+        const size_t end = at + word.size();
+        if ((at == 0 || words[at - 1] == ' ') && (end == words.size() || words[end] == ' ')) return true;
+    }
+    return false;
+}
+
+bool NothingOpaque(const render::DrawList::Batch&, const Box&) {
+    return false;
+}
+
 }  // namespace
 
 void Window::Resident::Write(Vec2i at, const render::Bitmap& bitmap) {
@@ -132,6 +144,43 @@ void Window::Destroy::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
 }
 
+/// Mesa's software rasteriser draws an X11 window's back buffer in memory and swaps by copying all of it to the window,
+/// which costs as much as rasterising a full-screen quad. Its GLX offers to copy a rectangle of the back buffer
+/// instead, leaving that buffer as it was: so the back buffer itself keeps the last picture, is patched where the next
+/// one differs, and only the patches are copied. A graphics card swaps for nearly nothing, and keeps its swap's pacing.
+std::optional<Window::FrontCopy> Window::FindFrontCopy(SDL_Renderer* renderer) {
+    constexpr unsigned GL_RENDERER = 0x1F01;
+    constexpr int GLX_SCREEN = 0x800C;
+
+    SDL_RendererInfo info{};
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string_view(driver) != "x11" || SDL_GetRendererInfo(renderer, &info) != 0 ||
+        std::string_view(info.name) != "opengl" || !SDL_GL_GetCurrentContext()) {
+        return {};
+    }
+    const auto function = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+    const auto glGetString = reinterpret_cast<const char* (*)(unsigned)>(function("glGetString"));
+    const auto context = reinterpret_cast<void* (*)()>(function("glXGetCurrentContext"));
+    const auto queryContext = reinterpret_cast<int (*)(void*, void*, int, int*)>(function("glXQueryContext"));
+    const auto extensions = reinterpret_cast<const char* (*)(void*, int)>(function("glXQueryExtensionsString"));
+    FrontCopy found{reinterpret_cast<decltype(FrontCopy::display)>(function("glXGetCurrentDisplay")),
+                    reinterpret_cast<decltype(FrontCopy::drawable)>(function("glXGetCurrentDrawable")),
+                    reinterpret_cast<decltype(FrontCopy::copy)>(function("glXCopySubBufferMESA"))};
+    if (!glGetString || !context || !queryContext || !extensions || !found.display || !found.drawable || !found.copy) {
+        return {};
+    }
+    const char* rasteriser = glGetString(GL_RENDERER);
+    const std::string_view name = rasteriser ? rasteriser : "";
+    if (!name.starts_with("llvmpipe") && !name.starts_with("softpipe")) return {};
+
+    void* display = found.display();
+    int screen = 0;
+    if (!display || !found.drawable() || queryContext(display, context(), GLX_SCREEN, &screen) != 0) return {};
+    const char* offered = extensions(display, screen);
+    if (!offered || !HasWord(offered, "GLX_MESA_copy_sub_buffer")) return {};
+    return found;
+}
+
 Window::Window(const std::string& title, std::optional<Vec2i> size, Kind kind) {
     StartVideo(kind);
     const Vec2i points = size ? *size : PhoneSizeForDesktop();
@@ -147,6 +196,7 @@ Window::Window(const std::string& title, std::optional<Vec2i> size, Kind kind) {
     if (!_renderer) throw Error(fmt::format("the window cannot be opened: {}", SDL_GetError()));
     SDL_RendererInfo info{};
     _softwareRenderer = SDL_GetRendererInfo(_renderer.get(), &info) == 0 && std::string_view(info.name) == "software";
+    _frontCopy = FindFrontCopy(_renderer.get());
     SDL_SetWindowMinimumSize(_window.get(), std::min(points.x, 180), std::min(points.y, 320));
     if (kind == Kind::Desktop) AnnounceDisplay(_window.get());
 }
@@ -206,8 +256,37 @@ void Window::RasteriseSmall(const render::DrawList& picture) {
 }
 
 void Window::Show(const render::DrawList& picture) {
-    _smallTarget ? RasteriseSmall(picture) : RasteriseChanges(picture);
+    if (_smallTarget) {
+        RasteriseSmall(picture);
+    } else if (_frontCopy) {
+        return ShowPatches(picture);
+    } else {
+        RasteriseChanges(picture);
+    }
     SDL_RenderPresent(_renderer.get());
+}
+
+render::Damage Window::DrawChanges(const render::DrawList& picture) {
+    render::Damage damage{.whole = true};
+    if (_keptIsCurrent) {
+        const auto patched = [&](uint64_t id) {
+            for (const render::DrawList::Batch& batch : picture.Batches()) {
+                if (batch.texture.Id() == id) return batch.texture && !batch.texture->patches.empty();
+            }
+            return false;
+        };
+        damage = render::FindDamage(_keptPicture, picture, {Vec2(0), Vec2(_keptSize)}, patched,
+                                    _hideCovered ? OpaqueTexels() : render::OpaqueTexels(NothingOpaque));
+    }
+    if (damage.whole) {
+        Rasterise(picture);
+    } else if (!damage.IsNone()) {
+        Rasterise(picture, damage.areas);
+    }
+    // A texture dropped meanwhile is read again when next drawn; nothing is taken on trust after that.
+    _keptIsCurrent = !std::exchange(_droppedTexture, false);
+    _keptPicture = picture;
+    return damage;
 }
 
 void Window::RasteriseChanges(const render::DrawList& picture) {
@@ -221,32 +300,34 @@ void Window::RasteriseChanges(const render::DrawList& picture) {
     if (!_kept) return Rasterise(picture);  // a renderer without targets draws it all each time
 
     SDL_SetRenderTarget(renderer, _kept.get());
-    if (!_keptIsCurrent) {
-        Rasterise(picture);
-    } else {
-        const auto patched = [&](uint64_t id) {
-            for (const render::DrawList::Batch& batch : picture.Batches()) {
-                if (batch.texture.Id() == id) return batch.texture && !batch.texture->patches.empty();
-            }
-            return false;
-        };
-        const render::Damage damage = render::FindDamage(_keptPicture, picture, {Vec2(0), Vec2(size)}, patched);
-        if (damage.whole) {
-            Rasterise(picture);
-        } else if (!damage.IsNone()) {
-            Rasterise(picture, damage.areas);
-        }
-    }
-    // A texture dropped meanwhile is read again when next drawn; nothing is taken on trust after that.
-    _keptIsCurrent = !std::exchange(_droppedTexture, false);
-    _keptPicture = picture;
-
+    DrawChanges(picture);
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_SetTextureBlendMode(_kept.get(), SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer, _kept.get(), nullptr, nullptr);
 }
 
+void Window::ShowPatches(const render::DrawList& picture) {
+    const Vec2i size = PixelSize();
+    if (_keptSize != size) {
+        _keptSize = size;
+        _keptIsCurrent = false;
+    }
+    const render::Damage damage = DrawChanges(picture);
+    SDL_RenderFlush(_renderer.get());
+
+    void* display = _frontCopy->display();
+    const unsigned long drawable = _frontCopy->drawable();
+    // Shown again as it was, as when the window is uncovered: all of it.
+    if (damage.whole || damage.IsNone()) return _frontCopy->copy(display, drawable, 0, 0, size.x, size.y);
+    for (const Box& area : damage.areas) {
+        // The copy counts rows from the bottom.
+        _frontCopy->copy(display, drawable, static_cast<int>(area.min.x), size.y - static_cast<int>(area.max.y),
+                         static_cast<int>(area.Width()), static_cast<int>(area.Height()));
+    }
+}
+
 render::Bitmap Window::ReadShown() {
+    if (_frontCopy) return _keptSize == Vec2i(0) ? render::Bitmap{} : ReadTarget();
     if (!_kept) return {};
     SDL_SetRenderTarget(_renderer.get(), _kept.get());
     render::Bitmap shown = ReadTarget();
@@ -308,10 +389,7 @@ void Window::Rasterise(const render::DrawList& picture, std::span<const Box> are
     }
 
     // What an opaque rectangle drawn later hides is not drawn at all, and an opaque batch is not blended.
-    render::Cover cover = render::FindCover(picture, {Vec2(0), Vec2(PixelSize())}, [&](size_t batch, const Box& uv) {
-        const auto found = _residents.find(picture.Batches()[batch].texture.Id());
-        return textures[batch] && found != _residents.end() && found->second.opacity.IsOpaque(uv);
-    });
+    render::Cover cover = render::FindCover(picture, {Vec2(0), Vec2(PixelSize())}, OpaqueTexels());
     if (!_hideCovered) cover = {std::vector<bool>(textures.size()), std::vector<bool>(textures.size())};
     _coveredCount = std::ranges::count(cover.hidden, true);
 
@@ -367,6 +445,14 @@ void Window::DrawBatch(const render::DrawList::Batch& batch, SDL_Texture* textur
     if (_smallTriangles.size() == batch.vertices.size()) return draw(batch.vertices);
     // One at a time: SDL takes two triangles in a call that look like halves of a rectangle for a rectangle.
     for (size_t i = 0; i < _smallTriangles.size(); i += 3) draw(std::span(_smallTriangles).subspan(i, 3));
+}
+
+render::OpaqueTexels Window::OpaqueTexels() const {
+    return [this](const render::DrawList::Batch& batch, const Box& uv) {
+        // A texture that went with its scene is not drawn.
+        const auto found = _residents.find(batch.texture.Id());
+        return batch.texture && found != _residents.end() && found->second.opacity.IsOpaque(uv);
+    };
 }
 
 SDL_Texture* Window::Upload(render::Texture& texture) {

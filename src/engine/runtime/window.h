@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/opacity.h"
 
@@ -36,6 +38,9 @@ public:
 
     /// Draws only where the picture differs from the one shown last, onto a copy of that, and shows the result.
     void Show(const render::DrawList& picture);
+    /// Whether that copy is the window's own back buffer, of which `Show` puts only what it drew on the screen, rather
+    /// than a texture copied whole to the screen each time.
+    bool ShowsPatches() const { return _frontCopy.has_value(); }
     /// The next `Show` draws everything, as after the window's pictures were lost.
     void ForgetShown() { _keptIsCurrent = false; }
     /// Whether what opaque rectangles cover is left out, as it is unless a comparison says otherwise; and how many
@@ -65,19 +70,31 @@ private:
         void Write(Vec2i at, const render::Bitmap& bitmap);
     };
 
+    /// Shows rectangles of the window's back buffer without a swap, which leaves that buffer as it was.
+    struct FrontCopy {
+        void* (*display)() = nullptr;
+        unsigned long (*drawable)() = nullptr;
+        void (*copy)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
+    };
+    static std::optional<FrontCopy> FindFrontCopy(SDL_Renderer* renderer);
+
     /// Within these areas only, in whole pixels; with none, everywhere.
     void Rasterise(const render::DrawList& picture, std::span<const Box> areas = {});
     void RasteriseSmall(const render::DrawList& picture);
     void RasteriseChanges(const render::DrawList& picture);
+    void ShowPatches(const render::DrawList& picture);
+    render::Damage DrawChanges(const render::DrawList& picture);
     void DrawBatch(const render::DrawList::Batch& batch, SDL_Texture* texture, bool opaque);
     render::Bitmap ReadTarget();
     SDL_Texture* Upload(render::Texture& texture);
+    render::OpaqueTexels OpaqueTexels() const;
     void DropUnusedTextures();
 
     std::unique_ptr<SDL_Window, Destroy> _window;
     std::unique_ptr<SDL_Renderer, Destroy> _renderer;
     std::unique_ptr<SDL_Texture, Destroy> _smallTarget;
-    /// The picture on the screen, and what was drawn to make it.
+    std::optional<FrontCopy> _frontCopy;
+    /// The picture on the screen, and what was drawn to make it: in this texture, or in the back buffer.
     std::unique_ptr<SDL_Texture, Destroy> _kept;
     Vec2i _keptSize{0};
     render::DrawList _keptPicture;
