@@ -10,6 +10,7 @@
 
 #include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/opacity.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -66,11 +67,9 @@ private:
         Ref<render::Texture> source;
         std::unique_ptr<SDL_Texture, Destroy> texture;
         int64_t lastDrawn = 0;
-        /// A bit for each texel that lets something through, row by row.
-        std::vector<uint64_t> seeThrough;
+        render::Opacity opacity;
 
         void Write(Vec2i at, const render::Bitmap& bitmap);
-        bool IsOpaque(const Box& uv) const;
     };
 
     /// Shows rectangles of the window's back buffer without a swap, which leaves that buffer as it was.
