@@ -123,14 +123,16 @@ int Main(Program program, int argc, char** argv, const std::function<void(const 
 
 void PlayInWindow(const Options& options) {
     engine::Window window("Lumbo", options.size, engine::Window::Kind::Desktop);
-    window.SetIcon(render::Bitmap::Decode(assets::Read("icon.png").value_or("")));
 
     std::optional<audio::Device> audio;  // closed after the game has quit
     Application application(options);
     screen::SetPixelSize(window.PixelSize());
     application.Launch(options.open);
-    // Opening a sound card can take longer than a frame, and the first picture has nothing to say.
-    engine::FrameLoop(application.Runtime(), window).Run([&audio] { audio.emplace(); });
+    // Opening a sound card can take longer than a frame, and neither it nor the window's icon is in the first picture.
+    engine::FrameLoop(application.Runtime(), window).Run([&] {
+        window.SetIcon(render::Bitmap::Decode(assets::Read("icon.png").value_or("")));
+        audio.emplace();
+    });
 }
 
 }  // namespace app

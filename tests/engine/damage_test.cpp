@@ -256,6 +256,32 @@ TEST(BaseLayer, TakesTheBottomOnlyOnceItStaysAndIsWorthIt) {
     }
 }
 
+using WindowOnScreen = EngineTest;
+
+// A window uncovered shows all of its picture again, though only a little of it changed.
+TEST_F(WindowOnScreen, AnUncoveredWindowShowsAllOfItsPictureAgain) {
+    if (!std::getenv("LUMBO_SOFTWARE_DISPLAY")) GTEST_SKIP() << "needs a display rasterised in software";
+    IgnoreLeaksFromHere();
+    engine::Window window("Lumbo", Vec2i(540, 960), engine::Window::Kind::Desktop);
+    screen::SetPixelSize(window.PixelSize());
+    ASSERT_TRUE(window.ShowsPatches());
+    const auto picture = [](float star) {
+        render::DrawList list;
+        AddBox(list, nullptr, {{0, 0}, {540, 960}}, 90);
+        AddBox(list, nullptr, {{star, 100}, {star + 10, 110}});
+        return list;
+    };
+    window.Show(picture(100));
+    ASSERT_TRUE(SpoilWindowOnScreen());
+    window.Show(picture(101));
+    const render::Bitmap shown = window.ReadShown();
+    EXPECT_NE(ReadWindowOnScreen()->pixels, shown.pixels) << "only the star's move is shown";
+
+    window.ShowWholeNext();
+    window.Show(picture(102));
+    EXPECT_EQ(ReadWindowOnScreen()->pixels, window.ReadShown().pixels);
+}
+
 /// Every frame of a session is drawn twice: as it is shown, only where it changed, onto the last one, with the bottom
 /// of the picture from its layer where that stays; and whole. They must agree. On a display that Mesa rasterises in
 /// software (tests/support/on_screen runs these so), the window is a real one, and what the display shows must agree

@@ -9,24 +9,62 @@
 
 #include <bit>
 
-std::optional<render::Bitmap> ReadWindowOnScreen() {
+namespace {
+
+/// The window whose OpenGL context is current, on an X11 display, and a function of X11 that SDL has loaded already:
+/// the tests do not link X11.
+struct OnScreen {
     SDL_Window* window = SDL_GL_GetCurrentWindow();
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return {};
-    // SDL has X11 loaded already; the tests do not link it.
+    SDL_SysWMinfo info{};
     void* library = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
-    if (!library) return {};
-    const auto getImage = reinterpret_cast<decltype(&XGetImage)>(dlsym(library, "XGetImage"));
-    const auto sync = reinterpret_cast<decltype(&XSync)>(dlsym(library, "XSync"));
+
+    OnScreen() { SDL_VERSION(&info.version); }
+    ~OnScreen() {
+        if (library) dlclose(library);
+    }
+
+    bool IsThere() {
+        return window && library && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11;
+    }
+
+    template <typename Function>
+    Function* Find(const char* name) {
+        return reinterpret_cast<Function*>(dlsym(library, name));
+    }
+};
+
+}  // namespace
+
+bool SpoilWindowOnScreen() {
+    OnScreen on;
+    if (!on.IsThere()) return false;
+    const auto createGc = on.Find<decltype(XCreateGC)>("XCreateGC");
+    const auto fill = on.Find<decltype(XFillRectangle)>("XFillRectangle");
+    const auto freeGc = on.Find<decltype(XFreeGC)>("XFreeGC");
+    const auto sync = on.Find<decltype(XSync)>("XSync");
+    if (!createGc || !fill || !freeGc || !sync) return false;
+    Display* display = on.info.info.x11.display;
+    int width = 0, height = 0;
+    SDL_GetWindowSizeInPixels(on.window, &width, &height);
+    GC gc = createGc(display, on.info.info.x11.window, 0, nullptr);  // it paints black
+    fill(display, on.info.info.x11.window, gc, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    freeGc(display, gc);
+    sync(display, False);
+    return true;
+}
+
+std::optional<render::Bitmap> ReadWindowOnScreen() {
+    OnScreen on;
+    if (!on.IsThere()) return {};
+    const auto getImage = on.Find<decltype(XGetImage)>("XGetImage");
+    const auto sync = on.Find<decltype(XSync)>("XSync");
     if (!getImage || !sync) return {};
 
     int width = 0, height = 0;
-    SDL_GetWindowSizeInPixels(window, &width, &height);
-    Display* display = info.info.x11.display;
+    SDL_GetWindowSizeInPixels(on.window, &width, &height);
+    Display* display = on.info.info.x11.display;
     sync(display, False);
-    XImage* image = getImage(display, info.info.x11.window, 0, 0, width, height, AllPlanes, ZPixmap);
-    dlclose(library);
+    XImage* image = getImage(display, on.info.info.x11.window, 0, 0, width, height, AllPlanes, ZPixmap);
     if (!image) return {};
     render::Bitmap bitmap{{width, height}, {}};
     bitmap.pixels.reserve(static_cast<size_t>(width) * height);

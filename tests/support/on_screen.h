@@ -7,3 +7,5 @@
 /// What the X server shows of the window whose OpenGL context is current, read back from the display; none where
 /// there is no such window.
 std::optional<render::Bitmap> ReadWindowOnScreen();
+/// Paints that window black on the display, as if another had lain on it; gives whether it could.
+bool SpoilWindowOnScreen();

@@ -132,7 +132,9 @@ void FrameLoop::HandleWindowEvent(int kind) {
         case SDL_WINDOWEVENT_MAXIMIZED:
             _minimised = false;
             _runtime.SetInBackground(false);
+            _window.ShowWholeNext();
             break;
+        case SDL_WINDOWEVENT_EXPOSED: _window.ShowWholeNext(); break;
     }
     _mustShow = true;
 }

@@ -129,49 +129,13 @@ bool NothingOpaque(const render::DrawList::Batch&, const Box&) {
     return false;
 }
 
-int WordsPerRow(Vec2i size) {
-    return (size.x + 63) / 64;
-}
-
 }  // namespace
 
 void Window::Resident::Write(Vec2i at, const render::Bitmap& bitmap) {
     if (bitmap.pixels.empty()) return;
     const SDL_Rect area{at.x, at.y, bitmap.size.x, bitmap.size.y};
     SDL_UpdateTexture(texture.get(), &area, bitmap.pixels.data(), bitmap.size.x * 4);
-
-    const Vec2i size = source->size;
-    const int words = WordsPerRow(size);
-    // Texels not yet written show nothing.
-    if (seeThrough.empty()) seeThrough.assign(static_cast<size_t>(words) * size.y, ~uint64_t{0});
-    for (int y = std::max(0, -at.y); y < bitmap.size.y && at.y + y < size.y; ++y) {
-        uint64_t* row = &seeThrough[static_cast<size_t>(at.y + y) * words];
-        for (int x = std::max(0, -at.x); x < bitmap.size.x && at.x + x < size.x; ++x) {
-            const int column = at.x + x;
-            const uint64_t bit = uint64_t{1} << (column % 64);
-            bitmap.pixels[static_cast<size_t>(y) * bitmap.size.x + x].a == 255 ? row[column / 64] &= ~bit
-                                                                               : row[column / 64] |= bit;
-        }
-    }
-}
-
-bool Window::Resident::IsOpaque(const Box& uv) const {
-    const Vec2i size = source->size;
-    if (seeThrough.empty()) return false;
-    // Filtering reads the texels next to those that the coordinates fall on.
-    const Vec2i low = glm::floor(uv.min * Vec2(size)) - 1.0f, high = glm::floor(uv.max * Vec2(size)) + 1.0f;
-    if (low.x < 0 || low.y < 0 || high.x >= size.x || high.y >= size.y) return false;
-    const int words = WordsPerRow(size);
-    for (int y = low.y; y <= high.y; ++y) {
-        const uint64_t* row = &seeThrough[static_cast<size_t>(y) * words];
-        for (int word = low.x / 64; word <= high.x / 64; ++word) {
-            const int first = std::max(low.x - word * 64, 0), last = std::min(high.x - word * 64, 63);
-            const uint64_t mask =
-                (last == 63 ? ~uint64_t{0} : (uint64_t{1} << (last + 1)) - 1) & ~((uint64_t{1} << first) - 1);
-            if (row[word] & mask) return false;
-        }
-    }
-    return true;
+    opacity.Write(at, bitmap);
 }
 
 void Window::Destroy::operator()(SDL_Window* window) const {
@@ -299,10 +263,11 @@ void Window::RasteriseSmall(const render::DrawList& picture) {
 }
 
 void Window::Show(const render::DrawList& picture) {
+    const bool whole = std::exchange(_showWhole, false);
     if (_smallTarget) {
         RasteriseSmall(picture);
     } else if (_frontCopy) {
-        return ShowPatches(picture);
+        return ShowPatches(picture, whole);
     } else {
         RasteriseChanges(picture);
     }
@@ -349,7 +314,7 @@ void Window::RasteriseChanges(const render::DrawList& picture) {
     SDL_RenderCopy(renderer, _kept.get(), nullptr, nullptr);
 }
 
-void Window::ShowPatches(const render::DrawList& picture) {
+void Window::ShowPatches(const render::DrawList& picture, bool whole) {
     const Vec2i size = PixelSize();
     if (_keptSize != size) {
         _keptSize = size;
@@ -360,8 +325,8 @@ void Window::ShowPatches(const render::DrawList& picture) {
 
     void* display = _frontCopy->display();
     const unsigned long drawable = _frontCopy->drawable();
-    // Shown again as it was, as when the window is uncovered: all of it.
-    if (damage.whole || damage.IsNone()) return _frontCopy->copy(display, drawable, 0, 0, size.x, size.y);
+    // A picture shown again as it was is shown whole: the window was uncovered, or its frame redrawn.
+    if (whole || damage.whole || damage.IsNone()) return _frontCopy->copy(display, drawable, 0, 0, size.x, size.y);
     for (const Box& area : damage.areas) {
         // The copy counts rows from the bottom.
         _frontCopy->copy(display, drawable, static_cast<int>(area.min.x), size.y - static_cast<int>(area.max.y),
@@ -585,7 +550,7 @@ render::OpaqueTexels Window::OpaqueTexels() const {
     return [this](const render::DrawList::Batch& batch, const Box& uv) {
         // A texture that went with its scene is not drawn.
         const auto found = _residents.find(batch.texture.Id());
-        return batch.texture && found != _residents.end() && found->second.IsOpaque(uv);
+        return batch.texture && found != _residents.end() && found->second.opacity.IsOpaque(uv);
     };
 }
 
@@ -593,6 +558,7 @@ SDL_Texture* Window::Upload(render::Texture& texture) {
     Resident& resident = _residents[texture.InstanceId()];
     if (!resident.source) {
         resident.source = &texture;
+        resident.opacity = render::Opacity(texture.size);
         resident.texture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                  texture.size.x, texture.size.y));
         SDL_SetTextureScaleMode(resident.texture.get(), SDL_ScaleModeLinear);

@@ -11,6 +11,7 @@
 #include "engine/render/base_layer.h"
 #include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/opacity.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -46,6 +47,8 @@ public:
         _keptIsCurrent = false;
         _base.Forget();
     }
+    /// The next `Show` puts all of the picture on the screen, as after the window was uncovered.
+    void ShowWholeNext() { _showWhole = true; }
     /// Whether what opaque rectangles cover is left out, as it is unless a comparison says otherwise; and how many
     /// batches were left out of the last picture.
     void SetHideCovered(bool hide) { _hideCovered = hide; }
@@ -72,11 +75,9 @@ private:
         Ref<render::Texture> source;
         std::unique_ptr<SDL_Texture, Destroy> texture;
         int64_t lastDrawn = 0;
-        /// A bit for each texel that lets something through, row by row.
-        std::vector<uint64_t> seeThrough;
+        render::Opacity opacity;
 
         void Write(Vec2i at, const render::Bitmap& bitmap);
-        bool IsOpaque(const Box& uv) const;
     };
 
     /// What is shown may take the batches at its bottom from the base layer; a capture draws everything anew.
@@ -111,7 +112,7 @@ private:
     void DrawBatches(const render::DrawList& picture, const render::Cover& cover, size_t from, const Box* area);
     void RasteriseSmall(const render::DrawList& picture);
     void RasteriseChanges(const render::DrawList& picture);
-    void ShowPatches(const render::DrawList& picture);
+    void ShowPatches(const render::DrawList& picture, bool whole);
     render::Damage DrawChanges(const render::DrawList& picture);
     void DrawBatch(const render::DrawList::Batch& batch, SDL_Texture* texture, bool opaque);
     render::Bitmap ReadTarget();
@@ -128,6 +129,7 @@ private:
     Vec2i _keptSize{0};
     render::DrawList _keptPicture;
     bool _keptIsCurrent = false;
+    bool _showWhole = false;
     std::unique_ptr<SDL_Texture, Destroy> _capture;
     Vec2i _captureSize{0};
     std::map<uint64_t, Resident> _residents;
