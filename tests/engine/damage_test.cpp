@@ -100,6 +100,23 @@ TEST(FindDamage, LeavesOutWhatAnOpaqueRectangleDrawnLaterHides) {
         EXPECT_EQ(damage.areas, test.areas) << test.what;
     }
 
+    // A panel drawn in pieces, its corners rounded: what moves under the seams between its pieces is hidden too, but
+    // not what moves beside a rounded corner.
+    const auto pieces = [&](Vec2 lantern) {
+        render::DrawList list;
+        AddBox(list, nullptr, screen, 40);
+        AddBox(list, &lanterns, {lantern, lantern + 20.0f});
+        AddBox(list, nullptr, {{87, 227.5f}, {453, 732.5f}}, 250);
+        AddBox(list, nullptr, {{453, 259.5f}, {485, 690.5f}}, 250);
+        AddBox(list, nullptr, {{55, 259.5f}, {87, 690.5f}}, 250);
+        return list;
+    };
+    EXPECT_TRUE(render::FindDamage(pieces({440, 400}), pieces({443, 400}), screen, none, see).IsNone());
+    EXPECT_TRUE(render::FindDamage(pieces({70, 600}), pieces({75, 600}), screen, none, see).IsNone());
+    const render::Damage beside = render::FindDamage(pieces({460, 235}), pieces({462, 235}), screen, none, see);
+    ASSERT_EQ(beside.areas.size(), 1u);
+    EXPECT_EQ(beside.areas[0], Box({459, 234}, {483, 256}));
+
     // A bar along the top and one down the side, which meet in a corner: joined they would take in the space between.
     render::DrawList without, with;
     for (auto* list : {&without, &with}) AddBox(*list, nullptr, {{0, 900}, {10, 910}});

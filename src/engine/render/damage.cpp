@@ -1,6 +1,7 @@
 #include "engine/render/damage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,43 +38,54 @@ public:
     /// Joins what nearly touches, where little is drawn in vain for it, and takes out of the rest what overlaps, until
     /// no two overlap.
     std::vector<Box> Merge() {
-        // Beyond this many rounds, as if rectangles took turns at cutting each other, they are simply joined.
-        const size_t mostRounds = 16 * _boxes.size() + 64;
-        for (size_t round = 0;; ++round) {
-            if (!JoinOrCut(round < mostRounds) && !JoinTwoOfTooMany()) return _boxes;
+        // Beyond this many cuts, as if rectangles took turns at cutting each other, they are simply joined.
+        size_t cutsLeft = 16 * _boxes.size() + 64;
+        while (JoinOrCut(cutsLeft) || JoinTwoOfTooMany()) {
         }
+        return _boxes;
     }
 
     static float Area(const Box& box) { return box.IsEmpty() ? 0 : box.Width() * box.Height(); }
 
 private:
-    bool JoinOrCut(bool mayCut) {
+    /// One pass over all pairs; gives whether it joined or cut any.
+    bool JoinOrCut(size_t& cutsLeft) {
+        bool changed = false;
         for (size_t i = 0; i < _boxes.size(); ++i) {
-            const Box near{_boxes[i].min - NEARLY_TOUCHING, _boxes[i].max + NEARLY_TOUCHING};
-            for (size_t j = i + 1; j < _boxes.size(); ++j) {
-                if (!near.Overlaps(_boxes[j])) continue;
+            for (size_t j = i + 1; j < _boxes.size();) {
                 const Box a = _boxes[i], b = _boxes[j];
+                const Box near{a.min - NEARLY_TOUCHING, a.max + NEARLY_TOUCHING};
+                if (!near.Overlaps(b)) {
+                    ++j;
+                    continue;
+                }
                 const float both = Area(a) + Area(b) - Area(a.Intersection(b));
                 const bool worthJoining = Area(a.Union(b)) - both <= std::max(LEAST_WASTE, both * WASTE_SHARE);
-                if (!worthJoining && !a.Overlaps(b)) continue;
-                RemoveAt(j);
-                if (worthJoining || !mayCut) {
-                    _boxes[i] = a.Union(b);
-                } else {
-                    // What is left of b beside a: above, below, to the left and to the right of it.
-                    const float top = std::max(a.min.y, b.min.y), bottom = std::min(a.max.y, b.max.y);
-                    const Box parts[] = {{b.min, {b.max.x, a.min.y}},
-                                         {{b.min.x, a.max.y}, b.max},
-                                         {{b.min.x, top}, {a.min.x, bottom}},
-                                         {{a.max.x, top}, {b.max.x, bottom}}};
-                    for (const Box& part : parts) {
-                        if (!part.IsEmpty()) _boxes.push_back(part);
-                    }
+                if (!worthJoining && !a.Overlaps(b)) {
+                    ++j;
+                    continue;
                 }
-                return true;
+                RemoveAt(j);
+                changed = true;
+                if (worthJoining || cutsLeft == 0) {
+                    // Grown, it is compared with all the others again.
+                    _boxes[i] = a.Union(b);
+                    j = i + 1;
+                    continue;
+                }
+                --cutsLeft;
+                // What is left of b beside a: above, below, to the left and to the right of it.
+                const float top = std::max(a.min.y, b.min.y), bottom = std::min(a.max.y, b.max.y);
+                const Box parts[] = {{b.min, {b.max.x, a.min.y}},
+                                     {{b.min.x, a.max.y}, b.max},
+                                     {{b.min.x, top}, {a.min.x, bottom}},
+                                     {{a.max.x, top}, {b.max.x, bottom}}};
+                for (const Box& part : parts) {
+                    if (!part.IsEmpty()) _boxes.push_back(part);
+                }
             }
         }
-        return false;
+        return changed;
     }
 
     /// Too many to draw apart: the two that grow least when joined become one.
@@ -197,9 +209,10 @@ public:
     /// Whether all that a box drawn in `batch` touches is covered by what is drawn after it.
     bool Hide(size_t batch, const Box& box) const {
         return std::ranges::any_of(_found, [&](const Found& found) {
-            const Box hidden = Hidden(found);
-            return found.batch > batch && box.min.x >= hidden.min.x && box.min.y >= hidden.min.y &&
-                   box.max.x <= hidden.max.x && box.max.y <= hidden.max.y;
+            if (found.batch <= batch) return false;
+            const Box hidden = Hidden(found, batch);
+            return box.min.x >= hidden.min.x && box.min.y >= hidden.min.y && box.max.x <= hidden.max.x &&
+                   box.max.y <= hidden.max.y;
         });
     }
 
@@ -217,12 +230,36 @@ private:
     };
 
     /// A pixel is drawn where its centre is inside a triangle: inside a cover, with a pixel to spare, is hidden. Past
-    /// the screen's edges there is nothing to draw.
-    Box Hidden(const Found& found) const {
-        Box hidden = found.box;
+    /// the screen's edges there is nothing to draw. Where another cover drawn after `batch` lies along a whole side,
+    /// the pixels along that side are hidden too, and a pixel into the other: a panel drawn in nine pieces hides what
+    /// lies under its seams. So for the sides along one axis only, so that no corner is taken that neither covers.
+    Box Hidden(const Found& found, size_t batch) const {
+        const Box& box = found.box;
+        Box hidden = box;
         for (int axis : {0, 1}) {
-            hidden.min[axis] = found.box.min[axis] > _screen.min[axis] ? found.box.min[axis] + 1 : -INFINITY;
-            hidden.max[axis] = found.box.max[axis] < _screen.max[axis] ? found.box.max[axis] - 1 : INFINITY;
+            hidden.min[axis] = box.min[axis] > _screen.min[axis] ? box.min[axis] + 1 : -INFINITY;
+            hidden.max[axis] = box.max[axis] < _screen.max[axis] ? box.max[axis] - 1 : INFINITY;
+        }
+        for (int axis : {0, 1}) {
+            const int across = 1 - axis;
+            bool extended = false;
+            for (const Found& other : _found) {
+                if (&other == &found || other.batch <= batch || other.box.min[across] > box.min[across] ||
+                    other.box.max[across] < box.max[across]) {
+                    continue;
+                }
+                if (NoCentreBetween(box.max[axis], other.box.min[axis]) && other.box.max[axis] >= box.max[axis] + 2 &&
+                    std::isfinite(hidden.max[axis])) {
+                    hidden.max[axis] = box.max[axis] + 1;
+                    extended = true;
+                }
+                if (NoCentreBetween(other.box.max[axis], box.min[axis]) && other.box.min[axis] <= box.min[axis] - 2 &&
+                    std::isfinite(hidden.min[axis])) {
+                    hidden.min[axis] = box.min[axis] - 1;
+                    extended = true;
+                }
+            }
+            if (extended) break;
         }
         return hidden;
     }
@@ -231,8 +268,9 @@ private:
         constexpr size_t MOST_PARTS = 16;
 
         for (size_t k = from; k < _found.size(); ++k) {
-            const Box hidden = Hidden(_found[k]);
-            if (_found[k].batch <= batch || !hidden.Overlaps(box)) continue;
+            if (_found[k].batch <= batch) continue;
+            const Box hidden = Hidden(_found[k], batch);
+            if (!hidden.Overlaps(box)) continue;
             // What is left beside the cover: above, below, to the left and to the right of it.
             const Box parts[] = {
                 {box.min, {box.max.x, hidden.min.y}},

@@ -469,7 +469,9 @@ void Window::DrawBatches(const render::DrawList& picture, const render::Cover& c
     const auto batches = picture.Batches();
     for (size_t i = from; i < batches.size(); ++i) {
         if ((batches[i].texture.Id() != 0 && !_batchTextures[i]) || cover.hidden[i]) continue;
-        if (!area || batches[i].bounds.Overlaps(*area)) DrawBatch(batches[i], _batchTextures[i], cover.opaque[i]);
+        if (!area || batches[i].bounds.Overlaps(*area)) {
+            DrawBatch(batches[i], _batchTextures[i], cover.opaque[i], area);
+        }
     }
 }
 
@@ -523,7 +525,7 @@ bool Window::TargetKeepsEightBits() {
     return std::popcount(red) == 8 && std::popcount(green) == 8 && std::popcount(blue) == 8;
 }
 
-void Window::DrawBatch(const render::DrawList::Batch& batch, SDL_Texture* texture, bool opaque) {
+void Window::DrawBatch(const render::DrawList::Batch& batch, SDL_Texture* texture, bool opaque, const Box* area) {
     SDL_Renderer* renderer = _renderer.get();
     const SDL_BlendMode blend = opaque                                   ? SDL_BLENDMODE_NONE
                                 : batch.blend == render::Blend::Additive ? SDL_BLENDMODE_ADD
@@ -533,15 +535,30 @@ void Window::DrawBatch(const render::DrawList::Batch& batch, SDL_Texture* textur
         SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                            static_cast<int>(vertices.size()), nullptr, 0);
     };
-    if (!_softwareRenderer) return draw(batch.vertices);
+
+    // Drawn clipped to an area, a triangle wholly outside it touches no pixel: the rasteriser need not set it up.
+    std::span<const render::Vertex> vertices = batch.vertices;
+    if (area) {
+        const Box near{area->min - 1.0f, area->max + 1.0f};
+        _inArea.clear();
+        for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
+            const Vec2 a = vertices[i].position, b = vertices[i + 1].position, c = vertices[i + 2].position;
+            if (!near.Overlaps({glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))})) continue;
+            _inArea.insert(_inArea.end(), vertices.begin() + static_cast<ptrdiff_t>(i),
+                           vertices.begin() + static_cast<ptrdiff_t>(i + 3));
+        }
+        if (_inArea.empty()) return;
+        if (_inArea.size() < vertices.size()) vertices = _inArea;
+    }
+    if (!_softwareRenderer) return draw(vertices);
 
     _smallTriangles.clear();
     const Vec2 texelsPerUv = batch.texture ? Vec2(batch.texture->size) : Vec2(1);
-    for (size_t i = 0; i + 2 < batch.vertices.size(); i += 3) {
-        const render::Vertex corners[3] = {batch.vertices[i], batch.vertices[i + 1], batch.vertices[i + 2]};
+    for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
+        const render::Vertex corners[3] = {vertices[i], vertices[i + 1], vertices[i + 2]};
         AppendSmallEnoughTriangles(_smallTriangles, corners, texelsPerUv);
     }
-    if (_smallTriangles.size() == batch.vertices.size()) return draw(batch.vertices);
+    if (_smallTriangles.size() == vertices.size()) return draw(vertices);
     // One at a time: SDL takes two triangles in a call that look like halves of a rectangle for a rectangle.
     for (size_t i = 0; i < _smallTriangles.size(); i += 3) draw(std::span(_smallTriangles).subspan(i, 3));
 }

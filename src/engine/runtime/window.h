@@ -114,7 +114,8 @@ private:
     void RasteriseChanges(const render::DrawList& picture);
     void ShowPatches(const render::DrawList& picture, bool whole);
     render::Damage DrawChanges(const render::DrawList& picture);
-    void DrawBatch(const render::DrawList::Batch& batch, SDL_Texture* texture, bool opaque);
+    /// Clipped to `area` if there is one.
+    void DrawBatch(const render::DrawList::Batch& batch, SDL_Texture* texture, bool opaque, const Box* area = nullptr);
     render::Bitmap ReadTarget();
     SDL_Texture* Upload(render::Texture& texture);
     render::OpaqueTexels OpaqueTexels() const;
@@ -134,7 +135,7 @@ private:
     Vec2i _captureSize{0};
     std::map<uint64_t, Resident> _residents;
     bool _softwareRenderer = false;
-    std::vector<render::Vertex> _smallTriangles;
+    std::vector<render::Vertex> _smallTriangles, _inArea;
     std::vector<SDL_Texture*> _batchTextures;
     bool _droppedTexture = false;
     bool _hideCovered = true;
