@@ -127,6 +127,12 @@ TEST(FindDamage, LeavesOutWhatAnOpaqueRectangleDrawnLaterHides) {
     EXPECT_FALSE(corner.areas[0].Overlaps(corner.areas[1]));
     EXPECT_EQ(corner.areas[0].Union(corner.areas[1]), Box({99, 99}, {501, 501}));
     const auto area = [](const Box& box) { return box.Width() * box.Height(); };
+    // A small change beside a large one stays apart: joined, much would be drawn in vain for it.
+    render::DrawList plain, busy;
+    for (auto* list : {&plain, &busy}) AddBox(*list, nullptr, {{0, 900}, {10, 910}});
+    AddBox(busy, nullptr, {{0, 0}, {200, 200}});
+    AddBox(busy, nullptr, {{205, 0}, {245, 40}});
+    EXPECT_EQ(render::FindDamage(plain, busy, screen, none, see).areas.size(), 2u);
     EXPECT_EQ(area(corner.areas[0]) + area(corner.areas[1]), 402.0f * 22 + 22.0f * 380);
 }
 

@@ -14,7 +14,8 @@ using engine::Box;
 
 /// Rectangles this close together are drawn as one: a draw call costs more than a thin strip of pixels.
 constexpr float NEARLY_TOUCHING = 8;
-/// Rectangles are joined where that draws at most this many pixels in vain, or this share of theirs.
+/// Rectangles are joined where that draws at most this many pixels in vain, or this share of the smaller one's: a
+/// large rectangle that took in a share of its own would swallow its small neighbours one by one.
 constexpr float LEAST_WASTE = 2048;
 constexpr float WASTE_SHARE = 0.25f;
 /// Beyond this many the bookkeeping costs more than it saves.
@@ -60,7 +61,8 @@ private:
                     continue;
                 }
                 const float both = Area(a) + Area(b) - Area(a.Intersection(b));
-                const bool worthJoining = Area(a.Union(b)) - both <= std::max(LEAST_WASTE, both * WASTE_SHARE);
+                const bool worthJoining =
+                    Area(a.Union(b)) - both <= std::max(LEAST_WASTE, std::min(Area(a), Area(b)) * WASTE_SHARE);
                 if (!worthJoining && !a.Overlaps(b)) {
                     ++j;
                     continue;
