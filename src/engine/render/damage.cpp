@@ -179,6 +179,7 @@ public:
         std::vector<Box> current;
         for (size_t i = batches.size(); i-- > 0;) {
             const DrawList::Batch& batch = batches[i];
+            Settle();
             const bool hidden = Hide(i, batch.bounds);
             if (cover) cover->hidden[i] = hidden;
             if (hidden || batch.blend != Blend::Normal) continue;
@@ -200,19 +201,20 @@ public:
                 }
                 if (Areas::Area(*box) >= LEAST_COVER && current.size() < MOST_COVERS) {
                     AddCover(current, *box);
-                    _found.push_back({current.back(), i});
+                    _found.push_back({current.back(), i, {}});
                 }
                 at += 6;
             }
             if (cover) cover->opaque[i] = allOpaque;
         }
+        Settle();
     }
 
     /// Whether all that a box drawn in `batch` touches is covered by what is drawn after it.
     bool Hide(size_t batch, const Box& box) const {
         return std::ranges::any_of(_found, [&](const Found& found) {
             if (found.batch <= batch) return false;
-            const Box hidden = Hidden(found, batch);
+            const Box& hidden = found.hidden;
             return box.min.x >= hidden.min.x && box.min.y >= hidden.min.y && box.max.x <= hidden.max.x &&
                    box.max.y <= hidden.max.y;
         });
@@ -229,13 +231,20 @@ private:
     struct Found {
         Box box;
         size_t batch;
+        /// What it hides of what is drawn before it.
+        Box hidden;
     };
 
     /// A pixel is drawn where its centre is inside a triangle: inside a cover, with a pixel to spare, is hidden. Past
-    /// the screen's edges there is nothing to draw. Where another cover drawn after `batch` lies along a whole side,
-    /// the pixels along that side are hidden too, and a pixel into the other: a panel drawn in nine pieces hides what
-    /// lies under its seams. So for the sides along one axis only, so that no corner is taken that neither covers.
-    Box Hidden(const Found& found, size_t batch) const {
+    /// the screen's edges there is nothing to draw. Where another cover drawn no earlier lies along a whole side, the
+    /// pixels along that side are hidden too, and a pixel into the other: a panel drawn in nine pieces hides what lies
+    /// under its seams. So for the sides along one axis only, so that no corner is taken that neither covers.
+    /// Once every cover of the batches above is found.
+    void Settle() {
+        for (; _settled < _found.size(); ++_settled) _found[_settled].hidden = Hidden(_found[_settled]);
+    }
+
+    Box Hidden(const Found& found) const {
         const Box& box = found.box;
         Box hidden = box;
         for (int axis : {0, 1}) {
@@ -246,7 +255,7 @@ private:
             const int across = 1 - axis;
             bool extended = false;
             for (const Found& other : _found) {
-                if (&other == &found || other.batch <= batch || other.box.min[across] > box.min[across] ||
+                if (&other == &found || other.batch < found.batch || other.box.min[across] > box.min[across] ||
                     other.box.max[across] < box.max[across]) {
                     continue;
                 }
@@ -271,7 +280,7 @@ private:
 
         for (size_t k = from; k < _found.size(); ++k) {
             if (_found[k].batch <= batch) continue;
-            const Box hidden = Hidden(_found[k], batch);
+            const Box& hidden = _found[k].hidden;
             if (!hidden.Overlaps(box)) continue;
             // What is left beside the cover: above, below, to the left and to the right of it.
             const Box parts[] = {
@@ -290,6 +299,7 @@ private:
 
     Box _screen;
     std::vector<Found> _found;
+    size_t _settled = 0;
 };
 
 bool SameKind(const DrawList::Batch& a, const DrawList::Batch& b) {
