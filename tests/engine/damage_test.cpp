@@ -305,6 +305,32 @@ TEST_F(WindowOnScreen, AnUncoveredWindowShowsAllOfItsPictureAgain) {
     EXPECT_EQ(ReadWindowOnScreen()->pixels, window.ReadShown().pixels);
 }
 
+// A window made larger shows all of its picture at its new size, and goes on showing what changes.
+TEST_F(WindowOnScreen, AWindowMadeLargerShowsAllOfItsPicture) {
+    if (!std::getenv("LUMBO_SOFTWARE_DISPLAY")) GTEST_SKIP() << "needs a display rasterised in software";
+    IgnoreLeaksFromHere();
+    engine::Window window("Lumbo", Vec2i(540, 960), engine::Window::Kind::Desktop);
+    screen::SetPixelSize(window.PixelSize());
+    const auto picture = [](float star) {
+        render::DrawList list;
+        AddBox(list, nullptr, {{0, 0}, {600, 1000}}, 90);
+        AddBox(list, nullptr, {{star, 100}, {star + 10, 110}});
+        return list;
+    };
+    window.Show(picture(100));
+    ResizeWindowOnScreen({600, 1000});
+    ASSERT_EQ(window.PixelSize(), Vec2i(600, 1000));
+    screen::SetPixelSize(window.PixelSize());
+    // The rasteriser hears of the new size from the first picture's swap, and draws the next ones at that size.
+    window.Show(picture(101));
+    for (float star : {102, 103, 104}) {
+        window.Show(picture(star));
+        const render::Bitmap shown = window.ReadShown();
+        EXPECT_EQ(shown.size, Vec2i(600, 1000));
+        EXPECT_EQ(ReadWindowOnScreen()->pixels, shown.pixels) << "with the star at " << star;
+    }
+}
+
 /// Every frame of a session is drawn twice: as it is shown, only where it changed, onto the last one, with the bottom
 /// of the picture from its layer where that stays; and whole. They must agree. On a display that Mesa rasterises in
 /// software (tests/support/on_screen runs these so), the window is a real one, and what the display shows must agree

@@ -35,6 +35,11 @@ struct OnScreen {
 
 }  // namespace
 
+void ResizeWindowOnScreen(Vec2i size) {
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), size.x, size.y);
+    SDL_PumpEvents();
+}
+
 bool SpoilWindowOnScreen() {
     OnScreen on;
     if (!on.IsThere()) return false;
@@ -58,12 +63,15 @@ std::optional<render::Bitmap> ReadWindowOnScreen() {
     if (!on.IsThere()) return {};
     const auto getImage = on.Find<decltype(XGetImage)>("XGetImage");
     const auto sync = on.Find<decltype(XSync)>("XSync");
-    if (!getImage || !sync) return {};
+    const auto attributes = on.Find<decltype(XGetWindowAttributes)>("XGetWindowAttributes");
+    if (!getImage || !sync || !attributes) return {};
 
-    int width = 0, height = 0;
-    SDL_GetWindowSizeInPixels(on.window, &width, &height);
+    // As large as the display has made the window.
     Display* display = on.info.info.x11.display;
     sync(display, False);
+    XWindowAttributes window{};
+    if (!attributes(display, on.info.info.x11.window, &window)) return {};
+    const int width = window.width, height = window.height;
     XImage* image = getImage(display, on.info.info.x11.window, 0, 0, width, height, AllPlanes, ZPixmap);
     if (!image) return {};
     render::Bitmap bitmap{{width, height}, {}};

@@ -203,6 +203,7 @@ Window::Window(const std::string& title, std::optional<Vec2i> size, Kind kind) {
     SDL_RendererInfo info{};
     _softwareRenderer = SDL_GetRendererInfo(_renderer.get(), &info) == 0 && std::string_view(info.name) == "software";
     _frontCopy = FindFrontCopy(_renderer.get());
+    _frontCopySize = PixelSize();
     SDL_SetWindowMinimumSize(_window.get(), std::min(points.x, 180), std::min(points.y, 320));
     if (kind == Kind::Desktop) AnnounceDisplay(_window.get());
 }
@@ -264,6 +265,12 @@ void Window::RasteriseSmall(const render::DrawList& picture) {
 
 void Window::Show(const render::DrawList& picture) {
     const bool whole = std::exchange(_showWhole, false);
+    // Mesa learns of a new size only from a swap, and a copy sized for the window it has not heard of kills the game
+    // with an error from the display. A window once resized swaps its whole picture from then on.
+    if (_frontCopy && PixelSize() != _frontCopySize) {
+        _frontCopy.reset();
+        _keptIsCurrent = false;
+    }
     if (_smallTarget) {
         RasteriseSmall(picture);
     } else if (_frontCopy) {

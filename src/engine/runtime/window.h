@@ -125,6 +125,7 @@ private:
     std::unique_ptr<SDL_Renderer, Destroy> _renderer;
     std::unique_ptr<SDL_Texture, Destroy> _smallTarget;
     std::optional<FrontCopy> _frontCopy;
+    Vec2i _frontCopySize{0};
     /// The picture on the screen, and what was drawn to make it: in this texture, or in the back buffer.
     std::unique_ptr<SDL_Texture, Destroy> _kept;
     Vec2i _keptSize{0};
