@@ -312,8 +312,9 @@ void CheckFiles(const fs::path& path) {
             close(descriptor);
             continue;
         }
-        throw engine::Error(fmt::format("cannot open {}: {} cannot be written: {}", path.string(), file.string(),
-                                        WhyUnwritable(file, errno)));
+        const std::string reason = WhyUnwritable(file, errno);
+        throw engine::Error(
+            fmt::format("cannot open {}: {} cannot be written: {}", path.string(), file.string(), reason));
     }
 }
 
