@@ -273,19 +273,22 @@ TEST_F(PlatformTest, PreferencesThatCannotBeOpenedStopTheStartAndAreLeftAsTheyWe
         fs::rename(moved, database);
     };
     const auto removeLog = [&] { fs::remove_all(log); };
+    const std::string unwritable =
+        fmt::format("cannot be written: {}",
+                    geteuid() == 0 ? "Operation not permitted (it is marked immutable)" : "Permission denied");
     const struct {
         const char* what;
         std::function<bool()> obstruct;
         std::function<void()> clear;
-        const char* reason = "cannot open";
+        std::string reason = "cannot open";
     } obstacles[] = {
         {"a folder for the log", [&] { return fs::create_directory(log); }, removeLog},
         {"a link for the log", [&] { return fs::create_symlink(scratch / "log", log), true; }, removeLog},
         {"a pipe for the log", [&] { return mkfifo(log.c_str(), 0600) == 0; }, removeLog},
         {"an unwritable log", [&] { return WriteFile(log, "") && SetWritable(log, false); },
-         [&] { SetWritable(log, true), removeLog(); }, "preferences.db-wal cannot be written"},
+         [&] { SetWritable(log, true), removeLog(); }, "preferences.db-wal " + unwritable},
         {"an unwritable database", [&] { return SetWritable(database, false); }, [&] { SetWritable(database, true); },
-         "preferences.db cannot be written"},
+         "preferences.db " + unwritable},
         {"a link to the database", [&] { return moveAway(), fs::create_symlink(moved, database), true; }, moveBack},
         {"a pipe for the database", [&] { return moveAway(), mkfifo(database.c_str(), 0600) == 0; }, moveBack},
     };
