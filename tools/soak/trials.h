@@ -13,6 +13,8 @@ Trial MonkeyTrial;
 
 Trial KillTrial;
 Trial FullDiskTrial;
+/// A file of the game's, far larger than the game makes it.
+Trial OutsizedTrial;
 
 /// Each is 50 mutations.
 Trial ProgressTrial;
