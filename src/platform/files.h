@@ -23,7 +23,7 @@ const std::filesystem::path& DataFolder();
 /// a larger one is damage. docs/services.md lists them.
 namespace most_bytes {
 
-/// `progress.gd`: two full boards with their trays come to some 12 kB.
+/// `progress.gd`: two full boards with their trays come to some 11 kB.
 constexpr uintmax_t PROGRESS = 1 << 20;
 /// `settings.json`: a few dozen keys, tokens and addresses.
 constexpr uintmax_t SETTINGS = 1 << 20;
@@ -42,7 +42,7 @@ struct Reading {
     /// What becomes of a file larger than `maxBytes`. Its size is looked at before anything of it is read.
     enum class Larger {
         Refused,
-        /// In the data folder it is damage: set aside, said so in one line, and then absent.
+        /// In the data folder it is damage: set aside, said so in one line, and then absent. Elsewhere it is refused.
         SetAside,
         /// Only its last `maxBytes` are read.
         EndRead,
