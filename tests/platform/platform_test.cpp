@@ -178,6 +178,75 @@ TEST_F(PlatformTest, DamagedPreferencesAreSetAsideAndNeverOverwritten) {
     EXPECT_EQ(ReadFile(folder / "preferences.db.damaged-2"), damages[1]);
 }
 
+TEST_F(PlatformTest, DamageThatShowsOnlyAfterTheStartLosesNothing) {
+    constexpr size_t PAGE_BYTES = 4096;
+    const fs::path file = folder / "preferences.db";
+    const std::string large(6000, 'l');
+    const struct {
+        const char* what;
+        std::function<void(std::string&)> damage;
+    } cases[] = {
+        // SQLite meets it when a write needs a page.
+        {"a list of free pages that leads out of the file", [](std::string& bytes) { bytes[35] ^= 0x40; }},
+        // The start reads the key from the index, and no write meets the table's copy.
+        {"a key that its index lacks", [&](std::string& bytes) { bytes[bytes.find("name", PAGE_BYTES)] ^= 0x20; }},
+    };
+    for (const auto& hidden : cases) {
+        fs::remove_all(folder);
+        Open();
+        prefs::SetString("large", large);
+        prefs::SetString("name", "earlier");
+        prefs::DeleteKey("large");  // its pages are free now
+        session.reset();
+        std::string bytes = ReadFile(file).value();
+        hidden.damage(bytes);
+        WriteFile(file, bytes);
+
+        const ConsoleCapture console;
+        Open();
+        EXPECT_THAT(console.lines, testing::IsEmpty()) << hidden.what;
+        prefs::SetInt("count", 1);
+        prefs::SetString("large", large);
+        prefs::Save();
+        EXPECT_THAT(console.lines, testing::ElementsAre(HasSubstr("a new file holds what the game had")))
+            << hidden.what;
+        prefs::SetInt("count", 2);
+
+        Open();
+        EXPECT_EQ(prefs::GetString("name"), "earlier") << hidden.what;
+        EXPECT_EQ(prefs::GetString("large"), large) << hidden.what;
+        EXPECT_EQ(prefs::GetInt("count"), 2) << hidden.what;
+        EXPECT_TRUE(ReadFile(folder / "preferences.db.damaged-1") == bytes) << hidden.what;
+        EXPECT_EQ(console.lines.size(), 1u) << hidden.what;
+    }
+}
+
+TEST_F(PlatformTest, ARenewalCutShortByAKillLeavesTheOldFileOrAllOfTheNew) {
+    const fs::path file = folder / "preferences.db", draft = folder / "preferences.db.new";
+    const fs::path log = folder / "preferences.db-wal", staleLog = scratch / "stale-wal";
+    Open();
+    prefs::SetString("kept", "stale");
+    fs::copy_file(log, staleLog);
+    prefs::SetString("kept", "old");
+    session.reset();
+
+    // Cut short while the new file was being written: the old one is still in its place.
+    WriteFile(draft, "half of a database");
+    Open();
+    EXPECT_EQ(prefs::GetString("kept"), "old");
+    prefs::SetString("kept", "new");
+    session.reset();
+    EXPECT_FALSE(fs::exists(draft));
+
+    // Cut short once the damaged file had gone aside, but not yet its log, which must not be played into the new.
+    fs::rename(file, draft);
+    fs::copy_file(staleLog, log);
+    Open();
+    EXPECT_EQ(prefs::GetString("kept"), "new");
+    EXPECT_FALSE(fs::exists(draft));
+    EXPECT_TRUE(ReadFile(folder / "preferences.db-wal.damaged-1") == ReadFile(staleLog));
+}
+
 /// Root writes to a file whatever its mode says, but not to one that is immutable. False when neither can be had.
 bool SetWritable(const fs::path& file, bool writable) {
     if (geteuid() != 0) return chmod(file.c_str(), writable ? 0644 : 0) == 0;
@@ -204,16 +273,22 @@ TEST_F(PlatformTest, PreferencesThatCannotBeOpenedStopTheStartAndAreLeftAsTheyWe
         fs::rename(moved, database);
     };
     const auto removeLog = [&] { fs::remove_all(log); };
+    const std::string unwritable =
+        fmt::format("cannot be written: {}",
+                    geteuid() == 0 ? "Operation not permitted (it is marked immutable)" : "Permission denied");
     const struct {
         const char* what;
         std::function<bool()> obstruct;
         std::function<void()> clear;
+        std::string reason = "cannot open";
     } obstacles[] = {
         {"a folder for the log", [&] { return fs::create_directory(log); }, removeLog},
         {"a link for the log", [&] { return fs::create_symlink(scratch / "log", log), true; }, removeLog},
         {"a pipe for the log", [&] { return mkfifo(log.c_str(), 0600) == 0; }, removeLog},
         {"an unwritable log", [&] { return WriteFile(log, "") && SetWritable(log, false); },
-         [&] { SetWritable(log, true), removeLog(); }},
+         [&] { SetWritable(log, true), removeLog(); }, "preferences.db-wal " + unwritable},
+        {"an unwritable database", [&] { return SetWritable(database, false); }, [&] { SetWritable(database, true); },
+         "preferences.db " + unwritable},
         {"a link to the database", [&] { return moveAway(), fs::create_symlink(moved, database), true; }, moveBack},
         {"a pipe for the database", [&] { return moveAway(), mkfifo(database.c_str(), 0600) == 0; }, moveBack},
     };
@@ -224,6 +299,7 @@ TEST_F(PlatformTest, PreferencesThatCannotBeOpenedStopTheStartAndAreLeftAsTheyWe
             continue;  // as root, on a file system that has no immutable files
         }
         EXPECT_THAT([&] { Open(); }, ThrowsMessage<engine::Error>(HasSubstr("cannot open"))) << obstacle.what;
+        EXPECT_THAT([&] { Open(); }, ThrowsMessage<engine::Error>(HasSubstr(obstacle.reason))) << obstacle.what;
         obstacle.clear();
         EXPECT_TRUE(ReadFile(database) == bytes) << obstacle.what;
         EXPECT_FALSE(fs::exists(folder / "preferences.db.damaged-1")) << obstacle.what;

@@ -126,7 +126,8 @@ TEST_F(DialogTest, AsksForARatingOnceAndFallsBackToTheStorePage) {
     EXPECT_FALSE(dialogs.ShowDialog(RateUs)->IsActive());
 }
 
-TEST_F(DialogTest, AnExpiringJourneyPopupClosesAsItsCrossDoes) {
+// Its cross would fade it out and raise its hide; its end time only takes it away, but lets the rate prompt back.
+TEST_F(DialogTest, AnExpiringJourneyPopupGoesAtOnceWithoutItsHide) {
     Launch("unlock-journey");
     int hides = 0;
     const auto dialog = dialogs.GetDialog<DialogUnlockJourney>(UnlockJourney);
@@ -134,11 +135,14 @@ TEST_F(DialogTest, AnExpiringJourneyPopupClosesAsItsCrossDoes) {
     ASSERT_TRUE(UserProfileData::Ins().unlockJourneyShowed);
 
     TabSystem::Ins()->Show(TabSystem::Ins()->FindTabWithName(TabDefines::TabScore));
-    Drive("clock +169\nwait 1");
+    Drive("wait 1\nclock +169\nwait 0.05");
     EXPECT_FALSE(dialog->IsActive());
+    EXPECT_EQ(hides, 0);
     EXPECT_FALSE(UserProfileData::Ins().unlockJourneyShowed);
+
+    dialog->Show();
     dialog->Hide();
-    EXPECT_EQ(hides, 1);
+    EXPECT_EQ(hides, 0) << "the handler of the showing that expired";
 }
 
 TEST_F(DialogTest, TheLastBadgeOfAJourneyLeavesTheTabsUsable) {

@@ -13,6 +13,8 @@ Trial MonkeyTrial;
 
 Trial KillTrial;
 Trial FullDiskTrial;
+/// Preferences that SQLite finds damaged, where the start does not look.
+Trial HiddenDamageTrial;
 
 /// Each is 50 mutations.
 Trial ProgressTrial;
