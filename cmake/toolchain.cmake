@@ -60,11 +60,15 @@ function(lumbo_library name)
     target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATELY})
 endfunction()
 
-# A program of the given files and folders, built together with the assets it reads.
+# A program of the given files and folders, built together with the assets it reads; under the sanitizers, with the
+# options that they take here.
 function(lumbo_program name)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "FILES;FOLDERS;USES")
     add_executable(${name} ${ARG_FILES})
     lumbo_sources(${name} ${ARG_FOLDERS})
     target_link_libraries(${name} PRIVATE ${ARG_USES})
     add_dependencies(${name} lumbo_assets)
+    if(LUMBO_SANITIZE)
+        target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/sanitizer_options.cpp)
+    endif()
 endfunction()
