@@ -29,6 +29,9 @@ struct Reading {
 /// The whole of a regular file, or none when it is absent or cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path, const Reading& reading = {});
 
+/// Where a file is written before it takes the place of the file at this path. A start removes those left over.
+std::filesystem::path DraftOf(const std::filesystem::path& path);
+
 /// Replaces the file all at once, making its folder if need be. A failure is logged and leaves the earlier content.
 bool WriteFile(const std::filesystem::path& path, std::string_view content);
 

@@ -77,11 +77,11 @@ protected:
         return PackWithTool(Json().Set("journeyLevelData", Json::Array{first.Set("durationInDays", version)})).value();
     }
 
-    /// Offers "/levels" and this many journeys, all at "/journey".
-    void Offer(WebServer& server, int version, int journeyCount = 1) {
+    /// Offers the collection and this many journeys, all at "/journey".
+    void Offer(WebServer& server, int version, int journeyCount = 1, const std::string& collection = "/levels") {
         JourneyMasterBundleConfig list;
         list.AndroidBundle.assign(journeyCount, {server.Url("/journey"), version});
-        const LevelRemoteConfig levels{{server.Url("/levels"), version}, true};
+        const LevelRemoteConfig levels{{server.Url(collection), version}, true};
         const Json config = Json::Object{{"JourneyBundleConfig", ToJson(list)}, {"LevelCollection", ToJson(levels)}};
         server.Serve("/config.json", {config.Dump()});
         options.services = server.Url();
@@ -146,6 +146,31 @@ TEST_F(ContentTest, ANewVersionReplacesTheOldOneAndIsDownloadedOnce) {
     EXPECT_EQ(server.Requests("/levels").size(), 1u);
 }
 
+/// The versions in the cache, of every address.
+int CachedCollections(const fs::path& dataFolder) {
+    const auto isFile = [](const fs::directory_entry& entry) { return entry.is_regular_file(); };
+    return static_cast<int>(std::ranges::count_if(fs::recursive_directory_iterator(dataFolder / "bundles"), isFile));
+}
+
+TEST_F(ContentTest, TheCacheKeepsOnlyTheCollectionInUse) {
+    for (int version = 1; version <= 6; ++version) {
+        InEarlierLaunch([&] {
+            // The last one also moves, which leaves nothing at the earlier address.
+            const std::string path = version < 6 ? "/levels" : "/moved/levels";
+            WebServer server;
+            server.Serve(path, {PackCollection(version)});
+            Offer(server, version, 1, path);
+            Start();
+            EXPECT_EQ(CollectionVersion(), version);
+            EXPECT_EQ(CachedCollections(options.dataDir), 1) << "after version " << version;
+        });
+    }
+
+    options.services = WebServer().Url();
+    Start();
+    EXPECT_EQ(CollectionVersion(), 6);
+}
+
 TEST_F(ContentTest, AFailedUpdateLeavesVersionOneWorkingAndSaysWhy) {
     using Fault = WebServer::Fault;
 
@@ -172,7 +197,7 @@ TEST_F(ContentTest, AFailedUpdateLeavesVersionOneWorkingAndSaysWhy) {
             EXPECT_EQ(server.Requests("/journey").size(), 1u);
             EXPECT_EQ(server.Requests("/levels").size(), 1u);
             ExpectVersion(1);
-            EXPECT_FALSE(fs::exists(options.dataDir / "journey4.part"));
+            EXPECT_FALSE(fs::exists(options.dataDir / "journey4.new"));
             log.ExpectFailure("[Journey Asset] Fail to download master bundle", reason);
             log.ExpectFailure("[LevelCollection] Fail to download bundle", reason);
         });

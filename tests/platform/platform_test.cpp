@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <span>
 #include <sstream>
 #include <thread>
 
@@ -322,7 +323,7 @@ TEST_F(PlatformTest, NothingOddInTheDataFolderIsWaitedOnOrWrittenThrough) {
             fs::remove_all(path.string() + ".damaged-1");
         }
         // Drafts, and files that are written piece by piece.
-        for (const std::string draft : {"progress.gd.new", "journey4.part"}) {
+        for (const std::string draft : {"progress.gd.new", "journey4.new"}) {
             Plant(folder / draft, oddity, outside);
             NewFile file(folder / draft);
             EXPECT_TRUE(file.Write("inside") && file.Close()) << draft;
@@ -349,6 +350,34 @@ TEST_F(PlatformTest, NothingOddInTheDataFolderIsWaitedOnOrWrittenThrough) {
     fs::create_symlink(outside, scratch / "link");
     EXPECT_EQ(ReadFile(scratch / "link"), "outside");
     alarm(0);
+}
+
+TEST_F(PlatformTest, AStartRemovesTheDraftsAndProbesOfARunCutShort) {
+    const fs::path outside = scratch / "outside.new";
+    WriteFile(outside, "outside");
+    Open();
+    const std::string archive = Bundle("sample", {{"asset", "inside"}}).Pack();
+    bundle_cache::Store("http://host/sample", "1", archive);
+    const fs::path versions = fs::directory_iterator(folder / "bundles")->path();
+    session.reset();
+
+    const fs::path leftovers[] = {folder / ".probe-a1B2c3", folder / "progress.gd.new", folder / "journey4.new",
+                                  versions / "2.new"};
+    const fs::path kept[] = {versions / "1", folder / "progress.gd", folder / "notes.new.damaged-1",
+                             folder / "journey4.new.damaged-1" / "nested.new", folder / "bundles" / ".probe-x"};
+    for (const fs::path& file : leftovers) WriteFile(file, "cut short");
+    for (const fs::path& file : std::span(kept).subspan(1)) WriteFile(file, "kept");
+    fs::create_symlink(outside, folder / "linked.new");
+    mkfifo((folder / "piped.new").c_str(), 0600);
+
+    Open();
+    for (const fs::path& file : leftovers) EXPECT_FALSE(fs::exists(fs::symlink_status(file))) << file;
+    for (const fs::path& file : kept) EXPECT_TRUE(fs::is_regular_file(file)) << file;
+    EXPECT_TRUE(fs::is_symlink(folder / "linked.new"));
+    EXPECT_TRUE(fs::is_fifo(folder / "piped.new"));
+    EXPECT_EQ(ReadFile(outside), "outside");
+    EXPECT_TRUE(bundle_cache::Load("http://host/sample", "1"));
+    EXPECT_THAT(bundle_cache::Versions("http://host/sample"), testing::ElementsAre("1"));
 }
 
 TEST_F(PlatformTest, TheDataFolderOverridesSettingsAndABrokenFileIsNotQuoted) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "platform/bundle.h"
 #include "platform/desktop/desktop.h"
 
 namespace platform {
@@ -32,13 +33,45 @@ fs::path UsersFolder() {
     return {};
 }
 
+constexpr std::string_view PROBE_PREFIX = ".probe-", DRAFT_SUFFIX = ".new";
+
 bool CanCreateFileIn(const fs::path& folder) {
-    std::string name = folder / ".probe-XXXXXX";
+    std::string name = folder / fmt::format("{}XXXXXX", PROBE_PREFIX);
     const int descriptor = mkstemp(name.data());
     if (descriptor < 0) return false;
     close(descriptor);
     unlink(name.c_str());
     return true;
+}
+
+/// Removes the drafts, and where asked the probes, that a run cut short left in the folder.
+int RemoveLeftoversIn(const fs::path& folder, bool withProbes) {
+    int removed = 0;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename();
+        const bool isLeftOver = name.ends_with(DRAFT_SUFFIX) || (withProbes && name.starts_with(PROBE_PREFIX));
+        if (isLeftOver && entry.symlink_status(error).type() == fs::file_type::regular &&
+            unlink(entry.path().c_str()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+/// Only in the folders that the game makes, so that what was set aside stays as it was.
+void RemoveLeftovers(const fs::path& folder) {
+    int removed = RemoveLeftoversIn(folder, true);
+    std::error_code error;
+    const fs::path cache = folder / bundle_cache::FOLDER;
+    if (fs::symlink_status(cache, error).type() == fs::file_type::directory) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(cache, error)) {
+            if (entry.symlink_status(error).type() == fs::file_type::directory) {
+                removed += RemoveLeftoversIn(entry.path(), false);
+            }
+        }
+    }
+    if (removed > 0) engine::log::Info("Removed {} drafts left by an earlier run", removed);
 }
 
 /// Closes the file it holds.
@@ -181,6 +214,8 @@ desktop::DataFolderLock::DataFolderLock(fs::path folder) {
     if (flock(dirfd(_folder.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw engine::Error(fmt::format("the game is already running on the data folder {}", canonical.string()));
     }
+    // Only now is no other run writing there.
+    RemoveLeftovers(canonical);
     if (!CanCreateFileIn(canonical)) throw unwritable(std::strerror(errno));
     dataFolder = canonical;
 }
@@ -222,9 +257,13 @@ std::optional<std::string> ReadFile(const fs::path& path, const Reading& reading
     return content;
 }
 
+fs::path DraftOf(const fs::path& path) {
+    return path.string() + std::string(DRAFT_SUFFIX);
+}
+
 bool WriteFile(const fs::path& path, std::string_view content) {
     Storing()(path.native(), content);
-    const fs::path draft = path.string() + ".new";
+    const fs::path draft = DraftOf(path);
     NewFile file(draft);
     const bool written = file.Write(content) && file.Close() ? ReplaceFile(draft, path) : Fail(path);
     if (!written) unlink(draft.c_str());
