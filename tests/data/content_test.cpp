@@ -306,12 +306,24 @@ TEST_F(ContentTest, TheToolRefusesWhatTheGameRefuses) {
         EXPECT_FALSE(PackWithTool(content.collection)) << content.collectionReason;
     }
     // The game keeps its own level in place of one that it refuses; the tool says so at once.
-    Json collection = Sample("sample_levels/collection.json");
-    Json::Array journeys = collection.At("journeyLevelData").AsArray();
-    Json::Array levels = journeys.at(0).At("levelDatas").AsArray();
-    levels.at(1).Set("ColorMatrix", "0");
-    journeys.at(0).Set("levelDatas", levels);
-    EXPECT_FALSE(PackWithTool(collection.Set("journeyLevelData", journeys)));
+    std::string nothing = "-1,-1,-1,-1,-1,-1,-1,-1,-1";
+    for (int line = 1; line < 9; ++line) nothing += "\n-1,-1,-1,-1,-1,-1,-1,-1,-1";
+    const std::pair<std::string, Json> spoilers[] = {
+        {"ColorMatrix", "0"},
+        {"MapMatrix", nothing},
+        {"FirstBlockSpawn", Json::Array{0, -1, 99999}},
+        {"targetScore", INT32_MAX},
+    };
+    for (const auto& [member, value] : spoilers) {
+        Json collection = Sample("sample_levels/collection.json");
+        Json::Array journeys = collection.At("journeyLevelData").AsArray();
+        Json::Array levels = journeys.at(0).At("levelDatas").AsArray();
+        levels.at(1).Set(member, value);
+        journeys.at(0).Set("levelDatas", levels);
+        EXPECT_FALSE(PackWithTool(collection.Set("journeyLevelData", journeys))) << member;
+    }
+    Json journey = Sample("sample_journey/journey.json");
+    EXPECT_FALSE(PackWithTool(journey.Set("theme", Json(journey.At("theme")).Set("badges", 99))));
 }
 
 /// What the finished child processes have spent on the processor so far.

@@ -76,6 +76,8 @@ TEST(JourneyLimits, HoldAtTheirEdges) {
     EXPECT_EQ(reading("title", std::string(200, 'W'))().title.size(), 200u);
     EXPECT_EQ(reading("levelDatas", Json::Array(500, level))().LevelCount(), 500);
     EXPECT_EQ(collection(100)().journeyLevelData.size(), 100u);
+    const Json theme = sample.At("theme");
+    EXPECT_EQ(reading("theme", Json(theme).Set("badges", 5))().theme.badges, 5);
 
     const std::pair<std::function<void()>, std::string> refusals[] = {
         {reading("title", std::string(201, 'W')), "its title is longer than 200 bytes"},
@@ -85,6 +87,8 @@ TEST(JourneyLimits, HoldAtTheirEdges) {
         {reading("ListQuote", Json::Array{std::string(1001, 'W')}), "its ListQuote is longer than 1000 bytes"},
         {reading("theme", Json(sample.At("theme")).Set("gemColors", Json::Array(101, "#ffffff"))), "gemColors"},
         {collection(101), "it has more than 100 journeys"},
+        {reading("theme", Json(theme).Set("badges", 99)), "its theme's badges are 99, not from 0 to 5"},
+        {reading("theme", Json(theme).Set("badges", -1)), "its theme's badges are -1, not from 0 to 5"},
     };
     for (const auto& [read, refusal] : refusals) EXPECT_THAT(read, ThrowsMessage<engine::Error>(HasSubstr(refusal)));
 }
