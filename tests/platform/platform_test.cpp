@@ -474,6 +474,15 @@ TEST_F(PlatformTest, HttpFollowsOnlyWebAddressesAndKeepsToItsLimits) {
         EXPECT_FALSE(response.Succeeded()) << request.url;
         EXPECT_NE(response.body, "private");
     }
+
+    // One line too long for the library, or many lines that are too many together.
+    std::map<std::string, std::string> manyHeaders;
+    for (int line = 0; line < 300; ++line) manyHeaders[fmt::format("X-Line-{}", line)] = std::string(1000, 'x');
+    server.Serve("/long-header", {.body = "Hello", .headers = {{"X-Line", std::string(300'000, 'x')}}});
+    server.Serve("/many-headers", {.body = "Hello", .headers = manyHeaders});
+    for (const char* path : {"/long-header", "/many-headers"}) {
+        EXPECT_EQ(Fetch({.url = server.Url(path)}).error, "The answer's header is larger than 102400 bytes") << path;
+    }
 }
 
 TEST_F(PlatformTest, TheServicesOptionDecidesWhatCanBeReached) {
