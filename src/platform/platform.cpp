@@ -18,6 +18,21 @@ desktop::Backing ParseServices(std::string services) {
     return {.baseUrl = std::move(services)};
 }
 
+/// What the options ask for.
+struct Followed {
+    desktop::Backing backing;
+    RemoteValues::Values overrides;
+};
+
+Followed Follow(const Options& options) {
+    Followed followed{.backing = ParseServices(options.services)};
+    if (!options.configFile.empty()) {
+        followed.overrides =
+            desktop::ToRemoteValues(desktop::ReadJsonObject(options.configFile, desktop::MAX_REMOTE_VALUES_BYTES));
+    }
+    return followed;
+}
+
 }  // namespace
 
 struct Session::State {
@@ -31,12 +46,7 @@ struct Session::State {
 };
 
 Session::Session(const Options& options) {
-    const desktop::Backing backing = ParseServices(options.services);
-    RemoteValues::Values overrides;
-    if (!options.configFile.empty())
-        overrides =
-            desktop::ToRemoteValues(desktop::ReadJsonObject(options.configFile, desktop::MAX_REMOTE_VALUES_BYTES));
-
+    auto [backing, overrides] = Follow(options);
     _state = std::make_unique<State>(options.dataDir);
     desktop::LoadSettings();
     desktop::OpenPreferences();
@@ -47,6 +57,11 @@ Session::Session(const Options& options) {
     desktop::InstallRemoteValues(backing, std::move(overrides));
     desktop::InstallJournal();
     desktop::InstallAbsentServices();
+}
+
+void Session::Check(const Options& options) {
+    Follow(options);
+    desktop::CheckDataFolder(options.dataDir);
 }
 
 Session::~Session() {

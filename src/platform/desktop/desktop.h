@@ -20,6 +20,9 @@ struct Backing {
     std::string baseUrl;
 };
 
+/// Throws `engine::Error`, as the lock would, when the folder cannot be made or written to; makes nothing.
+void CheckDataFolder(std::filesystem::path folder);
+
 /// Makes a folder the `DataFolder`, and holds it against other processes for as long as it lives.
 class DataFolderLock {
 public:

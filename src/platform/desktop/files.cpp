@@ -193,15 +193,32 @@ bool Fail(const fs::path& path) {
     return false;
 }
 
-}  // namespace
-
-desktop::DataFolderLock::DataFolderLock(fs::path folder) {
+fs::path ChosenFolder(fs::path folder) {
     if (folder.empty()) folder = UsersFolder();
     if (folder.empty()) throw engine::Error("this user has no data folder; name one with --data-dir");
+    return folder;
+}
 
-    const auto unwritable = [&](const std::string& reason) {
-        return engine::Error(fmt::format("cannot write to the data folder {}: {}", folder.string(), reason));
-    };
+engine::Error Unwritable(const fs::path& folder, std::string_view reason) {
+    return engine::Error(fmt::format("cannot write to the data folder {}: {}", folder.string(), reason));
+}
+
+}  // namespace
+
+void desktop::CheckDataFolder(fs::path folder) {
+    folder = fs::absolute(ChosenFolder(std::move(folder)));
+    // The folder, or the nearest on its way that is there, is where the first one would be made.
+    fs::path nearest = folder;
+    std::error_code absent;
+    while (!fs::exists(nearest, absent) && nearest.has_relative_path()) nearest = nearest.parent_path();
+    if (!fs::is_directory(nearest, absent)) throw Unwritable(folder, std::strerror(ENOTDIR));
+    if (access(nearest.c_str(), W_OK | X_OK) != 0) throw Unwritable(folder, std::strerror(errno));
+}
+
+desktop::DataFolderLock::DataFolderLock(fs::path folder) {
+    folder = ChosenFolder(std::move(folder));
+    CheckDataFolder(folder);
+    const auto unwritable = [&](const std::string& reason) { return Unwritable(folder, reason); };
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) throw unwritable(error.message());
