@@ -16,7 +16,7 @@ using engine::Json;
 using engine::ToJson;
 using platform::Bundle;
 
-/// The lines of a player's log: those of the error level.
+/// The error lines of the log, on which a failed download says why.
 class PlayersLog : public engine::Tracked {
 public:
     PlayersLog() {

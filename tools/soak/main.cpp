@@ -12,7 +12,7 @@ namespace {
 const std::map<std::string_view, soak::Trial*> TRIALS = {
     {"monkey", soak::MonkeyTrial},     {"kill", soak::KillTrial},      {"full-disk", soak::FullDiskTrial},
     {"progress", soak::ProgressTrial}, {"records", soak::RecordTrial}, {"boards", soak::BoardTrial},
-    {"config", soak::ConfigTrial},     {"bundles", soak::BundleTrial},
+    {"config", soak::ConfigTrial},     {"bundles", soak::BundleTrial}, {"collection", soak::CollectionTrial},
 };
 
 /// What is read once here, each run inherits.

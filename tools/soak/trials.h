@@ -13,6 +13,8 @@ Trial MonkeyTrial;
 
 Trial KillTrial;
 Trial FullDiskTrial;
+/// Six starts, each on a new version of the downloads, most of them killed during a download.
+Trial CollectionTrial;
 
 /// Each is 50 mutations.
 Trial ProgressTrial;
