@@ -19,6 +19,7 @@
 #include "services/templates/service_templates.h"
 #include "shell/portal/tab_system.h"
 #include "shell/templates/shell_templates.h"
+#include "toolkit/util/game_utils.h"
 
 namespace app {
 namespace {
@@ -41,12 +42,12 @@ bool IsModeOnScreen(std::string_view mode) {
     const engine::Ref<TabSystem> tabs = TabSystem::Ins();
     const std::string tab = tabs ? tabs->CurrentTabName() : "";
 
-    if (mode == "pairs") return inNumberPairs;
-    if (mode == "journey") {
+    if (mode == GameUtils::Modes::NUMBER_PAIRS) return inNumberPairs;
+    if (mode == GameUtils::Modes::JOURNEY) {
         const bool inJourneyLevel = GameController::instance && GameController::IsJourneyMode();
         return inJourneyLevel || play == GamePlay::Journey || tab == TabDefines::TabJourney;
     }
-    if (mode == "daily") return play == GamePlay::Daily || tab == TabDefines::TabDaily;
+    if (mode == GameUtils::Modes::DAILY) return play == GamePlay::Daily || tab == TabDefines::TabDaily;
     return false;
 }
 

@@ -29,8 +29,10 @@ void FillToolkitHooks() {
     Mirel::TimeUtils::SetReleaseTimeSource([] { return Calendar::Ins->calendarRef.dateStartDailyChallenge; });
     GameUtils::SetInterstitials({
         .canShow = [] { return AdsManager::IsCanShowInterstitial(); },
-        .show = [](engine::Owner owner, auto onComplete,
-                   const std::string& reason) { AdsManager::ShowInterstitial(owner, std::move(onComplete), reason); },
+        .show =
+            [](engine::Owner owner, auto onComplete, const std::string& reason, GameUtils::Heading heading) {
+                AdsManager::ShowInterstitial(owner, std::move(onComplete), reason, std::move(heading));
+            },
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/service.h"
 
@@ -12,6 +13,13 @@ enum class AdFormat { Banner, Interstitial, Rewarded, AppOpen };
 struct AdUnit {
     AdFormat format = AdFormat::Banner;
     std::string id;
+};
+
+/// What the game says of one showing.
+struct AdShowing {
+    /// The game's modes that the player is on the way into, by the names that the game's own ads know them by. An ad
+    /// that offered one would offer what the player is about to get.
+    std::vector<std::string> heading;
 };
 
 /// What one shown ad has earned.
@@ -66,7 +74,7 @@ public:
     /// Any format; a banner must have been created first.
     virtual void Load(const AdUnit& unit) = 0;
     virtual bool IsReady(const AdUnit& unit) const = 0;
-    virtual void Show(const AdUnit& unit) = 0;
+    virtual void Show(const AdUnit& unit, const AdShowing& showing) = 0;
 
     virtual void CreateBanner(const AdUnit& unit, BannerEdge edge) = 0;
     virtual void MoveBanner(const AdUnit& unit, BannerEdge edge) = 0;

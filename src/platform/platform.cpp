@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include "platform/desktop/desktop.h"
+#include "platform/files.h"
 #include "platform/http.h"
 #include "platform/preferences.h"
 
@@ -28,7 +29,7 @@ Followed Follow(const Options& options) {
     Followed followed{.backing = ParseServices(options.services)};
     if (!options.configFile.empty()) {
         followed.overrides =
-            desktop::ToRemoteValues(desktop::ReadJsonObject(options.configFile, desktop::MAX_REMOTE_VALUES_BYTES));
+            desktop::ToRemoteValues(desktop::ReadJsonObject(options.configFile, most_bytes::REMOTE_VALUES));
     }
     return followed;
 }
@@ -50,6 +51,7 @@ Session::Session(const Options& options) {
     _state = std::make_unique<State>(options.dataDir);
     desktop::LoadSettings();
     desktop::OpenPreferences();
+    desktop::RemoveLeftovers();  // after the preferences, which take up a whole draft of their own
 
     isProduction = options.production;
     desktop::InstallDevice(options.language);

@@ -1,3 +1,4 @@
+#include "app/drive/eyes.h"
 #include "data/user_profile_data.h"
 #include "platform/files.h"
 #include "playable/ad/playable_game.h"
@@ -21,6 +22,11 @@ protected:
         const std::vector<Vec2i> hint = Glowing(Board());
         ASSERT_EQ(hint.size(), 2);
         Pair(hint[0], hint[1]);
+    }
+
+    void PlayToTheEnd() {
+        Pair({3, 4}, {4, 4});
+        for (int pair = 2; pair <= 5; ++pair) PairTheHint();
     }
 };
 
@@ -80,6 +86,29 @@ TEST_F(PlayableAd, WithNoStoreItStillEndsOnItsCardAndTheButtonSaysWhyNothingOpen
         PairTheHint();
     }
     Drive("until Well played!\nabsent Tap two\nabsent The store page\ntap Store Button\nuntil The store page");
+}
+
+TEST_F(PlayableAd, TheNoticeThatNoStoreOpensCoversNothingThatTheEndCardShows) {
+    Launch("playable-ad");
+    PlayToTheEnd();
+    const auto isShown = [](const app::Sighting& sighting) {
+        return std::ranges::any_of(std::array{"End Card", "Score", "Store Button"}, [&](const char* name) {
+            return sighting.object->Name() == name || sighting.object->IsWithin(*engine::FindObject(name));
+        });
+    };
+    // From 9:16 to the tallest phones, a tablet and a window on its side.
+    for (const Vec2i size : {Vec2i{1080, 1920}, Vec2i{1080, 2640}, Vec2i{1536, 2048}, Vec2i{1280, 720}}) {
+        screen::SetPixelSize(size);
+        Drive("wait 1.5\ntap Store Button\nuntil The store page\nwait 0.7");
+        const std::vector<app::Sighting> seen = app::Look();
+        const auto band = std::ranges::find(seen, "Band", [](const auto& sighting) { return sighting.object->Name(); });
+        ASSERT_NE(band, seen.end());
+        for (const app::Sighting& sighting : seen | std::views::filter(isShown)) {
+            EXPECT_FALSE(band->bounds.Overlaps(sighting.bounds))
+                << sighting.object->Name() << " at " << size.x << " x " << size.y;
+        }
+        Drive("wait 3\nabsent The store page");
+    }
 }
 
 }  // namespace

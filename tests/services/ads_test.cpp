@@ -25,7 +25,9 @@ struct BrokenNetwork : platform::AdNetwork {
         Report({.kind = Kind::LoadFailed, .unit = unit});
     }
     bool IsReady(const platform::AdUnit&) const override { return claimsToBeReady; }
-    void Show(const platform::AdUnit& unit) override { Report({.kind = Kind::DisplayFailed, .unit = unit}); }
+    void Show(const platform::AdUnit& unit, const platform::AdShowing&) override {
+        Report({.kind = Kind::DisplayFailed, .unit = unit});
+    }
     void CreateBanner(const platform::AdUnit&, BannerEdge) override {}
     void MoveBanner(const platform::AdUnit&, BannerEdge) override {}
     void SetBannerParameter(const platform::AdUnit&, std::string_view, std::string_view) override {}

@@ -1,5 +1,8 @@
+#include <fstream>
+
 #include "app/drive/eyes.h"
 #include "services/ads/ads_manager.h"
+#include "shell/portal/portal_screen_object.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -31,5 +34,28 @@ INSTANTIATE_TEST_SUITE_P(Modes, HouseAdsTest,
                                          Mode{"journey-level", "Set out on a journey"},
                                          Mode{"number-daily", "A new challenge every day"}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+using HouseAdsOnTheWay = GameTest;
+
+// Home is no mode, so the ad that the portal shows on the way into one must pass over where it goes.
+TEST_F(HouseAdsOnTheWay, NeverOfferTheModeThePlayerIsGoingInto) {
+    std::filesystem::create_directories(options.dataDir);
+    options.configFile = options.dataDir / "remote.json";
+    std::ofstream(options.configFile) << R"({"WaitingTimeForFirstInters": 0, "TimeWaitToShowInterstitial": 0})";
+    Launch("home");
+    Wait(3);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        // Each round brings a different ad up next.
+        AdsManager::ForceShowInterstitial(engine::TheRun(), {}, "test");
+        Drive("until Close Ad\ntap Close Ad\nwait 0.5\ntap Number pairs\nuntil Close Ad");
+        EXPECT_FALSE(app::Spot("Try number pairs"));
+        Drive("tap Close Ad\nuntil Back\ntap Back\nuntil Number pairs");
+    }
+
+    // A daily challenge is a game of number pairs too, which leaves only the journeys to offer.
+    PortalScreenObject::Ins()->OnClick_Continue(GameMode::Score, GamePlay::Daily);
+    Drive("until Close Ad\nuntil Set out on a journey");
+}
 
 }  // namespace

@@ -99,8 +99,9 @@ TEST_F(DialogTest, AQuestionTakesOneAnswerAndItsCrossIsANo) {
     Launch("home");
     std::string answers;
     const auto question = dialogs.GetDialog<DialogCommon>(Common);
+    const auto title = terms::Phrase::AsIs("Title"), text = terms::Phrase::AsIs("Text");
     question->Setup(
-        "Title", "Text", [&] { answers += "yes"; }, [&] { answers += "no"; });
+        title, text, [&] { answers += "yes"; }, [&] { answers += "no"; });
     question->Show();
     Drive("wait 0.5");
     const Vec2 yes = *app::Spot("Yes");
@@ -109,7 +110,7 @@ TEST_F(DialogTest, AQuestionTakesOneAnswerAndItsCrossIsANo) {
     Wait(1);
     EXPECT_EQ(answers, "no");
 
-    question->Setup("Title", "Text", [&] { answers += "yes"; }, {});
+    question->Setup(title, text, [&] { answers += "yes"; }, {});
     question->Show();
     Drive("wait 0.5\nabsent No\ntap Yes");
     EXPECT_EQ(answers, "noyes");
@@ -125,7 +126,8 @@ TEST_F(DialogTest, AsksForARatingOnceAndFallsBackToTheStorePage) {
     EXPECT_FALSE(dialogs.ShowDialog(RateUs)->IsActive());
 }
 
-TEST_F(DialogTest, AnExpiringJourneyPopupClosesAsItsCrossDoes) {
+// Its cross would fade it out and raise its hide; its end time only takes it away, but lets the rate prompt back.
+TEST_F(DialogTest, AnExpiringJourneyPopupGoesAtOnceWithoutItsHide) {
     Launch("unlock-journey");
     int hides = 0;
     const auto dialog = dialogs.GetDialog<DialogUnlockJourney>(UnlockJourney);
@@ -133,11 +135,14 @@ TEST_F(DialogTest, AnExpiringJourneyPopupClosesAsItsCrossDoes) {
     ASSERT_TRUE(UserProfileData::Ins().unlockJourneyShowed);
 
     TabSystem::Ins()->Show(TabSystem::Ins()->FindTabWithName(TabDefines::TabScore));
-    Drive("clock +169\nwait 1");
+    Drive("wait 1\nclock +169\nwait 0.05");
     EXPECT_FALSE(dialog->IsActive());
+    EXPECT_EQ(hides, 0);
     EXPECT_FALSE(UserProfileData::Ins().unlockJourneyShowed);
+
+    dialog->Show();
     dialog->Hide();
-    EXPECT_EQ(hides, 1);
+    EXPECT_EQ(hides, 0) << "the handler of the showing that expired";
 }
 
 TEST_F(DialogTest, TheLastBadgeOfAJourneyLeavesTheTabsUsable) {

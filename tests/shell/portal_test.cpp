@@ -257,15 +257,17 @@ TEST_F(PortalTest, PlayStartsTheClassicGameAfterAJourneyLevel) {
     EXPECT_EQ(Profile().lastGamePlay, GamePlay::None);
 }
 
-TEST_F(PortalTest, ContinuingTellsTheAdWhereItCameFromAndGoesOnWithOrWithoutIt) {
+TEST_F(PortalTest, ContinuingTellsTheAdWhereItComesFromAndGoesAndGoesOnWithOrWithoutIt) {
     Launch("home");
     std::vector<std::string> placements;
+    std::vector<GameUtils::Heading> headings;
     std::function<void(bool)> afterAd;
     GameUtils::SetInterstitials({
         .canShow = [] { return true; },
         .show =
-            [&](engine::Owner, auto onComplete, const std::string& reason) {
+            [&](engine::Owner, auto onComplete, const std::string& reason, GameUtils::Heading heading) {
                 placements.push_back(reason);
+                headings.push_back(std::move(heading));
                 afterAd = std::move(onComplete);
             },
     });
@@ -281,6 +283,7 @@ TEST_F(PortalTest, ContinuingTellsTheAdWhereItCameFromAndGoesOnWithOrWithoutIt) 
     PortalScreenObject::Ins()->OnClick_Continue(GameMode::Score, GamePlay::Daily);
     EXPECT_EQ(placements, (std::vector<std::string>{"continue classic from home", "continue classic from score",
                                                     "continue dc from home"}));
+    EXPECT_EQ(headings, (std::vector<GameUtils::Heading>{{"pairs"}, {"pairs"}, {"pairs", "daily"}}));
 }
 
 TEST_F(PortalTest, JoiningAJourneyIsReportedOnce) {

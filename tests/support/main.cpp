@@ -1,7 +1,8 @@
 // The tests share singletons, clocks and frame counts with whatever ran before them in the process, so each test runs
 // in a process of its own. A run that selects one test (as ctest and a debugger do) runs it here; a run that selects
 // more starts this program again for each of them, a few at a time, and sums up what they report. LUMBO_TEST_JOBS
-// sets how many run at once.
+// sets how many run at once. A test started that way which skips itself says so by its exit status, as the test
+// framework's own status counts a skip as a success.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -27,6 +28,12 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+/// Set for the tests that a larger run starts, which then end with `SKIPPED_STATUS` when they skip themselves.
+constexpr const char* ALONE_VARIABLE = "LUMBO_TEST_ALONE";
+constexpr int SKIPPED_STATUS = 77;
+
+enum class Outcome { Passed, Skipped, Failed };
 
 /// One test in a process of its own, with its output gathered from a pipe.
 struct Child {
@@ -90,21 +97,35 @@ bool Read(Child& child) {
     return false;
 }
 
+Outcome OutcomeOf(int status) {
+    if (!WIFEXITED(status)) return Outcome::Failed;
+    if (WEXITSTATUS(status) == 0) return Outcome::Passed;
+    return WEXITSTATUS(status) == SKIPPED_STATUS ? Outcome::Skipped : Outcome::Failed;
+}
+
 /// Waits for the child and tells how it went. Its output is shown only when it failed.
-bool Finish(Child& child) {
+Outcome Finish(Child& child) {
+    constexpr const char* TAGS[] = {"       OK ", "  SKIPPED ", "  FAILED  "};
+
     int status = 0;
     while (waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
     }
-    const bool passed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const Outcome outcome = OutcomeOf(status);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - child.began).count();
-    if (!passed) {
+    if (outcome == Outcome::Failed) {
         std::fputs(child.text.c_str(), stdout);
         if (WIFSIGNALED(status)) std::printf("(ended by signal %d)\n", WTERMSIG(status));
     }
-    std::printf("[%s] %s (%lld ms)\n", passed ? "       OK " : "  FAILED  ", child.test.c_str(),
-                static_cast<long long>(ms));
+    std::printf("[%s] %s (%lld ms)\n", TAGS[static_cast<int>(outcome)], child.test.c_str(), static_cast<long long>(ms));
     std::fflush(stdout);
-    return passed;
+    return outcome;
+}
+
+void PrintList(const char* tag, std::vector<std::string> tests) {
+    if (tests.empty()) return;
+    std::printf("[%s] %zu tests, listed below:\n", tag, tests.size());
+    std::sort(tests.begin(), tests.end());
+    for (const std::string& test : tests) std::printf("[%s] %s\n", tag, test.c_str());
 }
 
 int RunEachAlone(const std::vector<std::string>& tests, const std::vector<std::string>& arguments) {
@@ -112,8 +133,9 @@ int RunEachAlone(const std::vector<std::string>& tests, const std::vector<std::s
     std::printf("[==========] Running %zu tests, each in a process of its own, %zu at a time.\n", tests.size(), jobs);
     std::fflush(stdout);
 
+    setenv(ALONE_VARIABLE, "1", 1);
     const Clock::time_point began = Clock::now();
-    std::vector<std::string> failures;
+    std::vector<std::string> skipped, failures;
     std::vector<Child> running;
     size_t next = 0;
     while (next < tests.size() || !running.empty()) {
@@ -125,20 +147,20 @@ int RunEachAlone(const std::vector<std::string>& tests, const std::vector<std::s
 
         for (size_t i = 0; i < waiting.size(); ++i) {
             if (waiting[i].revents == 0 || Read(running[i])) continue;
-            if (!Finish(running[i])) failures.push_back(running[i].test);
+            const Outcome outcome = Finish(running[i]);
+            if (outcome == Outcome::Skipped) skipped.push_back(running[i].test);
+            if (outcome == Outcome::Failed) failures.push_back(running[i].test);
         }
         std::erase_if(running, [](const Child& child) { return child.output < 0; });
     }
 
     const auto seconds = std::chrono::duration<double>(Clock::now() - began).count();
     std::printf("[==========] %zu tests ran. (%.1f s)\n", tests.size(), seconds);
-    std::printf("[  PASSED  ] %zu tests.\n", tests.size() - failures.size());
-    if (!failures.empty()) {
-        std::printf("[  FAILED  ] %zu tests, listed below:\n", failures.size());
-        std::sort(failures.begin(), failures.end());
-        for (const std::string& test : failures) std::printf("[  FAILED  ] %s\n", test.c_str());
-    }
-    return failures.empty() ? 0 : 1;
+    std::printf("[  PASSED  ] %zu tests.\n", tests.size() - skipped.size() - failures.size());
+    PrintList("  SKIPPED ", std::move(skipped));
+    const bool passed = failures.empty();
+    PrintList("  FAILED  ", std::move(failures));
+    return passed ? 0 : 1;
 }
 
 /// Before the first test starts, and after the filter has chosen: takes over a run of more than one test.
@@ -167,6 +189,9 @@ int main(int argc, char** argv) {
     }
 
     testing::InitGoogleTest(&argc, argv);
-    testing::UnitTest::GetInstance()->listeners().Append(new Splitter(std::move(arguments)));
-    return RUN_ALL_TESTS();
+    testing::UnitTest& unit = *testing::UnitTest::GetInstance();
+    unit.listeners().Append(new Splitter(std::move(arguments)));
+    const int status = RUN_ALL_TESTS();
+    if (status == 0 && unit.skipped_test_count() > 0 && std::getenv(ALONE_VARIABLE)) return SKIPPED_STATUS;
+    return status;
 }

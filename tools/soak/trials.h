@@ -13,6 +13,10 @@ Trial MonkeyTrial;
 
 Trial KillTrial;
 Trial FullDiskTrial;
+/// Preferences that SQLite finds damaged, where the start does not look.
+Trial HiddenDamageTrial;
+/// A file of the game's, far larger than the game makes it.
+Trial OutsizedTrial;
 /// Six starts, each on a new version of the downloads, most of them killed during a download.
 Trial CollectionTrial;
 

@@ -78,7 +78,11 @@ std::vector<engine::Ref<Tile>> Block::LiveCells() const {
 }
 
 void Block::FitCollider(int leastCells) {
-    _refs.collider->size = glm::max(Extent(), Vec2(leastCells * Board::tileWidth));
+    // A sliver of a cell at the foot, where the tallest piece's face has its lip, belongs to the rotate button. It is
+    // taken from every side, so that it stays at the foot however the piece has turned.
+    constexpr float SLIVER = 0.04f;
+
+    _refs.collider->size = glm::max(Extent(), Vec2(leastCells * Board::tileWidth)) - 2 * SLIVER * Board::tileWidth;
     // The larger area grows upwards only, which leaves the rotate button its room.
     _refs.collider->offset = {0, (leastCells - TOUCH_CELLS_TURNED) * Board::tileWidth / 2};
 }

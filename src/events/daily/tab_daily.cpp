@@ -4,6 +4,7 @@
 #include "engine/base/clock.h"
 #include "events/daily/calendar.h"
 #include "events/daily/daily_challenge_save.h"
+#include "numberpair/board/game_mode_names.h"
 #include "numberpair/flow/game.h"
 #include "numberpair/flow/game_manager.h"
 #include "numberpair/flow/global_info.h"
@@ -34,7 +35,8 @@ void OfferToContinue(DateTime date, bool costsVideo) {
             dialog->Close();
             TabDaily::SetupDailyChallengeContinue(date);
         };
-        GameUtils::ShowInters(Calendar::Ins, resume, "continue dc from main daily", true);
+        GameUtils::ShowInters(Calendar::Ins, resume, "continue dc from main daily",
+                              numberpair::HeadingOf(GamePlay::Daily), true);
     });
     dialog->OnRestart.Connect(Calendar::Ins, [dialog, date, costsVideo] {
         dialog->Close();

@@ -81,7 +81,7 @@ public:
         Report({.kind = AdEvent::Kind::LoadFailed, .unit = unit, .error = ERROR});
     }
     bool IsReady(const AdUnit&) const override { return false; }
-    void Show(const AdUnit& unit) override {
+    void Show(const AdUnit& unit, const AdShowing&) override {
         if (unit.format != AdFormat::Banner)
             Report({.kind = AdEvent::Kind::DisplayFailed, .unit = unit, .error = ERROR});
     }

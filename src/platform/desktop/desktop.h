@@ -20,6 +20,9 @@ struct Backing {
     std::string baseUrl;
 };
 
+/// Removes the drafts and probes that a run cut short left in the data folder, which only this run uses now.
+void RemoveLeftovers();
+
 /// Throws `engine::Error`, as the lock would, when the folder cannot be made or written to; makes nothing.
 void CheckDataFolder(std::filesystem::path folder);
 
@@ -33,9 +36,6 @@ public:
 private:
     std::unique_ptr<DIR, int (*)(DIR*)> _folder{nullptr, &closedir};
 };
-
-/// The most that remote values may take, fetched or read from a file.
-constexpr uintmax_t MAX_REMOTE_VALUES_BYTES = 1 << 20;
 
 /// Throws `engine::Error` when the file does not hold a JSON object, or is larger. The message never quotes the file's
 /// content.

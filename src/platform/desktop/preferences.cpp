@@ -1,10 +1,17 @@
 #include "platform/preferences.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <map>
+#include <span>
 #include <variant>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "platform/desktop/desktop.h"
@@ -13,6 +20,7 @@
 namespace platform {
 namespace {
 
+namespace fs = std::filesystem;
 using Value = std::variant<int, float, std::string>;
 
 /// With the system's reason when a file could not be opened, read or written.
@@ -70,37 +78,76 @@ private:
     int Bind(int index, const std::string& text) {
         return sqlite3_bind_text64(_statement.get(), index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
     }
+    int Bind(int index, const Value& value) {
+        return std::visit([&](const auto& held) { return Bind(index, held); }, value);
+    }
 
     sqlite3* _connection;
     std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> _statement{nullptr, &sqlite3_finalize};
 };
 
-/// Reads come from a copy in memory, which a write changes only once the database has taken it.
+using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
+using Values = std::map<std::string, Value, std::less<>>;
+
+/// The data folder is ours alone. Not sharing spares the log its index file, for which a full disk has no room.
+constexpr const char* LASTING[] = {"PRAGMA locking_mode = EXCLUSIVE", "PRAGMA journal_mode = WAL",
+                                   "PRAGMA synchronous = NORMAL"};
+/// A draft that fails is thrown away, and one that is finished is made to last as a whole.
+constexpr const char* DRAFT[] = {"PRAGMA journal_mode = OFF", "PRAGMA synchronous = OFF"};
+
+/// Opened to be written, by this process alone. Closing it leaves the file as it was found, until that is turned off.
+Connection Connect(const fs::path& path, std::span<const char* const> settings) {
+    sqlite3* opened = nullptr;
+    // A link would lead the database and its log out of the data folder.
+    const int result = sqlite3_open_v2(path.c_str(), &opened,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    Connection connection(opened, &sqlite3_close);
+    if (result != SQLITE_OK) throw DatabaseError(opened);
+
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    for (const char* setting : settings) Statement(opened, setting).Step();
+    Statement(opened, "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value NOT NULL)").Step();
+    // SQLite opens a file that it cannot write for reading only, and then no write would ever be kept.
+    Statement(opened, "BEGIN IMMEDIATE").Step();
+    Statement(opened, "ROLLBACK").Step();
+    return connection;
+}
+
+void WriteDraft(const fs::path& draft, const Values& values) {
+    if (NewFile file(draft); !file.Close()) {
+        throw engine::Error(fmt::format("cannot make {}: {}", draft.string(), std::strerror(errno)));
+    }
+    const Connection connection = Connect(draft, DRAFT);
+    Statement(connection.get(), "BEGIN").Step();
+    for (const auto& [key, value] : values) {
+        Statement(connection.get(), "INSERT INTO preferences VALUES (?, ?)", key, value).Step();
+    }
+    Statement(connection.get(), "COMMIT").Step();
+}
+
+bool Exists(const fs::path& path) {
+    std::error_code absent;
+    return fs::symlink_status(path, absent).type() != fs::file_type::not_found;
+}
+
+/// The log goes along with its database: it may hold the latest values, and it must not be played into a new one.
+fs::path SetAsideWithLog(const fs::path& path) {
+    const fs::path aside = SetAside(path);
+    std::error_code absent;
+    if (!aside.empty()) fs::rename(path.string() + "-wal", aside.string() + "-wal", absent);
+    return aside;
+}
+
+/// Reads come from a copy in memory, which a write changes only once the database has taken it. Damage that shows
+/// only at a write loses nothing: the file goes aside, and a new one takes the copy.
 class Database {
 public:
-    explicit Database(const std::filesystem::path& path) {
-        sqlite3* connection = nullptr;
-        // A link would lead the database and its log out of the data folder.
-        const int result = sqlite3_open_v2(path.c_str(), &connection,
-                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
-        _connection.reset(connection);
-        if (result != SQLITE_OK) throw DatabaseError(connection);
-
-        // Closing a file that turns out to be damaged must leave it as it was found.
-        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        // The data folder is ours alone. Not sharing spares the log its index file, for which a full disk has no room.
-        Statement(connection, "PRAGMA locking_mode = EXCLUSIVE").Step();
-        Statement(connection, "PRAGMA journal_mode = WAL").Step();
-        Statement(connection, "PRAGMA synchronous = NORMAL").Step();
-        Statement(connection, "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value NOT NULL)").Step();
-        // SQLite opens a file that it cannot write for reading only, and then no write would ever be kept.
-        Statement(connection, "BEGIN IMMEDIATE").Step();
-        Statement(connection, "ROLLBACK").Step();
+    explicit Database(fs::path path) : _path(std::move(path)), _connection(Connect(_path, LASTING)) {
         // Going by the index reads that too, so damage to either shows now and not at the first write.
-        for (Statement rows(connection, "SELECT key, value FROM preferences ORDER BY key"); rows.Step();) {
+        for (Statement rows(_connection.get(), "SELECT key, value FROM preferences ORDER BY key"); rows.Step();) {
             _values.emplace(rows.Text(0), rows.Column(1));
         }
-        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     }
 
     const Value* Find(std::string_view key) const {
@@ -129,22 +176,91 @@ public:
         if (Write("DELETE FROM preferences")) _values.clear();
     }
 
-    void Checkpoint() { Write("PRAGMA wal_checkpoint(TRUNCATE)"); }
+    /// Also looks for damage that no write of the run has met, which would cost a start too much on a large file.
+    void Checkpoint() {
+        // Before the log goes into the file, so that a damaged file goes aside as it was found.
+        if (const std::string damage = FindDamage(); !damage.empty()) Renew(damage);
+        Write("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
 
 private:
     template <class... Values>
     bool Write(const char* sql, const Values&... values) {
+        const auto write = [&] { Statement(_connection.get(), sql, values...).Step(); };
+        std::string damage = "they were left without a file";
         try {
-            Statement(_connection.get(), sql, values...).Step();
-            return true;
+            if (_connection) return write(), true;
         } catch (const DatabaseError& error) {
-            engine::log::Error("Cannot write the preferences: {}", error.what());
-            return false;
+            if (!error.IsDamage()) return Fail(error.what());
+            damage = error.what();
+        }
+        if (!Renew(damage)) return false;
+        try {
+            return write(), true;
+        } catch (const DatabaseError& error) {
+            return Fail(error.what());
         }
     }
 
-    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> _connection{nullptr, &sqlite3_close};
-    std::map<std::string, Value, std::less<>> _values;
+    /// Empty when SQLite finds nothing wrong. A quicker check would miss a key that its index lacks.
+    std::string FindDamage() {
+        if (!_connection) return "";
+        std::vector<std::string> faults;
+        try {
+            for (Statement rows(_connection.get(), "PRAGMA integrity_check(3)"); rows.Step();) {
+                faults.push_back(rows.Text(0));
+            }
+        } catch (const DatabaseError& error) {
+            // Another fault shows again at the checkpoint, which says so.
+            return error.IsDamage() ? error.what() : "";
+        }
+        return faults.size() == 1 && faults[0] == "ok" ? "" : fmt::format("{}", fmt::join(faults, "; "));
+    }
+
+    static bool Fail(std::string_view reason) {
+        engine::log::Error("Cannot write the preferences: {}", reason);
+        return false;
+    }
+
+    /// In this order a kill leaves the database, or the draft and no database, whole.
+    bool Renew(std::string_view damage) {
+        const fs::path draft = DraftOf(_path);
+        try {
+            WriteDraft(draft, _values);
+        } catch (const engine::Error& error) {
+            unlink(draft.c_str());
+            return Fail(fmt::format("{}, and no new file can be made for them: {}", damage, error.what()));
+        }
+        if (_connection) sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        _connection.reset();
+
+        fs::path aside;
+        if (Exists(_path) && (aside = SetAsideWithLog(_path)).empty()) {
+            unlink(draft.c_str());
+            Reopen();
+            return Fail(fmt::format("{}, and they cannot be set aside", damage));
+        }
+        if (!ReplaceFile(draft, _path) || !Reopen()) return false;
+        constexpr std::string_view RENEWED = "a new file holds what the game had of them";
+        engine::log::Error("The preferences are damaged ({}). {}", damage,
+                           aside.empty() ? "A" + std::string(RENEWED.substr(1))
+                                         : fmt::format("They are kept as {}, and {}", aside.string(), RENEWED));
+        return true;
+    }
+
+    bool Reopen() {
+        try {
+            _connection = Connect(_path, LASTING);
+            sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+            return true;
+        } catch (const DatabaseError& error) {
+            return Fail(fmt::format("cannot open {} again: {}", _path.string(), error.what()));
+        }
+    }
+
+    fs::path _path;
+    Connection _connection{nullptr, &sqlite3_close};
+    Values _values;
 };
 
 std::unique_ptr<Database> database;
@@ -154,19 +270,21 @@ Database& Store() {
     return *database;
 }
 
-/// The log goes along with its database: it may hold the latest values, and it must not be played into a new one.
-bool SetAsideWithLog(const std::filesystem::path& path, const DatabaseError& damage) {
-    const std::filesystem::path aside = SetAside(path);
-    if (aside.empty()) return false;
-    std::error_code absent;
-    std::filesystem::rename(path.string() + "-wal", aside.string() + "-wal", absent);
-    engine::log::Error("The preferences cannot be read ({}). Starting afresh; they are kept as {}", damage.what(),
-                       aside.string());
-    return true;
+/// Why a file cannot be opened for writing, where the system's word alone would not make it plain.
+std::string WhyUnwritable(const fs::path& file, int cause) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    int flags = 0;
+    const bool hasFlags = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    if (descriptor >= 0) close(descriptor);
+    const char* mark = !hasFlags                 ? nullptr
+                       : flags & FS_IMMUTABLE_FL ? "it is marked immutable"
+                       : flags & FS_APPEND_FL    ? "it is marked append-only"
+                                                 : nullptr;
+    return mark ? fmt::format("{} ({})", std::strerror(cause), mark) : std::strerror(cause);
 }
 
-/// Throws unless SQLite can take the files of this database, and each is a regular file or absent.
-void CheckFiles(const std::filesystem::path& path) {
+/// Throws unless SQLite can take the files of this database, and each is absent or a regular file that can be written.
+void CheckFiles(const fs::path& path) {
     const std::string log = path.string() + "-wal";
     // SQLite refuses a database whose path leaves too little room for its journal's, which is no damage.
     if (const int most = sqlite3_vfs_find(nullptr)->mxPathname - std::ssize(std::string_view("-journal"));
@@ -176,24 +294,56 @@ void CheckFiles(const std::filesystem::path& path) {
                         "characters, and {} has {}",
                         most, path.string(), path.native().size()));
     }
-    for (const std::filesystem::path& file : {path, std::filesystem::path(log)}) {
+    for (const fs::path& file : {path, fs::path(log)}) {
         std::error_code absent;
-        const std::filesystem::file_type type = std::filesystem::symlink_status(file, absent).type();
-        if (type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::regular) continue;
-        throw engine::Error(fmt::format("cannot open {}: {} is not a regular file", path.string(), file.string()));
+        const fs::file_type type = fs::symlink_status(file, absent).type();
+        if (type == fs::file_type::not_found) continue;
+        if (type != fs::file_type::regular) {
+            throw engine::Error(fmt::format("cannot open {}: {} is not a regular file", path.string(), file.string()));
+        }
+        // SQLite would open it for reading only, and give the reason for that as the first write fails.
+        const int descriptor = open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (descriptor >= 0) {
+            close(descriptor);
+            continue;
+        }
+        const std::string reason = WhyUnwritable(file, errno);
+        throw engine::Error(
+            fmt::format("cannot open {}: {} cannot be written: {}", path.string(), file.string(), reason));
     }
+}
+
+/// A kill can cut a renewal short. The draft is whole once the damaged database has gone aside, and its log is that
+/// database's.
+void TakeUpDraft(const fs::path& path) {
+    const fs::path draft = DraftOf(path), log = path.string() + "-wal";
+    std::error_code absent;
+    if (fs::symlink_status(draft, absent).type() != fs::file_type::regular) return;
+    if (Exists(path)) {
+        fs::remove(draft, absent);
+        return;
+    }
+    if (fs::symlink_status(log, absent).type() == fs::file_type::regular) SetAside(log);
+    ReplaceFile(draft, path);
 }
 
 }  // namespace
 
 void desktop::OpenPreferences() {
-    const std::filesystem::path path = DataFolder() / "preferences.db";
+    const fs::path path = DataFolder() / "preferences.db";
+    TakeUpDraft(path);
     CheckFiles(path);
     for (bool firstTry = true; !database; firstTry = false) {
         try {
             database = std::make_unique<Database>(path);
         } catch (const DatabaseError& error) {
-            if (firstTry && error.IsDamage() && SetAsideWithLog(path, error)) continue;
+            if (firstTry && error.IsDamage()) {
+                if (const fs::path aside = SetAsideWithLog(path); !aside.empty()) {
+                    engine::log::Error("The preferences cannot be read ({}). Starting afresh; they are kept as {}",
+                                       error.what(), aside.string());
+                    continue;
+                }
+            }
             throw engine::Error(fmt::format("cannot open {}: {}", path.string(), error.what()));
         }
     }

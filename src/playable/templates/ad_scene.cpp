@@ -15,6 +15,12 @@ using engine::Ref;
 constexpr float CELL = Playable::Constants::DISTANCE_BLOCK;
 constexpr Vec2i CELLS{Playable::Constants::MAX_COL, Playable::Constants::MAX_ROW};
 constexpr float BOARD_Y = -125;
+constexpr Vec2 END_CARD_SIZE{860, 600};
+constexpr float SCORE_Y = 605, SCORE_HEIGHT = 200, CARD_SHADOW = 26;
+// A notice says why the store button opens nothing. It stands over the board's upper rows, between the end card's
+// shadow and the score, so that it hides nothing of the card, and its band is a little narrower to fit there.
+constexpr float NOTICE_Y = (BOARD_Y + END_CARD_SIZE.y / 2 + CARD_SHADOW + SCORE_Y - SCORE_HEIGHT / 2) / 2;
+constexpr float NOTICE_HEIGHT = 290;
 
 void BuildTile(Ref<engine::Object> root) {
     root->AddComponent<input::Collider>(Vec2(CELL));
@@ -65,11 +71,11 @@ Ref<ui::Label> AddHeader(const Ref<ui::Canvas>& canvas) {
     look::AddLogo(canvas, ui::At({0.5f, 0.85f}, {0, 150})).root->SetScale(0.78f);
     look::AddLantern(canvas, ui::At({0.13f, 0.5f}, {0, 600}, {70, 70}));
     look::AddLantern(canvas, ui::At({0.87f, 0.5f}, {0, 640}, {52, 52}));
-    return ui::AddLabel(canvas, "Score", "0", look::text::SCORE, ui::At(ui::CENTER, {0, 605}, {500, 200}));
+    return ui::AddLabel(canvas, "Score", "0", look::text::SCORE, ui::At(ui::CENTER, {0, SCORE_Y}, {500, SCORE_HEIGHT}));
 }
 
 Ref<engine::Node> AddEndCard(const Ref<ui::Canvas>& canvas) {
-    const auto card = look::AddCard(canvas, "End Card", ui::At(ui::CENTER, {0, BOARD_Y}, {860, 600}));
+    const auto card = look::AddCard(canvas, "End Card", ui::At(ui::CENTER, {0, BOARD_Y}, END_CARD_SIZE));
     look::AddGlow(card, ui::At(ui::CENTER, {0, 150}, {620, 320}), look::GOLD.WithAlpha(0.3f));
     for (const auto& [position, size] : {std::pair(Vec2(-170, 140), 130.0f), {{170, 140}, 130}, {{0, 165}, 180}}) {
         ui::AddImage(card, "Star", "kit/star", ui::At(ui::CENTER, position, Vec2(size)));
@@ -102,7 +108,7 @@ void BuildAdScene(Ref<engine::Object> scene) {
                                  ui::Band(ui::CENTER, 462, 80, 40)),
         .endCard = AddEndCard(canvas),
     });
-    blockpuzzle::AddNoticeBanner(scene);
+    blockpuzzle::AddNoticeBanner(scene, NOTICE_Y, NOTICE_HEIGHT);
 }
 
 }  // namespace playable

@@ -147,11 +147,11 @@ void AnnounceAd() {
     EventDispatch::Dispatch(true, EventDispatch::StartShowAds);
 }
 
-void PresentInterstitial(Module module) {
+void PresentInterstitial(std::vector<std::string> heading, Module module) {
     LogEvent("ADS_INTERSTITIAL_SHOW");
     AnnounceAd();
     TrackAdViewN();
-    HandlerOf(Format::Interstitial, module)->Show(Format::Interstitial);
+    HandlerOf(Format::Interstitial, module)->Show(Format::Interstitial, {.heading = std::move(heading)});
 }
 
 /// A request with no callback is completed too, or the game would hear "StartShowAds" and never its end.
@@ -175,7 +175,7 @@ void ReleaseGameAfterVideo() {
 
 void RefuseVideo(std::string_view term, bool showErrorMessage) {
     ExecuteRewardVideoCallback(false);
-    if (showErrorMessage) engine::Invoke(OnShowMessage, terms::Translate(term));
+    if (showErrorMessage) engine::Invoke(OnShowMessage, terms::Phrase::Of(term));
 }
 
 void OnBannerLoaded() {
@@ -390,19 +390,21 @@ bool IsCanShowAppOpen(Module module) {
     return isActive && CheckExtraInterstitialCondition() && isLoaded;
 }
 
-void ShowInterstitial(engine::Owner owner, InterstitialCallback callback, std::string placement, Module module) {
+void ShowInterstitial(engine::Owner owner, InterstitialCallback callback, std::string placement,
+                      std::vector<std::string> heading, Module module) {
     interstitalCallback = {std::move(owner), std::move(callback)};
     m_InterReason = std::move(placement);
     if (!IsCanShowInterstitial(module)) return ExecuteInterstitialCallback(false);
-    PresentInterstitial(module);
+    PresentInterstitial(std::move(heading), module);
 }
 
-void ForceShowInterstitial(engine::Owner owner, InterstitialCallback callback, std::string placement, Module module) {
+void ForceShowInterstitial(engine::Owner owner, InterstitialCallback callback, std::string placement,
+                           std::vector<std::string> heading, Module module) {
     forceShowInterstitalCallback = {std::move(owner), std::move(callback)};
     m_InterReason = std::move(placement);
     if (!IsInterstitialLoaded(module)) return ExecuteInterstitialCallback(false);
     LogEvent("ADS_INTERSTITIAL_SHOW_FORCED");
-    PresentInterstitial(module);
+    PresentInterstitial(std::move(heading), module);
 }
 
 void ShowAppOpen(engine::Owner owner, AppOpenCallback callback, std::string placement, AdvertisingModules module) {
@@ -412,7 +414,7 @@ void ShowAppOpen(engine::Owner owner, AppOpenCallback callback, std::string plac
     AnnounceAd();
     LogEvent("ADS_APP_OPEN_SHOW");
     TrackAdViewN();
-    HandlerOf(Format::AppOpen, module)->Show(Format::AppOpen);
+    HandlerOf(Format::AppOpen, module)->Show(Format::AppOpen, {});
 }
 
 void ShowRewardBasedVideo(engine::Owner owner, RewardedVideoCallback callback, std::string placement,
@@ -444,7 +446,7 @@ void ShowRewardBasedVideo(AdvertisingModules module, engine::Owner owner, Reward
     AnnounceAd();
     TrackAdViewN();
     BlockInput(true);
-    tween::DelayedCall(handler, 0, [handler] { handler->Show(Format::Rewarded); });
+    tween::DelayedCall(handler, 0, [handler] { handler->Show(Format::Rewarded, {}); });
 }
 
 bool IsVideoOnItsWay() {
@@ -473,7 +475,7 @@ void UpdatePositionBanner() {
 }
 
 void ShowErrorMessage() {
-    FloatingMessage::ShowMessage(terms::Translate("TXT_ADS_NO_INTERNET"));
+    FloatingMessage::ShowMessage(terms::Phrase::Of("TXT_ADS_NO_INTERNET"));
 }
 
 void CallEventInMainThread(engine::Action callback) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/terms.h"
 #include "engine/base/signal.h"
 #include "services/ads/ads_data.h"
 
@@ -34,7 +35,7 @@ inline float InterstitialShowingDelay = 0;
 inline std::string m_InterReason, m_RewardReason, m_AppOpenReason;
 
 /// Takes the reason why a rewarded video cannot be shown.
-inline std::function<void(const std::string&)> OnShowMessage;
+inline std::function<void(const terms::Phrase&)> OnShowMessage;
 inline std::vector<IsAdsReadyCallback> ExtraInterstitialReadyConditions, ExtraBannerReadyConditions;
 
 inline engine::Signal<> OnInterstitialLoadedEvent, OnInterstitialLoadFailedEvent, OnInterstitialDisplayedEvent,
@@ -84,10 +85,12 @@ bool IsAppOpenLoaded(Module module = {});
 
 bool IsCanShowInterstitial(Module module = {});
 bool IsCanShowAppOpen(Module module = {});
-void ShowInterstitial(engine::Owner owner, InterstitialCallback callback, std::string placement, Module module = {});
+/// `heading` names the modes that the player goes into after the ad, for a network that would otherwise offer them.
+void ShowInterstitial(engine::Owner owner, InterstitialCallback callback, std::string placement,
+                      std::vector<std::string> heading = {}, Module module = {});
 /// Whatever the pacing says.
 void ForceShowInterstitial(engine::Owner owner, InterstitialCallback callback, std::string placement,
-                           Module module = {});
+                           std::vector<std::string> heading = {}, Module module = {});
 void ShowAppOpen(engine::Owner owner, AppOpenCallback callback, std::string placement,
                  AdvertisingModules module = AdvertisingModules::Applovin);
 /// Probes the connection first. Offline, or while another request waits, the callback is never called.

@@ -32,7 +32,7 @@ public:
 
     virtual void Request(Format format) = 0;
     virtual bool IsLoaded(Format format) const = 0;
-    virtual void Show(Format format) = 0;
+    virtual void Show(Format format, const platform::AdShowing& showing) = 0;
 
     /// Gives a format its automatic retries back.
     void ResetFailCount(Format format) { RetriesOf(format) = {}; }

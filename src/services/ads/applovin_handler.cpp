@@ -91,7 +91,7 @@ void ApplovinHandler::ShowBanner() {
     if (!IsStarted() || _isBannerShowing) return;
     if (!_isBannerLoaded) return RequestBanner();
     _isBannerShowing = true;
-    AdNetwork::Get().Show(UnitOf(Format::Banner));
+    AdNetwork::Get().Show(UnitOf(Format::Banner), {});
 }
 
 void ApplovinHandler::HideBanner() {
@@ -110,9 +110,9 @@ bool ApplovinHandler::IsLoaded(Format format) const {
     return AdNetwork::Get().IsReady(UnitOf(format));
 }
 
-void ApplovinHandler::Show(Format format) {
+void ApplovinHandler::Show(Format format, const platform::AdShowing& showing) {
     if (IsStarted() && IsLoaded(format)) {
-        AdNetwork::Get().Show(UnitOf(format));
+        AdNetwork::Get().Show(UnitOf(format), showing);
     } else {
         ChannelOf(format).finish(false);
     }

@@ -18,7 +18,7 @@ public:
 
     void Request(Format format) override;
     bool IsLoaded(Format format) const override;
-    void Show(Format format) override;
+    void Show(Format format, const platform::AdShowing& showing) override;
 
 private:
     platform::AdUnit UnitOf(Format format) const;

@@ -46,7 +46,7 @@ void DummyHandler::Request(Format format) {
     ChannelOf(format).loaded();
 }
 
-void DummyHandler::Show(Format format) {
+void DummyHandler::Show(Format format, const platform::AdShowing&) {
     if (!_dummyController) return ChannelOf(format).finish(false);
     _dummyController->ShowPanel(format);
     ChannelOf(format).displayed();

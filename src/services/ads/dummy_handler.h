@@ -55,7 +55,7 @@ public:
 
     void Request(Format format) override;
     bool IsLoaded(Format format) const override { return _loaded.contains(format); }
-    void Show(Format format) override;
+    void Show(Format format, const platform::AdShowing& showing) override;
 
 private:
     engine::Ref<AdsDummyController> _dummyController;

@@ -1,5 +1,7 @@
 #include "services/ads/house_ads.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "platform/http.h"
 #include "toolkit/audio/sound_manager.h"
@@ -12,6 +14,10 @@ using Kind = platform::AdEvent::Kind;
 
 bool IsOnScreen(std::string_view topic) {
     return HouseAds::isOnScreen && HouseAds::isOnScreen(topic);
+}
+
+bool IsPassedOver(const std::string& topic, const std::vector<std::string>& heading) {
+    return IsOnScreen(topic) || std::ranges::find(heading, topic) != heading.end();
 }
 
 /// Runs a check on every frame while its object stands.
@@ -65,7 +71,7 @@ void HouseAds::Load(const AdUnit& unit) {
     if (unit.format == AdFormat::Banner) RefreshBanner(unit);
 }
 
-void HouseAds::Show(const AdUnit& unit) {
+void HouseAds::Show(const AdUnit& unit, const platform::AdShowing& showing) {
     if (unit.format == AdFormat::Banner) {
         _bannerWanted = true;
         RefreshBanner(unit);
@@ -74,15 +80,15 @@ void HouseAds::Show(const AdUnit& unit) {
     } else {
         _loaded.erase(unit.format);
         // Like a phone's, it covers the game only after the step that asked for it has run to its end.
-        platform::Later(engine::TheRun(), [this, unit] { ShowFullScreen(unit); });
+        platform::Later(engine::TheRun(), [this, unit, heading = showing.heading] { ShowFullScreen(unit, heading); });
     }
 }
 
-void HouseAds::ShowFullScreen(const AdUnit& unit) {
+void HouseAds::ShowFullScreen(const AdUnit& unit, const std::vector<std::string>& heading) {
     if (_showing) return Report({.kind = Kind::DisplayFailed, .unit = unit, .error = "another ad is showing"});
 
     const auto& choices = unit.format == AdFormat::Rewarded ? _templates.rewarded : _templates.interstitials;
-    _showing = engine::Instantiate<HouseAd>(Choose(choices).ad);
+    _showing = engine::Instantiate<HouseAd>(Choose(choices, heading).ad);
     _showing->KeepAcrossScenes();
     _showing->closed.Connect(engine::TheRun(), [this, unit](bool earned) {
         if (earned) Report({.kind = Kind::RewardReceived, .unit = unit, .rewardLabel = "reward", .rewardAmount = 1});
@@ -125,9 +131,10 @@ void HouseAds::RefreshBanner(const AdUnit& unit) {
     strip->SetPlace(ui::Band(edge, 0, strip->SizeDelta().y).Pivot(edge));
 }
 
-const HouseAds::Promotion& HouseAds::Choose(const std::vector<Promotion>& choices) {
-    for (size_t tries = 1; tries < choices.size() && IsOnScreen(choices.at(_shownCount % choices.size()).topic);
-         ++tries)
+const HouseAds::Promotion& HouseAds::Choose(const std::vector<Promotion>& choices,
+                                            const std::vector<std::string>& heading) {
+    for (size_t tries = 1;
+         tries < choices.size() && IsPassedOver(choices.at(_shownCount % choices.size()).topic, heading); ++tries)
         ++_shownCount;
     return choices.at(_shownCount++ % choices.size());
 }

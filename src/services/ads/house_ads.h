@@ -55,7 +55,8 @@ public:
         engine::Template ad;
     };
     struct Templates {
-        /// Shown in turn, each passing over what is on the screen.
+        /// Shown in turn, each passing over what is on the screen, and a full-screen one also over what the player
+        /// goes into after it.
         std::vector<Promotion> banners, interstitials, rewarded;
     };
 
@@ -70,7 +71,7 @@ public:
 
     void Load(const platform::AdUnit& unit) override;
     bool IsReady(const platform::AdUnit& unit) const override { return _loaded.contains(unit.format); }
-    void Show(const platform::AdUnit& unit) override;
+    void Show(const platform::AdUnit& unit, const platform::AdShowing& showing) override;
 
     void CreateBanner(const platform::AdUnit& unit, BannerEdge edge) override { MoveBanner(unit, edge); }
     void MoveBanner(const platform::AdUnit& unit, BannerEdge edge) override;
@@ -78,11 +79,11 @@ public:
     void HideBanner(const platform::AdUnit& unit) override;
 
 private:
-    void ShowFullScreen(const platform::AdUnit& unit);
+    void ShowFullScreen(const platform::AdUnit& unit, const std::vector<std::string>& heading);
     void RefreshBanner(const platform::AdUnit& unit);
     void ReportImpression(const platform::AdUnit& unit);
-    /// The next in turn of these that is not for what is on the screen.
-    const Promotion& Choose(const std::vector<Promotion>& choices);
+    /// The next in turn of these that is neither for what is on the screen nor for where the player is heading.
+    const Promotion& Choose(const std::vector<Promotion>& choices, const std::vector<std::string>& heading = {});
 
     Templates _templates;
     std::set<platform::AdFormat> _loaded;

@@ -52,8 +52,16 @@ void DialogUnlockJourney::Update() {
     if (!hasEnd || IsHiding()) return;
 
     const engine::TimeSpan timeRemaining = _endTime - engine::wall::Now();
-    if (timeRemaining.ticks <= 0) return Leave();
+    if (timeRemaining.ticks <= 0) return Expire();
     _refs.timeRemainText->SetText(journey::FormatTimeLeft(timeRemaining));
+}
+
+// The journey's time is up: the popup goes at once, with no animation and no `OnHide`. The handlers of this showing
+// go with it, or they would run at the next showing's hide.
+void DialogUnlockJourney::Expire() {
+    UserProfileData::Ins().unlockJourneyShowed = false;  // or the rate prompt would stay away
+    OnHide.Clear();
+    BaseDialog::Hide(false);
 }
 
 void DialogUnlockJourney::Leave() {

@@ -41,6 +41,7 @@ public:
 
 private:
     void Leave();
+    void Expire();
     void OnPlay();
 
     Refs _refs;

@@ -158,7 +158,7 @@ void PortalScreenObject::OnClick_Continue(GameMode mode, GamePlay gamePlay) {
             numberpair::Manager().SetGamePlay(gamePlay);
             PlayGame(mode);
         },
-        placement);
+        placement, numberpair::HeadingOf(gamePlay));
 }
 
 void PortalScreenObject::EnterMainBoard() {

@@ -25,11 +25,11 @@ void SetInterstitials(Interstitials interstitials) {
     ads = std::move(interstitials);
 }
 
-void ShowInters(engine::Owner owner, std::function<void(bool)> onComplete, const std::string& reason,
+void ShowInters(engine::Owner owner, std::function<void(bool)> onComplete, const std::string& reason, Heading heading,
                 bool /*isShowWaiting*/) {
     if (!ads.canShow || !ads.canShow()) return engine::Invoke(onComplete, false);
     ads.show(
-        owner, [onComplete](bool displayed) { engine::Invoke(onComplete, displayed); }, reason);
+        owner, [onComplete](bool displayed) { engine::Invoke(onComplete, displayed); }, reason, std::move(heading));
 }
 
 void Vibrate() {

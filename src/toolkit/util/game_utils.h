@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/signal.h"
 #include "toolkit/util/value_utils.h"
@@ -17,10 +18,22 @@ namespace GameUtils {
 inline bool hasNotch = false;
 inline bool isIPad = false;
 
+/// The game's modes by the names that its own ads know them by.
+namespace Modes {
+inline constexpr const char* JOURNEY = "journey";
+inline constexpr const char* NUMBER_PAIRS = "pairs";
+inline constexpr const char* DAILY = "daily";
+}  // namespace Modes
+
+/// The modes that the player goes into after an ad, of `Modes`: an ad for one of them would only hold the player up.
+using Heading = std::vector<std::string>;
+
 /// The ad manager, as far as `ShowInters` needs it.
 struct Interstitials {
     std::function<bool()> canShow;
-    std::function<void(engine::Owner owner, std::function<void(bool)> onComplete, const std::string& reason)> show;
+    std::function<void(engine::Owner owner, std::function<void(bool)> onComplete, const std::string& reason,
+                       Heading heading)>
+        show;
 };
 
 void SetInterstitials(Interstitials interstitials);
@@ -28,7 +41,7 @@ void SetInterstitials(Interstitials interstitials);
 /// Shows an interstitial if one is allowed now, and then tells `owner` whether it was displayed. Otherwise it calls
 /// back with false inside this call.
 void ShowInters(engine::Owner owner, std::function<void(bool)> onComplete, const std::string& reason,
-                bool isShowWaiting = false);
+                Heading heading = {}, bool isShowWaiting = false);
 
 /// One pulse of success. It does not ask the vibration switch.
 void Vibrate();

@@ -137,16 +137,22 @@ TEST_F(BlockPlay, NoTouchLiftsOrTurnsAPieceWhileTheGameIsPausedOrOver) {
 TEST_F(BlockPlay, ARotateButtonTakesTheWholeStripUnderItsPieceAndNoneOfThePiece) {
     Resume(BYSTANDER, {"#/#/#/#/#"});
     const engine::Ref<Block> piece = Piece(0);
-    const float x = OnScreen(piece->posInBlockList).x;
-    for (const float y : {2.0f, 126.0f, 126.0f, 2.0f}) {
-        const int before = piece->rotateDegree;
-        Hands().Down({x, y});
-        EXPECT_FALSE(Game().objectToDrag) << y;
+    // The strip is narrowest where the screen is 9:16 or wider, and the tallest piece reaches lowest.
+    for (const Vec2i size : {Vec2i{1080, 1920}, Vec2i{1280, 720}}) {
+        screen::SetPixelSize(size);
+        Wait(2.5);
+        const float x = OnScreen(piece->posInBlockList).x;
+        for (const float y : {1.0f, 129.9f, 129.9f, 1.0f}) {
+            const int before = piece->rotateDegree;
+            Hands().Down({x, y});
+            EXPECT_FALSE(Game().objectToDrag) << y;
+            Drive("up\nwait 0.3");
+            EXPECT_EQ(piece->rotateDegree, (before + 90) % 360) << y;
+        }
+        Hands().Down({x, 132});
+        EXPECT_EQ(Game().objectToDrag, piece);
         Drive("up\nwait 0.3");
-        EXPECT_EQ(piece->rotateDegree, (before + 90) % 360) << y;
     }
-    Hands().Down({x, 134});
-    EXPECT_EQ(Game().objectToDrag, piece);
 }
 
 TEST_F(BlockPlay, ASwappedPieceKeepsItsSlotAndItsButton) {

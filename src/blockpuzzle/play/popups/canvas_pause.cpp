@@ -25,7 +25,9 @@ void CanvasPause::RestartGame() {
         TrackingUtils::LevelEnd("cancel");
         GameController::instance->RestartGame(false);
     };
-    GameUtils::ShowInters(GameController::instance, restart, "int_replay");
+    GameUtils::Heading heading;
+    if (GameController::IsJourneyMode()) heading = {GameUtils::Modes::JOURNEY};
+    GameUtils::ShowInters(GameController::instance, restart, "int_replay", heading);
 }
 
 void CanvasPause::BackToHome() {

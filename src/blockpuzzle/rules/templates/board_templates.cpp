@@ -174,9 +174,10 @@ Ref<render::Particles> AddIntroSparks(const Ref<Object>& grid) {
 }
 
 Ref<ui::Button> AddRotateButton(const Ref<engine::Node>& canvas, int slot) {
-    // The target reaches from the piece's own down to the foot of a 9:16 screen.
-    constexpr Vec2 TARGET{240, look::MIN_TOUCH}, FACE{148, 92};
-    constexpr float REACH_ABOVE = 73, FACE_INSET = 14;
+    // The target reaches from the piece's own down to the foot of a 9:16 screen, and a little past it, so that all
+    // of a finger's height lies on the screen.
+    constexpr Vec2 TARGET{240, look::MIN_TOUCH + 2}, FACE{148, 92};
+    constexpr float REACH_ABOVE = 75, FACE_INSET = 16;
 
     const ui::Place place = ui::At(ui::CENTER, {0, 0}, TARGET).Pivot({0.5f, 1 - REACH_ABOVE / TARGET.y});
     const auto button = ui::AddRect(canvas, fmt::format("Rotate {}", slot), place)->AddComponent<ui::Button>();

@@ -167,7 +167,7 @@ void JourneyLogicController::PassLevel() {
             adWasShown;
         isPassCurrentLevel = false;
     };
-    GameUtils::ShowInters(this, showPopup, "int_win_journey");
+    GameUtils::ShowInters(this, showPopup, "int_win_journey", {GameUtils::Modes::JOURNEY});
 }
 
 void JourneyLogicController::GameOver() {
@@ -181,7 +181,7 @@ void JourneyLogicController::GameOver() {
         LosePopup()->ShowPanel();
         GameController::instance->ClearDataGame(false);
     };
-    GameUtils::ShowInters(this, showPopup, "int_lose_journey");
+    GameUtils::ShowInters(this, showPopup, "int_lose_journey", {GameUtils::Modes::JOURNEY});
 }
 
 engine::Ref<CanvasGameOverJourney> JourneyLogicController::LosePopup() {

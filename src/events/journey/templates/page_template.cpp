@@ -44,7 +44,7 @@ engine::Ref<JourneyTopHolderController> AddTopBar(const engine::Ref<engine::Node
     refs.txtTimeRemain = look::AddPill(bar, "Time Left", {.fill = look::SHADOW.WithAlpha(0.45f), .icon = "icons/clock"},
                                        ui::At(ui::TOP, {0, -178}, {330, 64}));
     if (!platform::IsProduction()) {
-        refs.title->AddComponent<ui::Button>();
+        refs.title->AddComponent<ui::Button>()->SetMinTouchSize({0, look::MIN_TOUCH});
         refs.title->AddComponent<CheatFinishJourney>();
     }
 

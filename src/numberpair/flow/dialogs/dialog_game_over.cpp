@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "events/daily/daily_challenge_save.h"
 #include "events/journey/play/gem_ui.h"
+#include "numberpair/board/game_mode_names.h"
 #include "numberpair/flow/game.h"
 #include "numberpair/flow/game_manager.h"
 #include "numberpair/flow/global_info.h"
@@ -41,7 +42,7 @@ void DialogGameOver::Init() {
     _refs.btnResetDaily->clicked.Connect(this, &DialogGameOver::OnResetButton);
     _refs.btnHomeDaily->clicked.Connect(this, [this] {
         SoundManager::Play("ButtonClick");
-        Choose("back from lose dc", [this] { OnBackToHome(); });
+        Choose("back from lose dc", [this] { OnBackToHome(); }, {GameUtils::Modes::DAILY});
     });
     OnShow.Connect(this, [] { ZqTutorialController::HasJustPlayTutorial = false; });
     OnShow.Connect(this, &DialogGameOver::ClearSave);
@@ -256,8 +257,9 @@ void DialogGameOver::OnHomeButton() {
 
 void DialogGameOver::OnResetButton() {
     SoundManager::Play("ButtonClick");
-    Choose(ByPlay(_gamePlayDialogGameOver, "retry from lose dc", "retry from lose journey", "retry from lose classic"),
-           [this] { OnResetGame(); });
+    Choose(
+        ByPlay(_gamePlayDialogGameOver, "retry from lose dc", "retry from lose journey", "retry from lose classic"),
+        [this] { OnResetGame(); }, numberpair::HeadingOf(_gamePlayDialogGameOver));
 }
 
 void DialogGameOver::OnResetGame() {

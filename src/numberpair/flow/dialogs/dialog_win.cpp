@@ -8,6 +8,7 @@
 #include "events/daily/daily_challenge_save.h"
 #include "events/journey/journey_controller.h"
 #include "events/journey/play/gem_ui.h"
+#include "numberpair/board/game_mode_names.h"
 #include "numberpair/flow/game.h"
 #include "numberpair/flow/game_manager.h"
 #include "numberpair/flow/goals.h"
@@ -246,30 +247,35 @@ void DialogWin::OnHome() {
 
 void DialogWin::OnNextLevel() {
     SoundManager::Play("ButtonClick");
-    Choose("next level from win journey", [this] {
-        SoundManager::Play("Play");
-        numberpair::BlockTouches(false);
-        Manager().ResetContinue();
-        OnRestart();
-        Hide(false);
-        AskForRatingIf(Profile().journeyLevelToPlay == 1);
-    });
+    Choose(
+        "next level from win journey",
+        [this] {
+            SoundManager::Play("Play");
+            numberpair::BlockTouches(false);
+            Manager().ResetContinue();
+            OnRestart();
+            Hide(false);
+            AskForRatingIf(Profile().journeyLevelToPlay == 1);
+        },
+        numberpair::HeadingOf(GamePlay::Journey));
 }
 
 void DialogWin::OnDailyContinue() {
     SoundManager::Play("ButtonClick");
-    Choose("continue from win dc", [this] {
-        Defines::isWonDailyToday = false;
-        SoundManager::Play("DailyChallengeStarFlyAnimation");
-        Leave(TabDefines::TabDaily);
-        AskForRatingIf(!CelebrateCompletedMonth());
-    });
+    Choose("continue from win dc",
+           [this] {
+               Defines::isWonDailyToday = false;
+               SoundManager::Play("DailyChallengeStarFlyAnimation");
+               Leave(TabDefines::TabDaily);
+               AskForRatingIf(!CelebrateCompletedMonth());
+           },
+           {GameUtils::Modes::DAILY});
 }
 
 void DialogWin::OnJourneyContinue() {
     Profile().checkExitDialogWinBeforeCollectBadge = false;
     SoundManager::Play("ButtonClick");
-    Choose("continue from win journey", [this] { ContinueJourney(); });
+    Choose("continue from win journey", [this] { ContinueJourney(); }, {GameUtils::Modes::JOURNEY});
 }
 
 void DialogWin::ContinueJourney() {

@@ -58,15 +58,15 @@ const char* ResultDialog::ByPlay(GamePlay play, const char* daily, const char* j
     return play == GamePlay::Journey ? journey : other;
 }
 
-void ResultDialog::AfterInterstitial(const char* placement, engine::Action next) {
+void ResultDialog::AfterInterstitial(const char* placement, engine::Action next, GameUtils::Heading heading) {
     GameUtils::ShowInters(
-        Showing(), [next = std::move(next)](bool) { next(); }, placement);
+        Showing(), [next = std::move(next)](bool) { next(); }, placement, std::move(heading));
 }
 
-void ResultDialog::Choose(const char* placement, engine::Action action) {
+void ResultDialog::Choose(const char* placement, engine::Action action, GameUtils::Heading heading) {
     if (std::exchange(_hasChosen, true)) return;
     canvasGroup->SetInteractable(false);
-    AfterInterstitial(placement, std::move(action));
+    AfterInterstitial(placement, std::move(action), std::move(heading));
 }
 
 std::string ResultDialog::LevelLine() {

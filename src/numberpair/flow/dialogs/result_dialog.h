@@ -6,6 +6,7 @@
 
 #include "numberpair/board/game_mode.h"
 #include "shell/dialogs/base_dialog.h"
+#include "toolkit/util/game_utils.h"
 
 namespace render {
 class Particles;
@@ -51,10 +52,11 @@ protected:
 
     /// The one of three placements that goes with the kind of play.
     static const char* ByPlay(GamePlay play, const char* daily, const char* journey, const char* other);
-    /// Goes on when the interstitial is over, or at once when there is none to show.
-    void AfterInterstitial(const char* placement, engine::Action next);
+    /// Goes on when the interstitial is over, or at once when there is none to show. `heading` is what the player
+    /// goes into next.
+    void AfterInterstitial(const char* placement, engine::Action next, GameUtils::Heading heading = {});
     /// The same for a button, and no further button will act.
-    void Choose(const char* placement, engine::Action action);
+    void Choose(const char* placement, engine::Action action, GameUtils::Heading heading = {});
 
     /// "LEVEL 3", in Vietnamese or else in English, for the journey level being played.
     static std::string LevelLine();

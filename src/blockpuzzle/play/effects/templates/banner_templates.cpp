@@ -100,10 +100,10 @@ void BuildCombo(Ref<engine::Object> root) {
 }
 
 /// The band and an empty holder for its text, in the middle of `parent`.
-SweepingBanner AddSweepingBanner(const Ref<engine::Node>& parent) {
+SweepingBanner AddSweepingBanner(const Ref<engine::Node>& parent, float height = BANNER_HEIGHT) {
     constexpr Vec2 TEXT_SIZE{980, 190};
 
-    return {.bgHC = ui::AddImage(parent, "Band", "blockfx/band", ui::Band(ui::CENTER, 0, 340)),
+    return {.bgHC = ui::AddImage(parent, "Band", "blockfx/band", ui::Band(ui::CENTER, 0, height)),
             .objectText = ui::AddRect(parent, "Message", ui::At(ui::CENTER, {0, 0}, TEXT_SIZE)),
             .objectLeft = ui::AddRect(parent, "Left", ui::At(ui::LEFT, {-TEXT_SIZE.x / 2, 0})),
             .objectRight = ui::AddRect(parent, "Right", ui::At(ui::RIGHT, {TEXT_SIZE.x / 2, 0}))};
@@ -152,11 +152,11 @@ void AddEffects(const Ref<engine::Node>& scene, const Ref<engine::Node>& playAre
     AddNoSpaceBanner(canvas);
 }
 
-void AddNoticeBanner(const Ref<engine::Node>& scene) {
+void AddNoticeBanner(const Ref<engine::Node>& scene, float y, float height) {
     auto canvas = ui::AddCanvas(scene, "Notice", {"Overlay", 0});
-    auto content = ui::AddRect(canvas, "Content");
+    auto content = ui::AddRect(canvas, "Content", ui::Band(ui::CENTER, y, height));
     content->SetActive(false);
-    const SweepingBanner banner = AddSweepingBanner(content);
+    const SweepingBanner banner = AddSweepingBanner(content, height);
     canvas->AddComponent<EffectNotifyComponent>(EffectNotifyComponent::Refs{
         .objectNotify = content,
         .txtContent = ui::AddLabel(banner.objectText, "Text", "", look::text::HEADING.Sized(64).Wrapped()),

@@ -19,7 +19,10 @@ engine::Ref<EffectClearAll> AddClearBoardEffect(const engine::Ref<engine::Node>&
 void AddEffects(const engine::Ref<engine::Node>& scene, const engine::Ref<engine::Node>& playArea,
                 const engine::Ref<engine::Node>& boardPanel);
 
-/// The banner for short notices, over every popup.
-void AddNoticeBanner(const engine::Ref<engine::Node>& scene);
+/// The height of a banner's band, which runs across the screen.
+constexpr float BANNER_HEIGHT = 340;
+
+/// The banner for short notices, over every popup: a band of `height` with its middle `y` above the screen's.
+void AddNoticeBanner(const engine::Ref<engine::Node>& scene, float y = 0, float height = BANNER_HEIGHT);
 
 }  // namespace blockpuzzle
