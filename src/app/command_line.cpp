@@ -107,7 +107,7 @@ int Main(Program program, int argc, char** argv, const std::function<void(const 
             return 0;
         }
         if (!options.open.empty()) FindDestination(options.open);
-        engine::log::SetPrintLevel(options.production ? engine::log::Level::Warning : engine::log::Level::Info);
+        engine::log::SetPrintLevel(options.production ? engine::log::Level::Error : engine::log::Level::Info);
         run(options);
         return 0;
     } catch (const CLI::Success& answer) {

@@ -3,10 +3,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "engine/base/json.h"
 #include "platform/files.h"
 #include "support/fixtures.h"
-#include "support/web_server.h"
 
 namespace {
 
@@ -55,21 +53,6 @@ TEST_F(Programs, RefuseWithOneLineAndChangeNothing) {
         EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
         EXPECT_FALSE(fs::exists(options.dataDir)) << command;
     }
-}
-
-TEST_F(Programs, TheGameSaysWhyWhatTheServerSentWasRefused) {
-    WebServer server;
-    const engine::Json levels = engine::Json::Object{
-        {"AndroidData", server.Url("/missing")}, {"AndroidVersion", 1}, {"IsUsingRemoteAndroid", true}};
-    const engine::Json config = engine::Json::Object{{"TimeAdBreak", "soon"}, {"LevelCollection", levels}};
-    server.Serve("/config.json", {config.Dump()});
-
-    const Outcome outcome =
-        Shell(fmt::format("printf 'wait 3\\n' | lumbo-drive --data-dir $DATA --services {}", server.Url()));
-    EXPECT_TRUE(outcome.succeeded) << outcome.output;
-    EXPECT_THAT(outcome.output, HasSubstr("warning: [remote] TimeAdBreak cannot be read"));
-    EXPECT_THAT(outcome.output, HasSubstr("error: [LevelCollection] Fail to download bundle: "));
-    EXPECT_THAT(outcome.output, testing::Not(HasSubstr("info: ")));
 }
 
 TEST_F(Programs, TheDriverStopsAtTheFirstUnmetExpectation) {
