@@ -57,6 +57,11 @@ struct Showing {
     const char* script;
 };
 
+// Names the case in the test's listing, rather than its bytes.
+void PrintTo(const Showing& showing, std::ostream* out) {
+    *out << showing.name;
+}
+
 struct LanguageSwitchTest : GameTest, testing::WithParamInterface<Showing> {
     /// As a player does it, in the settings, which open over whatever shows.
     void SwitchTo(const std::string& language) {
