@@ -34,6 +34,10 @@ Application::Application(const Options& options) : _session(PlatformOptions(opti
     RegisterContent();
 }
 
+void Application::Check(const Options& options) {
+    platform::Session::Check(PlatformOptions(options));
+}
+
 void Application::Launch(const std::string& destination) {
     if (!_language.empty()) ChooseLanguage(_language);
     if (destination.empty()) {

@@ -12,6 +12,8 @@ class Application : public engine::Tracked {
 public:
     /// Throws `engine::Error`, having changed nothing, when the options cannot be followed.
     explicit Application(const Options& options);
+    /// Throws as the constructor would for options that cannot be followed, having made nothing.
+    static void Check(const Options& options);
 
     /// Goes to the splash, or with a name straight to that destination. Either has loaded when this returns.
     void Launch(const std::string& destination);

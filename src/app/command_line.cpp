@@ -122,6 +122,7 @@ int Main(Program program, int argc, char** argv, const std::function<void(const 
 }
 
 void PlayInWindow(const Options& options) {
+    Application::Check(options);  // before the window, which may be what is missing
     engine::Window window("Lumbo", options.size, engine::Window::Kind::Desktop);
 
     std::optional<audio::Device> audio;  // closed after the game has quit

@@ -60,7 +60,7 @@ void AddEntry(zip_t* zip, const Bundle::Asset& asset) {
 }
 
 fs::path CacheFolder(std::string_view url) {
-    return DataFolder() / "bundles" / Digest(url);
+    return DataFolder() / bundle_cache::FOLDER / Digest(url);
 }
 
 bool IsVersion(std::string_view version) {
@@ -164,6 +164,18 @@ std::vector<std::string> Versions(std::string_view url) {
 void Remove(std::string_view url, std::string_view version) {
     std::error_code absent;
     if (MakeFolder(CacheFolder(url))) fs::remove(CacheFile(url, version), absent);
+}
+
+void KeepOnly(std::string_view url, std::string_view version) {
+    for (const std::string& other : Versions(url)) {
+        if (other != version) Remove(url, other);
+    }
+}
+
+void Forget(std::string_view url) {
+    KeepOnly(url, "");
+    std::error_code notEmpty;
+    fs::remove(CacheFolder(url), notEmpty);  // what is not a version stays, and the folder with it
 }
 
 }  // namespace bundle_cache

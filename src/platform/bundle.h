@@ -44,12 +44,19 @@ private:
 /// A version is a number or a hash: letters and digits only.
 namespace bundle_cache {
 
+/// In the data folder, with a folder for each address.
+constexpr const char* FOLDER = "bundles";
+
 /// Null when that version is missing or damaged.
 std::shared_ptr<Bundle> Load(std::string_view url, std::string_view version);
 void Store(std::string_view url, std::string_view version, std::string_view archive);
 /// Oldest first.
 std::vector<std::string> Versions(std::string_view url);
 void Remove(std::string_view url, std::string_view version);
+/// Removes every other version of the address.
+void KeepOnly(std::string_view url, std::string_view version);
+/// Removes every version of the address.
+void Forget(std::string_view url);
 
 }  // namespace bundle_cache
 

@@ -60,6 +60,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, const Rea
 /// "64 MB", "512 kB" or "100 bytes".
 std::string SizeText(uintmax_t bytes);
 
+/// Where a file is written before it takes the place of the file at this path. A start removes those left over.
+std::filesystem::path DraftOf(const std::filesystem::path& path);
+
 /// Replaces the file all at once, making its folder if need be. A failure is logged and leaves the earlier content.
 bool WriteFile(const std::filesystem::path& path, std::string_view content);
 

@@ -19,6 +19,21 @@ desktop::Backing ParseServices(std::string services) {
     return {.baseUrl = std::move(services)};
 }
 
+/// What the options ask for.
+struct Followed {
+    desktop::Backing backing;
+    RemoteValues::Values overrides;
+};
+
+Followed Follow(const Options& options) {
+    Followed followed{.backing = ParseServices(options.services)};
+    if (!options.configFile.empty()) {
+        followed.overrides =
+            desktop::ToRemoteValues(desktop::ReadJsonObject(options.configFile, most_bytes::REMOTE_VALUES));
+    }
+    return followed;
+}
+
 }  // namespace
 
 struct Session::State {
@@ -32,14 +47,11 @@ struct Session::State {
 };
 
 Session::Session(const Options& options) {
-    const desktop::Backing backing = ParseServices(options.services);
-    RemoteValues::Values overrides;
-    if (!options.configFile.empty())
-        overrides = desktop::ToRemoteValues(desktop::ReadJsonObject(options.configFile, most_bytes::REMOTE_VALUES));
-
+    auto [backing, overrides] = Follow(options);
     _state = std::make_unique<State>(options.dataDir);
     desktop::LoadSettings();
     desktop::OpenPreferences();
+    desktop::RemoveLeftovers();  // after the preferences, which take up a whole draft of their own
 
     isProduction = options.production;
     desktop::InstallDevice(options.language);
@@ -47,6 +59,11 @@ Session::Session(const Options& options) {
     desktop::InstallRemoteValues(backing, std::move(overrides));
     desktop::InstallJournal();
     desktop::InstallAbsentServices();
+}
+
+void Session::Check(const Options& options) {
+    Follow(options);
+    desktop::CheckDataFolder(options.dataDir);
 }
 
 Session::~Session() {

@@ -26,6 +26,9 @@ public:
     explicit Session(const Options& options);
     ~Session();
 
+    /// Throws as a session would for a bad option or a folder that cannot be made, and changes nothing.
+    static void Check(const Options& options);
+
     /// Once a frame: moves the transfers on and delivers the answers that are due.
     void Poll();
     /// On pause and quit: puts everything written so far safely on the disk.

@@ -35,6 +35,10 @@ TEST_F(Programs, RefuseWithOneLineAndChangeNothing) {
         {"lumbo --data-dir $DATA --open home", "not expected"},
         {"lumbo --data-dir $DATA --size 540", "expected WxH"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER lumbo --data-dir $DATA", "no display"},
+        // What is wrong with the options comes first.
+        {"touch $DATA.file; env -u DISPLAY lumbo --data-dir $DATA.file", "cannot write to the data folder"},
+        {"touch $DATA.file; env -u DISPLAY lumbo --data-dir $DATA.file/data", "Not a directory"},
+        {"env -u DISPLAY lumbo-dev --data-dir $DATA --services ftp://example.org", "services"},
         {"lumbo-drive --data-dir $DATA --open nowhere", "--open list"},
         {"lumbo-drive --data-dir $DATA --clock noon", "--clock"},
         {"lumbo-drive --data-dir ''", "--data-dir"},

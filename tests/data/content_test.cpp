@@ -18,7 +18,7 @@ using engine::Json;
 using engine::ToJson;
 using platform::Bundle;
 
-/// The lines of a player's log: those of the error level.
+/// The error lines of the log, on which a failed download says why.
 class PlayersLog : public engine::Tracked {
 public:
     PlayersLog() {
@@ -79,11 +79,11 @@ protected:
         return PackWithTool(Json().Set("journeyLevelData", Json::Array{first.Set("durationInDays", version)})).value();
     }
 
-    /// Offers "/levels" and this many journeys, all at "/journey".
-    void Offer(WebServer& server, int version, int journeyCount = 1) {
+    /// Offers the collection and this many journeys, all at "/journey".
+    void Offer(WebServer& server, int version, int journeyCount = 1, const std::string& collection = "/levels") {
         JourneyMasterBundleConfig list;
         list.AndroidBundle.assign(journeyCount, {server.Url("/journey"), version});
-        const LevelRemoteConfig levels{{server.Url("/levels"), version}, true};
+        const LevelRemoteConfig levels{{server.Url(collection), version}, true};
         const Json config = Json::Object{{"JourneyBundleConfig", ToJson(list)}, {"LevelCollection", ToJson(levels)}};
         server.Serve("/config.json", {config.Dump()});
         options.services = server.Url();
@@ -148,6 +148,31 @@ TEST_F(ContentTest, ANewVersionReplacesTheOldOneAndIsDownloadedOnce) {
     EXPECT_EQ(server.Requests("/levels").size(), 1u);
 }
 
+/// The versions in the cache, of every address.
+int CachedCollections(const fs::path& dataFolder) {
+    const auto isFile = [](const fs::directory_entry& entry) { return entry.is_regular_file(); };
+    return static_cast<int>(std::ranges::count_if(fs::recursive_directory_iterator(dataFolder / "bundles"), isFile));
+}
+
+TEST_F(ContentTest, TheCacheKeepsOnlyTheCollectionInUse) {
+    for (int version = 1; version <= 6; ++version) {
+        InEarlierLaunch([&] {
+            // The last one also moves, which leaves nothing at the earlier address.
+            const std::string path = version < 6 ? "/levels" : "/moved/levels";
+            WebServer server;
+            server.Serve(path, {PackCollection(version)});
+            Offer(server, version, 1, path);
+            Start();
+            EXPECT_EQ(CollectionVersion(), version);
+            EXPECT_EQ(CachedCollections(options.dataDir), 1) << "after version " << version;
+        });
+    }
+
+    options.services = WebServer().Url();
+    Start();
+    EXPECT_EQ(CollectionVersion(), 6);
+}
+
 TEST_F(ContentTest, AFailedUpdateLeavesVersionOneWorkingAndSaysWhy) {
     using Fault = WebServer::Fault;
 
@@ -174,7 +199,7 @@ TEST_F(ContentTest, AFailedUpdateLeavesVersionOneWorkingAndSaysWhy) {
             EXPECT_EQ(server.Requests("/journey").size(), 1u);
             EXPECT_EQ(server.Requests("/levels").size(), 1u);
             ExpectVersion(1);
-            EXPECT_FALSE(fs::exists(options.dataDir / "journey4.part"));
+            EXPECT_FALSE(fs::exists(options.dataDir / "journey4.new"));
             log.ExpectFailure("[Journey Asset] Fail to download master bundle", reason);
             log.ExpectFailure("[LevelCollection] Fail to download bundle", reason);
         });
@@ -283,12 +308,24 @@ TEST_F(ContentTest, TheToolRefusesWhatTheGameRefuses) {
         EXPECT_FALSE(PackWithTool(content.collection)) << content.collectionReason;
     }
     // The game keeps its own level in place of one that it refuses; the tool says so at once.
-    Json collection = Sample("sample_levels/collection.json");
-    Json::Array journeys = collection.At("journeyLevelData").AsArray();
-    Json::Array levels = journeys.at(0).At("levelDatas").AsArray();
-    levels.at(1).Set("ColorMatrix", "0");
-    journeys.at(0).Set("levelDatas", levels);
-    EXPECT_FALSE(PackWithTool(collection.Set("journeyLevelData", journeys)));
+    std::string nothing = "-1,-1,-1,-1,-1,-1,-1,-1,-1";
+    for (int line = 1; line < 9; ++line) nothing += "\n-1,-1,-1,-1,-1,-1,-1,-1,-1";
+    const std::pair<std::string, Json> spoilers[] = {
+        {"ColorMatrix", "0"},
+        {"MapMatrix", nothing},
+        {"FirstBlockSpawn", Json::Array{0, -1, 99999}},
+        {"targetScore", INT32_MAX},
+    };
+    for (const auto& [member, value] : spoilers) {
+        Json collection = Sample("sample_levels/collection.json");
+        Json::Array journeys = collection.At("journeyLevelData").AsArray();
+        Json::Array levels = journeys.at(0).At("levelDatas").AsArray();
+        levels.at(1).Set(member, value);
+        journeys.at(0).Set("levelDatas", levels);
+        EXPECT_FALSE(PackWithTool(collection.Set("journeyLevelData", journeys))) << member;
+    }
+    Json journey = Sample("sample_journey/journey.json");
+    EXPECT_FALSE(PackWithTool(journey.Set("theme", Json(journey.At("theme")).Set("badges", 99))));
 }
 
 /// What the finished child processes have spent on the processor so far.

@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <thread>
 
@@ -401,7 +402,7 @@ TEST_F(PlatformTest, NothingOddInTheDataFolderIsWaitedOnOrWrittenThrough) {
             fs::remove_all(path.string() + ".damaged-1");
         }
         // Drafts, and files that are written piece by piece.
-        for (const std::string draft : {"progress.gd.new", "journey4.part"}) {
+        for (const std::string draft : {"progress.gd.new", "journey4.new"}) {
             Plant(folder / draft, oddity, outside);
             NewFile file(folder / draft);
             EXPECT_TRUE(file.Write("inside") && file.Close()) << draft;
@@ -428,6 +429,34 @@ TEST_F(PlatformTest, NothingOddInTheDataFolderIsWaitedOnOrWrittenThrough) {
     fs::create_symlink(outside, scratch / "link");
     EXPECT_EQ(ReadFile(scratch / "link"), "outside");
     alarm(0);
+}
+
+TEST_F(PlatformTest, AStartRemovesTheDraftsAndProbesOfARunCutShort) {
+    const fs::path outside = scratch / "outside.new";
+    WriteFile(outside, "outside");
+    Open();
+    const std::string archive = Bundle("sample", {{"asset", "inside"}}).Pack();
+    bundle_cache::Store("http://host/sample", "1", archive);
+    const fs::path versions = fs::directory_iterator(folder / "bundles")->path();
+    session.reset();
+
+    const fs::path leftovers[] = {folder / ".probe-a1B2c3", folder / "progress.gd.new", folder / "journey4.new",
+                                  versions / "2.new"};
+    const fs::path kept[] = {versions / "1", folder / "progress.gd", folder / "notes.new.damaged-1",
+                             folder / "journey4.new.damaged-1" / "nested.new", folder / "bundles" / ".probe-x"};
+    for (const fs::path& file : leftovers) WriteFile(file, "cut short");
+    for (const fs::path& file : std::span(kept).subspan(1)) WriteFile(file, "kept");
+    fs::create_symlink(outside, folder / "linked.new");
+    mkfifo((folder / "piped.new").c_str(), 0600);
+
+    Open();
+    for (const fs::path& file : leftovers) EXPECT_FALSE(fs::exists(fs::symlink_status(file))) << file;
+    for (const fs::path& file : kept) EXPECT_TRUE(fs::is_regular_file(file)) << file;
+    EXPECT_TRUE(fs::is_symlink(folder / "linked.new"));
+    EXPECT_TRUE(fs::is_fifo(folder / "piped.new"));
+    EXPECT_EQ(ReadFile(outside), "outside");
+    EXPECT_TRUE(bundle_cache::Load("http://host/sample", "1"));
+    EXPECT_THAT(bundle_cache::Versions("http://host/sample"), testing::ElementsAre("1"));
 }
 
 TEST_F(PlatformTest, TheDataFolderOverridesSettingsAndABrokenFileIsNotQuoted) {
@@ -634,6 +663,15 @@ TEST_F(PlatformTest, HttpFollowsOnlyWebAddressesAndKeepsToItsLimits) {
         const HttpResponse response = Fetch(request);
         EXPECT_FALSE(response.Succeeded()) << request.url;
         EXPECT_NE(response.body, "private");
+    }
+
+    // One line too long for the library, or many lines that are too many together.
+    std::map<std::string, std::string> manyHeaders;
+    for (int line = 0; line < 300; ++line) manyHeaders[fmt::format("X-Line-{}", line)] = std::string(1000, 'x');
+    server.Serve("/long-header", {.body = "Hello", .headers = {{"X-Line", std::string(300'000, 'x')}}});
+    server.Serve("/many-headers", {.body = "Hello", .headers = manyHeaders});
+    for (const char* path : {"/long-header", "/many-headers"}) {
+        EXPECT_EQ(Fetch({.url = server.Url(path)}).error, "The answer's header is larger than 102400 bytes") << path;
     }
 }
 

@@ -43,7 +43,8 @@ TEST(LevelChecks, NameEachFlaw) {
          },
          "level 1: a line or a ring starts full"},
         {[](Levels& all) { all[2] = all[1]; }, "level 3: it looks like an earlier level"},
-        {[](Levels& all) { all[0].FirstBlockSpawn[2] = 42; }, "level 1: an opening piece does not fit"},
+        {[](Levels& all) { all[1].FirstBlockSpawn[2] = 1; }, "level 2: an opening piece does not fit"},
+        {[](Levels& all) { all[0].FirstBlockSpawn[2] = 42; }, "level 1: its FirstBlockSpawn holds 42"},
         {[](Levels& all) {
              all[0].Target.GemTargetList = {{0, 1}, {1, 1}, {2, 1}, {3, 1}};
          },

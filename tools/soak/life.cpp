@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -104,6 +105,17 @@ Life Live(const std::function<void()>& run, LeakCheck leakCheck) {
     close(ends[0]);
     waitpid(child, &life.status, 0);
     return life;
+}
+
+void KillIn(long microseconds) {
+    constexpr long MILLION = 1'000'000;
+
+    sigevent kill{.sigev_signo = SIGKILL, .sigev_notify = SIGEV_SIGNAL};
+    const itimerspec delay{.it_value = {microseconds / MILLION, microseconds % MILLION * 1000 + 1}};
+    timer_t timer;
+    if (timer_create(CLOCK_MONOTONIC, &kill, &timer) != 0 || timer_settime(timer, 0, &delay, nullptr) != 0) {
+        throw engine::Error("cannot set a timer");
+    }
 }
 
 void Remark(const std::string& line) {

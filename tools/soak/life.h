@@ -27,6 +27,9 @@ enum class LeakCheck { Off, On };
 /// Runs this in a child process. It fails by throwing, and hangs by using more than a minute of processor time.
 Life Live(const std::function<void()>& run, LeakCheck leakCheck = LeakCheck::Off);
 
+/// From inside a run: SIGKILL after so many microseconds.
+void KillIn(long microseconds);
+
 /// From inside a run, a line for whoever started it. It arrives even if the run is killed the next moment.
 void Remark(const std::string& line);
 

@@ -10,10 +10,17 @@
 namespace {
 
 const std::map<std::string_view, soak::Trial*> TRIALS = {
-    {"monkey", soak::MonkeyTrial},     {"kill", soak::KillTrial},      {"full-disk", soak::FullDiskTrial},
-    {"progress", soak::ProgressTrial}, {"records", soak::RecordTrial}, {"boards", soak::BoardTrial},
-    {"config", soak::ConfigTrial},     {"bundles", soak::BundleTrial}, {"hidden-damage", soak::HiddenDamageTrial},
+    {"monkey", soak::MonkeyTrial},
+    {"kill", soak::KillTrial},
+    {"full-disk", soak::FullDiskTrial},
+    {"progress", soak::ProgressTrial},
+    {"records", soak::RecordTrial},
+    {"boards", soak::BoardTrial},
+    {"config", soak::ConfigTrial},
+    {"bundles", soak::BundleTrial},
+    {"hidden-damage", soak::HiddenDamageTrial},
     {"outsized", soak::OutsizedTrial},
+    {"collection", soak::CollectionTrial},
 };
 
 /// What is read once here, each run inherits.

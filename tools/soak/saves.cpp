@@ -23,7 +23,7 @@ struct Visit {
 
 /// Where the game keeps its files, their drafts and its folders.
 constexpr const char* ODD_PLACES[] = {"progress.gd", "progress.gd.new", "analytics.jsonl", "remote_values.json",
-                                      "journey4",    "journey4.part",   "bundles",         "preferences.db.new"};
+                                      "journey4",    "journey4.new",    "bundles",         "preferences.db.new"};
 constexpr std::string_view UNTOUCHED = "nothing of the game's";
 
 constexpr Visit FIRST_VISITS[] = {{"number-classic", 6}, {"number-daily", 4}, {"block", 8}};

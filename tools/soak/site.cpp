@@ -74,7 +74,9 @@ void Site::Send(engine::Owner owner, platform::HttpRequest request, Done done) {
         response.error = "the connection broke";
     }
 
-    const auto answer = [request, response, done]() mutable {
+    const std::string path = page != _pages.end() ? page->first : request.url;
+    const auto answer = [request, response, done, path, onAnswer = _onAnswer]() mutable {
+        engine::Invoke(onAnswer, path);
         engine::Invoke(request.onProgress, std::ssize(response.body), std::ssize(response.body));
         if (request.onData && !request.onData(std::exchange(response.body, {}))) response.error = "stopped";
         engine::Invoke(done, response);

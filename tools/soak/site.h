@@ -31,8 +31,12 @@ public:
 
     void Send(engine::Owner owner, platform::HttpRequest request, Done done) override;
 
+    /// Called with the page's path just before each answer arrives.
+    void OnAnswer(std::function<void(const std::string& path)> hook) { _onAnswer = std::move(hook); }
+
 private:
     Pages _pages;
+    std::function<void(const std::string& path)> _onAnswer;
     std::optional<engine::Random> _trouble;
 };
 

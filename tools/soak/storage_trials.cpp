@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <ctime>
 
 #include "app/drive/monkey.h"
 #include "engine/base/log.h"
@@ -90,17 +89,6 @@ std::vector<std::string> Relaunch(int number, const fs::path& folder, const Oddi
     if (life.log.find("cannot be") != std::string::npos) throw engine::Error("the relaunch complains:\n" + life.log);
     oddity.ExpectNothingWrittenOutside();
     return life.remarks;
-}
-
-void KillIn(long microseconds) {
-    constexpr long MILLION = 1'000'000;
-
-    sigevent kill{.sigev_signo = SIGKILL, .sigev_notify = SIGEV_SIGNAL};
-    const itimerspec delay{.it_value = {microseconds / MILLION, microseconds % MILLION * 1000 + 1}};
-    timer_t timer;
-    if (timer_create(CLOCK_MONOTONIC, &kill, &timer) != 0 || timer_settime(timer, 0, &delay, nullptr) != 0) {
-        throw engine::Error("cannot set a timer");
-    }
 }
 
 /// A small file system of the trial's own is really filled. On any other, a limit on the size of files stands in.

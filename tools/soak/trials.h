@@ -17,6 +17,8 @@ Trial FullDiskTrial;
 Trial HiddenDamageTrial;
 /// A file of the game's, far larger than the game makes it.
 Trial OutsizedTrial;
+/// Six starts, each on a new version of the downloads, most of them killed during a download.
+Trial CollectionTrial;
 
 /// Each is 50 mutations.
 Trial ProgressTrial;

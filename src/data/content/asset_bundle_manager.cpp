@@ -32,7 +32,7 @@ void Report(std::string_view tag, const Result& result, const OnBundle& onSucces
 class FileDownload {
 public:
     explicit FileDownload(fs::path target)
-        : _target(std::move(target)), _draft(_target.string() + ".part"), _writer(_draft, FILE_BUFFER_BYTES) {}
+        : _target(std::move(target)), _draft(platform::DraftOf(_target)), _writer(_draft, FILE_BUFFER_BYTES) {}
     ~FileDownload() {
         std::error_code absent;
         if (!_finished) fs::remove(_draft, absent);
@@ -72,9 +72,12 @@ private:
 
 void DownloadBundle(const std::string& url, int version, OnBundle onDownloadSuccess, OnFail onFail, Check check) {
     engine::log::Info("DownloadBundleIE url:{} version:{}", url, version);
-    const data::CachedDownload download{
-        .url = url, .version = std::to_string(static_cast<uint32_t>(version)), .check = std::move(check)};
+    const data::CachedDownload download{.url = url, .version = CacheVersion(version), .check = std::move(check)};
     download.Send(engine::TheRun(), [=](const Result& result) { Report("", result, onDownloadSuccess, onFail); });
+}
+
+std::string CacheVersion(int version) {
+    return std::to_string(static_cast<uint32_t>(version));
 }
 
 void DownloadBundleToFile(const std::string& url, const std::string& fileName, int version, OnBundle onDownloadSuccess,

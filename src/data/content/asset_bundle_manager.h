@@ -26,6 +26,9 @@ using Check = std::function<void(const platform::Bundle&)>;
 /// Through the cache: an address and version that were fetched once load again without the network.
 void DownloadBundle(const std::string& url, int version, OnBundle onDownloadSuccess, OnFail onFail, Check check = {});
 
+/// The name under which the cache keeps that version.
+std::string CacheVersion(int version);
+
 /// Into a file of the data folder, which is replaced only once the new bundle has loaded.
 void DownloadBundleToFile(const std::string& url, const std::string& fileName, int version, OnBundle onDownloadSuccess,
                           OnFail onFail, Check check = {});

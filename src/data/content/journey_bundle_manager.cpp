@@ -11,6 +11,13 @@ using AssetBundleManager::BundlePtr;
 
 constexpr std::string_view URL_KEY = "level_bundle_url", VERSION_KEY = "level_bundle_version";
 
+/// Once the stored collection has loaded, no start falls back to another, so the cache keeps that one alone.
+void ForgetAllButTheStored(const std::string& earlierUrl) {
+    const std::string url = JourneyBundleManager::DataUrlBackup();
+    platform::bundle_cache::KeepOnly(url, AssetBundleManager::CacheVersion(JourneyBundleManager::DataBundleVersion()));
+    if (!earlierUrl.empty() && earlierUrl != url) platform::bundle_cache::Forget(earlierUrl);
+}
+
 }  // namespace
 
 void JourneyBundleManager::CheckDataBackup(engine::Action onComplete) {
@@ -22,6 +29,7 @@ void JourneyBundleManager::CheckDataBackup(engine::Action onComplete) {
             EngineLog::LogE("[LevelCollection] Backup Download Success! _levelManualDatabase:{}",
                             _journeyManualBackupDatabase->journeyLevelData.size());
         }
+        ForgetAllButTheStored(DataUrlBackup());
         engine::Invoke(onComplete);
     };
     const auto onFail = [onComplete](const std::string& reason) {
@@ -44,10 +52,13 @@ void JourneyBundleManager::CheckDownloadDataBundle(const std::string& url, int v
 
     const auto onSuccess = [=, this](const BundlePtr& bundle) {
         _journeyManualDatabase = std::make_shared<Journey>(data::ReadCollection(*bundle));
+        const std::string earlierUrl = DataUrlBackup();
         platform::prefs::SetString(URL_KEY, url);
         platform::prefs::SetInt(VERSION_KEY, version);
         EngineLog::LogE("[LevelCollection] Download Success! _journeyManualDatabase:{}",
                         _journeyManualDatabase->journeyLevelData.size());
+        // Where the preferences could not take the new one, the next start falls back to the earlier one.
+        if (DataUrlBackup() == url && DataBundleVersion() == version) ForgetAllButTheStored(earlierUrl);
     };
     const auto onFail = [](const std::string& reason) {
         EngineLog::LogE("[LevelCollection] Fail to download bundle: {}", reason);

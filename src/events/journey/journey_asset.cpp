@@ -6,7 +6,7 @@ namespace {
 
 // The places of art/place/atlases.tsv, and what each one's atlas holds.
 constexpr std::array<std::string_view, 6> PLACES = {"harbour", "grove", "dunes", "snow", "fair", "peaks"};
-constexpr int GEMS = 4, ROCKS = 2, PICTURES = 3, PROPS = 2, BADGES = 5;
+constexpr int GEMS = 4, ROCKS = 2, PICTURES = 3, PROPS = 2;
 
 constexpr Color INK = Color::Hex(0x2b2560);
 
@@ -56,7 +56,7 @@ JourneyAsset JourneyAsset::Of(const journey::Theme& theme) {
         .props = theme.Sprites("prop", PROPS),
         .gemSet = GemSetOf(theme, "gem"),
         .gemSetOnBoard = GemSetOf(theme, "gem_tile"),
-        .sprBadgeEmpty = theme.Sprites("badge", std::min(theme.badges, BADGES)),
+        .sprBadgeEmpty = theme.Sprites("badge", std::min(theme.badges, journey::Theme::MOST_BADGES)),
         .sprBadgeSlot = {"journey/badge_slot"},
         .sprBadgeFill = {"journey/badge_fill"},
         .sprSetLevelIndicator = {"journey/marker_current", theme.Sprite("marker"), "journey/marker_passed"},

@@ -47,6 +47,9 @@ namespace journey {
 
 /// How a journey's file names its art. Every place's atlas holds the same sprites, so the place says it all.
 struct Theme {
+    /// Each place has pictures for so many.
+    static constexpr int MOST_BADGES = 5;
+
     std::string place;
     int badges = 0;
     std::vector<std::string> gemColors;  // "#RRGGBB", one for each gem

@@ -59,7 +59,7 @@ void ApplyOverride(JourneyLevelData& data) {
         if (!downloaded) return;
 
         if (const auto fault = journey::FindFault(*downloaded, data.journeyAsset.gemSet)) {
-            EngineLog::LogW("[LevelCollection] Level {} is rejected: {}", index + 1, *fault);
+            EngineLog::LogE("[LevelCollection] Level {} is rejected: {}", index + 1, *fault);
         } else {
             data.levelDatas[index].CopyOnlyData(*downloaded);
         }

@@ -159,6 +159,9 @@ Fault FindSizeFault(const JourneyLevelData& journey) {
         return fmt::format("its title is longer than {} bytes", MOST_TITLE_BYTES);
     }
     if (journey.LevelCount() > MOST_LEVELS) return fmt::format("it has more than {} levels", MOST_LEVELS);
+    if (journey.theme.badges < 0 || journey.theme.badges > Theme::MOST_BADGES) {
+        return fmt::format("its theme's badges are {}, not from 0 to {}", journey.theme.badges, Theme::MOST_BADGES);
+    }
     if (Fault fault = FindListFault("TitlesForLanguage", journey.TitlesForLanguage, MOST_TITLE_BYTES)) return fault;
     if (Fault fault = FindListFault("ListQuote", journey.ListQuote, MOST_TEXT_BYTES)) return fault;
     return FindListFault("theme's gemColors", journey.theme.gemColors, MOST_TEXT_BYTES);

@@ -91,8 +91,9 @@ struct Journey {
 namespace journey {
 
 /// The most that a journey or a level collection may hold: far more than any of ours, and little enough to be read and
-/// shown at once. A level's lists are held to `MOST_ENTRIES` too (`FindFault`).
-constexpr int MOST_LEVELS = 500, MOST_JOURNEYS = 100, MOST_ENTRIES = 100;
+/// shown at once. A level's lists are held to `MOST_ENTRIES` too, its counts of items to `MOST_ITEMS` and its
+/// number-pair scores to `MOST_SCORE` (`FindFault`).
+constexpr int MOST_LEVELS = 500, MOST_JOURNEYS = 100, MOST_ENTRIES = 100, MOST_ITEMS = 999, MOST_SCORE = 99'999;
 constexpr size_t MOST_TITLE_BYTES = 200, MOST_TEXT_BYTES = 1000, MOST_JSON_BYTES = 4 << 20;
 
 /// Why a journey, or a level collection, holds more than the game takes in. None when it does not.

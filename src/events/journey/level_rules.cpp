@@ -80,6 +80,36 @@ Fault FindListFault(const LevelData& level) {
     return {};
 }
 
+/// Numbers out of these ranges could never be played, or never be won.
+Fault FindRangeFault(const LevelData& level) {
+    for (const int shape : level.FirstBlockSpawn) {
+        if (shape < 1 || shape > blockpuzzle::SHAPE_COUNT) {
+            return fmt::format("its FirstBlockSpawn holds {}, which is no shape number from 1 to {}", shape,
+                               blockpuzzle::SHAPE_COUNT);
+        }
+    }
+    const std::pair<std::string_view, int> scores[] = {
+        {"targetScore", level.targetScore},
+        {"targetBlockScore", level.targetBlockScore},
+    };
+    for (const auto& [name, score] : scores) {
+        if (score < 0 || score > MOST_SCORE)
+            return fmt::format("its {} is {}, not from 0 to {}", name, score, MOST_SCORE);
+    }
+    for (const int amount : level.gemAmount) {
+        if (amount < 0 || amount > MOST_ITEMS) {
+            return fmt::format("its gemAmount holds {}, which is not from 0 to {}", amount, MOST_ITEMS);
+        }
+    }
+    if (level.Target.VaseTarget < 0) return fmt::format("its target asks for {} vases", level.Target.VaseTarget);
+    for (const Goal& goal : GoalsOf(level.Target)) {
+        if (goal.amount > MOST_ITEMS) {
+            return fmt::format("its target asks for {} of kind {}, more than {}", goal.amount, goal.key, MOST_ITEMS);
+        }
+    }
+    return {};
+}
+
 /// The board reads a layout only as far as it reaches, so anything but its own size is a mistake.
 Fault FindShapeFault(std::string_view name, std::string_view layout) {
     const std::vector<std::string_view> lines = toolkit::Split(layout, '\n');
@@ -93,17 +123,23 @@ Fault FindShapeFault(std::string_view name, std::string_view layout) {
 /// Unturned, and with a dead centre, since the remote values may have it so.
 Fault FindOpeningFault(const LevelData& level, const blockpuzzle::BoardContent& board) {
     const blockpuzzle::Field field{OccupiedCells(board)};
-    const auto fits = [&](int number) {
-        return FitsAnywhere(field, blockpuzzle::FootprintOf(std::max(number, 1) - 1));
-    };
+    const auto fits = [&](int number) { return FitsAnywhere(field, blockpuzzle::FootprintOf(number - 1)); };
     if (std::ranges::any_of(level.FirstBlockSpawn | std::views::take(OPENING_PIECES), fits)) return {};
     return "none of its opening pieces fits on its layout";
 }
 
-Fault FindLayoutFault(const blockpuzzle::BoardContent& board, const GemCollector& gemSet) {
+/// The conversion leaves a cell of a negative kind empty, and plays a rock that is neither closed nor cracked as a
+/// tile.
+Fault FindLayoutFault(const LevelData& level, const blockpuzzle::BoardContent& board, const GemCollector& gemSet) {
+    const blockpuzzle::Grid<int> kinds = JourneyConvertData::GetTileArray(level.MapMatrix);
     for (const Vec2i at : board.Places()) {
-        if (board[at] && !IsKnown(board[at]->tileType, board[at]->shapeColorName, gemSet)) {
-            return fmt::format("the cell in column {} and row {} is of no known kind", at.x + 1, at.y + 1);
+        const bool isKnown = kinds[at] >= static_cast<int>(TileType::Empty) &&
+                             kinds[at] <= static_cast<int>(TileType::Rock) &&
+                             (!board[at] || IsKnown(board[at]->tileType, board[at]->shapeColorName, gemSet));
+        if (!isKnown) return fmt::format("the cell in column {} and row {} is of no known kind", at.x + 1, at.y + 1);
+        if (board[at] && board[at]->tileType == TileType::Rock && board[at]->VaseStatus != blockpuzzle::INTACT &&
+            board[at]->VaseStatus != blockpuzzle::CRACKED) {
+            return fmt::format("the rock in column {} and row {} is neither closed nor cracked", at.x + 1, at.y + 1);
         }
     }
     return {};
@@ -195,6 +231,7 @@ blockpuzzle::Cells OccupiedCells(const blockpuzzle::BoardContent& board) {
 Fault FindFault(const LevelData& level, const GemCollector& gemSet) {
     if (std::ssize(level.FirstBlockSpawn) < OPENING_PIECES) return "it has fewer than three opening pieces";
     if (Fault fault = FindListFault(level)) return fault;
+    if (Fault fault = FindRangeFault(level)) return fault;
     if (level.Mode < GameMode::Classic || level.Mode > GameMode::Score) return "its number-pair mode is unknown";
     if (Fault fault = FindShapeFault("MapMatrix", level.MapMatrix)) return fault;
     if (Fault fault = FindShapeFault("ColorMatrix", level.ColorMatrix)) return fault;
@@ -205,7 +242,7 @@ Fault FindFault(const LevelData& level, const GemCollector& gemSet) {
     } catch (const engine::Error& error) {
         return error.what();
     }
-    if (Fault fault = FindLayoutFault(board, gemSet)) return fault;
+    if (Fault fault = FindLayoutFault(level, board, gemSet)) return fault;
     if (Fault fault = FindTargetFault(GoalsOf(level.Target), board, gemSet)) return fault;
     return FindOpeningFault(level, board);
 }

@@ -17,6 +17,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* PROTOCOLS = "http,https";
 constexpr long MAX_REDIRECTS = 5;
+/// The library refuses a longer line of a header, and would take any number of lines. This holds for all of them.
+constexpr int64_t MAX_HEADER_BYTES = CURL_MAX_HTTP_HEADER;
 
 /// libcurl brings some thirty libraries with it, whose loading would slow every launch, and most runs never send a
 /// request. So it is loaded for the first one.
@@ -96,6 +98,11 @@ public:
                 engine::Guard("a download", [&] { taken = static_cast<Transfer*>(self)->Receive({data, size}); });
                 return taken ? size : CURL_WRITEFUNC_ERROR;
             });
+        Set(CURLOPT_HEADERDATA, this);
+        Set(
+            CURLOPT_HEADERFUNCTION, +[](char* line, size_t, size_t size, void* self) -> size_t {
+                return static_cast<Transfer*>(self)->ReceiveHeader({line, size}) ? size : 0;
+            });
         if (Curl().multi_add_handle(multi, _easy.get()) != CURLM_OK) return Finish(CURLE_FAILED_INIT);
         _multi = multi;
         _lastProgress = Clock::now();
@@ -111,7 +118,9 @@ public:
     void Finish(CURLcode result) {
         _response.status = static_cast<int>(Info<long>(CURLINFO_RESPONSE_CODE));
         _response.retryAfterSeconds = Info<curl_off_t>(CURLINFO_RETRY_AFTER);
-        if (_response.error.empty() && result != CURLE_OK) {
+        if (_response.error.empty() && result == CURLE_OUT_OF_MEMORY && _isInHeader) {
+            _response.error = HeaderTooLarge();  // the library's word for a line too long for it
+        } else if (_response.error.empty() && result != CURLE_OK) {
             _response.error = *_errorText ? _errorText : Curl().easy_strerror(result);
         } else if (_response.error.empty() && !IsSuccess(_response.status)) {
             _response.error = fmt::format("HTTP status {}", _response.status);
@@ -160,6 +169,20 @@ private:
         if (!form.empty()) Set(CURLOPT_COPYPOSTFIELDS, form.c_str());
     }
 
+    static std::string HeaderTooLarge() {
+        return fmt::format("The answer's header is larger than {} bytes", MAX_HEADER_BYTES);
+    }
+
+    /// Each answer on the way, redirects included, has a header of its own, which ends with an empty line.
+    bool ReceiveHeader(std::string_view line) {
+        if (!_isInHeader) _headerBytes = 0;
+        _headerBytes += std::ssize(line);
+        _isInHeader = line != "\r\n" && line != "\n";
+        if (_headerBytes <= MAX_HEADER_BYTES) return true;
+        _response.error = HeaderTooLarge();
+        return false;
+    }
+
     bool Receive(std::string_view piece) {
         if (!_owner.IsAlive()) return false;
 
@@ -181,6 +204,8 @@ private:
     Http::Done _done;
     HttpResponse _response;
     int64_t _received = 0;
+    int64_t _headerBytes = 0;
+    bool _isInHeader = true;
     Clock::time_point _lastProgress;
     bool _finished = false;
     char _errorText[CURL_ERROR_SIZE] = {};

@@ -20,6 +20,12 @@ struct Backing {
     std::string baseUrl;
 };
 
+/// Removes the drafts and probes that a run cut short left in the data folder, which only this run uses now.
+void RemoveLeftovers();
+
+/// Throws `engine::Error`, as the lock would, when the folder cannot be made or written to; makes nothing.
+void CheckDataFolder(std::filesystem::path folder);
+
 /// Makes a folder the `DataFolder`, and holds it against other processes for as long as it lives.
 class DataFolderLock {
 public:

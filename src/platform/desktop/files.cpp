@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "platform/bundle.h"
 #include "platform/desktop/desktop.h"
 
 namespace platform {
@@ -32,14 +33,51 @@ fs::path UsersFolder() {
     return {};
 }
 
+constexpr std::string_view PROBE_PREFIX = ".probe-", DRAFT_SUFFIX = ".new";
+
 bool CanCreateFileIn(const fs::path& folder) {
-    std::string name = folder / ".probe-XXXXXX";
+    std::string name = folder / fmt::format("{}XXXXXX", PROBE_PREFIX);
     const int descriptor = mkstemp(name.data());
     if (descriptor < 0) return false;
     close(descriptor);
     unlink(name.c_str());
     return true;
 }
+
+/// Removes the drafts, and where asked the probes, that a run cut short left in the folder.
+int RemoveLeftoversIn(const fs::path& folder, bool withProbes) {
+    int removed = 0;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename();
+        const bool isLeftOver = name.ends_with(DRAFT_SUFFIX) || (withProbes && name.starts_with(PROBE_PREFIX));
+        if (isLeftOver && entry.symlink_status(error).type() == fs::file_type::regular &&
+            unlink(entry.path().c_str()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+}  // namespace
+
+/// Only in the folders that the game makes, so that what was set aside stays as it was.
+void desktop::RemoveLeftovers() {
+    const fs::path& folder = DataFolder();
+    int removed = RemoveLeftoversIn(folder, true);
+    std::error_code error;
+    const fs::path cache = folder / bundle_cache::FOLDER;
+    if (fs::symlink_status(cache, error).type() == fs::file_type::directory) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(cache, error)) {
+            if (entry.symlink_status(error).type() == fs::file_type::directory) {
+                removed += RemoveLeftoversIn(entry.path(), false);
+            }
+        }
+    }
+    if (removed > 0) engine::log::Info("Removed {} drafts left by an earlier run", removed);
+}
+
+namespace {
 
 /// Closes the file it holds.
 class Descriptor {
@@ -179,15 +217,32 @@ bool Fail(const fs::path& path) {
     return false;
 }
 
-}  // namespace
-
-desktop::DataFolderLock::DataFolderLock(fs::path folder) {
+fs::path ChosenFolder(fs::path folder) {
     if (folder.empty()) folder = UsersFolder();
     if (folder.empty()) throw engine::Error("this user has no data folder; name one with --data-dir");
+    return folder;
+}
 
-    const auto unwritable = [&](const std::string& reason) {
-        return engine::Error(fmt::format("cannot write to the data folder {}: {}", folder.string(), reason));
-    };
+engine::Error Unwritable(const fs::path& folder, std::string_view reason) {
+    return engine::Error(fmt::format("cannot write to the data folder {}: {}", folder.string(), reason));
+}
+
+}  // namespace
+
+void desktop::CheckDataFolder(fs::path folder) {
+    folder = fs::absolute(ChosenFolder(std::move(folder)));
+    // The folder, or the nearest on its way that is there, is where the first one would be made.
+    fs::path nearest = folder;
+    std::error_code absent;
+    while (!fs::exists(nearest, absent) && nearest.has_relative_path()) nearest = nearest.parent_path();
+    if (!fs::is_directory(nearest, absent)) throw Unwritable(folder, std::strerror(ENOTDIR));
+    if (access(nearest.c_str(), W_OK | X_OK) != 0) throw Unwritable(folder, std::strerror(errno));
+}
+
+desktop::DataFolderLock::DataFolderLock(fs::path folder) {
+    folder = ChosenFolder(std::move(folder));
+    CheckDataFolder(folder);
+    const auto unwritable = [&](const std::string& reason) { return Unwritable(folder, reason); };
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) throw unwritable(error.message());
@@ -241,9 +296,13 @@ std::optional<std::string> ReadFile(const fs::path& path, const Reading& reading
     return content;
 }
 
+fs::path DraftOf(const fs::path& path) {
+    return path.string() + std::string(DRAFT_SUFFIX);
+}
+
 bool WriteFile(const fs::path& path, std::string_view content) {
     Storing()(path.native(), content);
-    const fs::path draft = path.string() + ".new";
+    const fs::path draft = DraftOf(path);
     NewFile file(draft);
     const bool written = file.Write(content) && file.Close() ? ReplaceFile(draft, path) : Fail(path);
     if (!written) unlink(draft.c_str());

@@ -113,11 +113,6 @@ Connection Connect(const fs::path& path, std::span<const char* const> settings) 
     return connection;
 }
 
-/// Where a renewal writes the values, complete before it takes the database's place.
-fs::path DraftOf(const fs::path& path) {
-    return path.string() + ".new";
-}
-
 void WriteDraft(const fs::path& draft, const Values& values) {
     if (NewFile file(draft); !file.Close()) {
         throw engine::Error(fmt::format("cannot make {}: {}", draft.string(), std::strerror(errno)));

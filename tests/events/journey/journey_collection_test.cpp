@@ -76,6 +76,8 @@ TEST(JourneyLimits, HoldAtTheirEdges) {
     EXPECT_EQ(reading("title", std::string(200, 'W'))().title.size(), 200u);
     EXPECT_EQ(reading("levelDatas", Json::Array(500, level))().LevelCount(), 500);
     EXPECT_EQ(collection(100)().journeyLevelData.size(), 100u);
+    const Json theme = sample.At("theme");
+    EXPECT_EQ(reading("theme", Json(theme).Set("badges", 5))().theme.badges, 5);
 
     const std::pair<std::function<void()>, std::string> refusals[] = {
         {reading("title", std::string(201, 'W')), "its title is longer than 200 bytes"},
@@ -85,6 +87,8 @@ TEST(JourneyLimits, HoldAtTheirEdges) {
         {reading("ListQuote", Json::Array{std::string(1001, 'W')}), "its ListQuote is longer than 1000 bytes"},
         {reading("theme", Json(sample.At("theme")).Set("gemColors", Json::Array(101, "#ffffff"))), "gemColors"},
         {collection(101), "it has more than 100 journeys"},
+        {reading("theme", Json(theme).Set("badges", 99)), "its theme's badges are 99, not from 0 to 5"},
+        {reading("theme", Json(theme).Set("badges", -1)), "its theme's badges are -1, not from 0 to 5"},
     };
     for (const auto& [read, refusal] : refusals) EXPECT_THAT(read, ThrowsMessage<engine::Error>(HasSubstr(refusal)));
 }
@@ -189,6 +193,11 @@ TEST_F(JourneyDownloadTest, ALevelCollectionReplacesOnlyTheLevelsThatCanBePlayed
     for (int row = 1; row < 9; ++row) first->levelDatas[2].MapMatrix += "\n1,1,1,1,1,1,1,1,1";
     first->levelDatas[3].MapMatrix += "\n0,0,0,0,0,0,0,0,0";  // a line past the board
     Offer("LevelCollection", ToJson(LevelRemoteConfig{{server.Url("/content"), 1}, true}), ToJson(Journey{{first}}));
+    // Each is refused on a line that the production game prints.
+    std::vector<std::string> errors;
+    engine::log::Written().Connect(engine::TheRun(), [&](engine::log::Level level, std::string_view line) {
+        if (level == engine::log::Level::Error && line.find("is rejected") != line.npos) errors.emplace_back(line);
+    });
     StartServices();
     const std::vector<LevelData> builtIn = JourneyController::CurrentJourney()->levelDatas;
 
@@ -202,6 +211,12 @@ TEST_F(JourneyDownloadTest, ALevelCollectionReplacesOnlyTheLevelsThatCanBePlayed
     EXPECT_EQ(level(6).MapMatrix, builtIn[5].MapMatrix);
     EXPECT_EQ(Journey::GetTimSpan(0), engine::TimeSpan::FromHours(30));
     EXPECT_EQ(Journey::GetTimSpan(1), engine::TimeSpan::FromDays(14));
+    EXPECT_THAT(errors, testing::ElementsAre("[LevelCollection] Level 2 is rejected: its MapMatrix is not nine lines "
+                                             "of nine values",
+                                             "[LevelCollection] Level 3 is rejected: none of its opening pieces fits "
+                                             "on its layout",
+                                             "[LevelCollection] Level 4 is rejected: its MapMatrix is not nine lines "
+                                             "of nine values"));
 }
 
 }  // namespace

@@ -164,10 +164,35 @@ TEST(JourneyRules, FindsWhatMakesALevelUnplayable) {
              level.Target.GemTargetList.push_back({1, 1});
          }},
         {"fewer vases or rocks", [](LevelData& level) { level.Target.VaseTarget = 3; }},
-        {"fewer vases or rocks",
+        {"the rock in column 2 and row 2 is neither closed nor cracked",
          [](LevelData& level) {
              level.ColorMatrix = Layout({"0,0,1", "20,30,6"});
          }},
+        {"the rock in column 1 and row 2 is neither closed nor cracked",
+         [](LevelData& level) {
+             level.ColorMatrix = Layout({"0,0,1", "1,10,6"});
+         }},
+        {"the cell in column 1 and row 1 is of no known kind",
+         [](LevelData& level) { level.MapMatrix = Layout({}, "-1"); }},
+        {"its FirstBlockSpawn holds 0, which is no shape number from 1 to 41",
+         [](LevelData& level) {
+             level.FirstBlockSpawn = {0, -1, 99999};
+         }},
+        {"its FirstBlockSpawn holds 42",
+         [](LevelData& level) {
+             level.FirstBlockSpawn = {1, 2, 3, 42};
+         }},
+        {"its targetScore is 2147483647, not from 0 to 99999", [](LevelData& level) { level.targetScore = INT32_MAX; }},
+        {"its targetBlockScore is -1", [](LevelData& level) { level.targetBlockScore = -1; }},
+        {"its gemAmount holds 1000, which is not from 0 to 999",
+         [](LevelData& level) {
+             level.gemAmount = {3, 1000};
+         }},
+        {"its target asks for 2147483647 of kind 1, more than 999",
+         [](LevelData& level) {
+             level.Target.GemTargetList = {{1, INT32_MAX}};
+         }},
+        {"its target asks for -1 vases", [](LevelData& level) { level.Target.VaseTarget = -1; }},
         // A full board, and one whose only empty cell is the centre, which may be dead.
         {"none of its opening pieces fits",
          [](LevelData& level) {
@@ -181,6 +206,12 @@ TEST(JourneyRules, FindsWhatMakesALevelUnplayable) {
     };
 
     EXPECT_EQ(FindFault(SevenItemLevel(), gems), std::nullopt);
+    LevelData atTheEdges = SevenItemLevel();
+    atTheEdges.targetScore = atTheEdges.targetBlockScore = MOST_SCORE;
+    atTheEdges.gemAmount = {0, MOST_ITEMS};
+    atTheEdges.Target.GemTargetList = {{1, MOST_ITEMS}};
+    atTheEdges.FirstBlockSpawn = {1, 41, 2};
+    EXPECT_EQ(FindFault(atTheEdges, gems), std::nullopt);
     for (const auto& [complaint, spoil] : faults) {
         LevelData level = SevenItemLevel();
         spoil(level);
@@ -193,7 +224,7 @@ TEST(JourneyRules, OneOpeningPieceThatFitsIsEnough) {
     const GemCollector gems = JourneyAsset::Of({.place = "harbour"}).gemSet;
     LevelData level = SevenItemLevel();
     level.MapMatrix = Layout({"3,3,2", "4,4,1", "1", "1", "1,1,1,1,0", "1", "1", "1", "1,1,1,1,1,1,1,1,0"}, "1");
-    level.FirstBlockSpawn = {1, 2, 0};  // 0 is the first shape, which does not fit; 41, the single cell, would
+    level.FirstBlockSpawn = {1, 2, 1};  // the first two shapes do not fit; 41, the single cell, would
     EXPECT_NE(FindFault(level, gems), std::nullopt);
     level.FirstBlockSpawn = {1, 41, 2, 1};
     EXPECT_EQ(FindFault(level, gems), std::nullopt);
