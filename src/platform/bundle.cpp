@@ -104,7 +104,8 @@ std::shared_ptr<Bundle> Bundle::Load(std::string name, std::string_view archive)
 
 std::shared_ptr<Bundle> Bundle::LoadFile(const fs::path& path) {
     std::string failure;
-    const std::optional<std::string> archive = ReadFile(path, {.failure = &failure});
+    const std::optional<std::string> archive =
+        ReadFile(path, {.maxBytes = most_bytes::BUNDLE, .larger = Reading::Larger::SetAside, .failure = &failure});
     if (archive) return Load(path.filename(), *archive);
     engine::log::Warning("Cannot read the bundle {}: {}", path.string(), failure.empty() ? "it is absent" : failure);
     return nullptr;
@@ -135,7 +136,8 @@ const std::string* Bundle::Find(std::string_view name) const {
 namespace bundle_cache {
 
 std::shared_ptr<Bundle> Load(std::string_view url, std::string_view version) {
-    const std::optional<std::string> archive = ReadFile(CacheFile(url, version));
+    const std::optional<std::string> archive =
+        ReadFile(CacheFile(url, version), {.maxBytes = most_bytes::BUNDLE, .larger = Reading::Larger::SetAside});
     return archive ? Bundle::Load(fs::path(url).filename(), *archive) : nullptr;
 }
 

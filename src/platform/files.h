@@ -19,15 +19,46 @@ engine::Signal<std::string_view, std::string_view>& Storing();
 /// Where the player's files live: canonical, writable, and used by this process alone.
 const std::filesystem::path& DataFolder();
 
+/// The most that each of the game's files in the data folder holds: far more than the game ever writes there, so that
+/// a larger one is damage. docs/services.md lists them.
+namespace most_bytes {
+
+/// `progress.gd`: two full boards with their trays come to some 11 kB.
+constexpr uintmax_t PROGRESS = 1 << 20;
+/// `settings.json`: a few dozen keys, tokens and addresses.
+constexpr uintmax_t SETTINGS = 1 << 20;
+/// Remote values as a server gives them, or as a `--config` file.
+constexpr uintmax_t REMOTE_VALUES = 1 << 20;
+/// `remote_values.json`: one fetch written again, where a number such as 1E14 comes out in full.
+constexpr uintmax_t KEPT_REMOTE_VALUES = 8 * REMOTE_VALUES;
+/// A packed bundle: `journeyN`, a version in `bundles/`, and a download's draft.
+constexpr uintmax_t BUNDLE = 64 << 20;
+/// `analytics.jsonl`: past this it keeps its newer half.
+constexpr uintmax_t JOURNAL = 1 << 20;
+
+}  // namespace most_bytes
+
 struct Reading {
-    /// A larger file is refused.
+    /// What becomes of a file larger than `maxBytes`. Its size is looked at before anything of it is read.
+    enum class Larger {
+        Refused,
+        /// In the data folder it is damage: set aside, said so in one line, and then absent. Elsewhere it is refused.
+        SetAside,
+        /// Only its last `maxBytes` are read.
+        EndRead,
+    };
+
     uintmax_t maxBytes = UINTMAX_MAX;
+    Larger larger = Larger::Refused;
     /// When given, takes the reason for a file that is there and cannot be read, instead of the log.
     std::string* failure = nullptr;
 };
 
 /// The whole of a regular file, or none when it is absent or cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path, const Reading& reading = {});
+
+/// "64 MB", "512 kB" or "100 bytes".
+std::string SizeText(uintmax_t bytes);
 
 /// Replaces the file all at once, making its folder if need be. A failure is logged and leaves the earlier content.
 bool WriteFile(const std::filesystem::path& path, std::string_view content);
@@ -44,6 +75,9 @@ bool MakeFolder(const std::filesystem::path& folder);
 
 /// Renames a damaged file to a name that nothing else has, and answers that name; empty when it cannot be renamed.
 std::filesystem::path SetAside(const std::filesystem::path& path);
+/// Sets the file aside, saying in one line what is wrong with it (as in "is larger than 1 MB") and where it went.
+/// False when it cannot be renamed.
+bool SetAsideAsDamaged(const std::filesystem::path& path, std::string_view fault);
 
 /// A file made anew, to be written from its start piece by piece. Whatever was at its path is gone.
 class NewFile {

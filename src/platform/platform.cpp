@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include "platform/desktop/desktop.h"
+#include "platform/files.h"
 #include "platform/http.h"
 #include "platform/preferences.h"
 
@@ -34,8 +35,7 @@ Session::Session(const Options& options) {
     const desktop::Backing backing = ParseServices(options.services);
     RemoteValues::Values overrides;
     if (!options.configFile.empty())
-        overrides =
-            desktop::ToRemoteValues(desktop::ReadJsonObject(options.configFile, desktop::MAX_REMOTE_VALUES_BYTES));
+        overrides = desktop::ToRemoteValues(desktop::ReadJsonObject(options.configFile, most_bytes::REMOTE_VALUES));
 
     _state = std::make_unique<State>(options.dataDir);
     desktop::LoadSettings();

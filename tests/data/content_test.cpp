@@ -1,5 +1,7 @@
 #include <sys/resource.h>
 
+#include <fstream>
+
 #include "data/content/asset_bundle_manager.h"
 #include "data/content/journey_asset_bundle_manager.h"
 #include "data/content/journey_bundle_manager.h"
@@ -325,6 +327,23 @@ TEST_F(ContentTest, TheToolChecksAJourneyWithManyKeysAsFastAsOneWithAsManyNumber
     };
     const double withNumbers = secondsToCheck(numbers);
     EXPECT_LE(secondsToCheck(keys), 3 * withNumbers);
+}
+
+TEST_F(ContentTest, TheToolRefusesAnOutsizedFileBeforeReadingIt) {
+    const fs::path huge = options.dataDir.parent_path() / "huge.bundle";
+    std::ofstream(huge).close();
+    fs::resize_file(huge, 3ull << 30);  // sparse: it takes no room on the disk
+    const std::string command =
+        fmt::format("'{}' check '{}' 2>&1", (assets::Root() / "../../bin/lumbo-bundle").string(), huge.string());
+
+    const double before = ChildrensProcessorSeconds();
+    std::FILE* tool = popen(command.c_str(), "r");
+    ASSERT_TRUE(tool);
+    std::string output(4096, '\0');
+    output.resize(std::fread(output.data(), 1, output.size(), tool));
+    EXPECT_NE(pclose(tool), 0);
+    EXPECT_EQ(output, huge.string() + ": cannot be read: it is larger than 64 MB\n");
+    EXPECT_LT(ChildrensProcessorSeconds() - before, 1);
 }
 
 class BundleRegistryTest : public DataTest {

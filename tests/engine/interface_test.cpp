@@ -239,6 +239,18 @@ TEST_F(Interface, LabelsWrapShrinkAndColour) {
     EXPECT_EQ(ui::DecodeUtf8("a\xff\xe3\x81"), U"a\uFFFD\uFFFD");
 }
 
+TEST_F(Interface, ALabelSaysItsTermAgainInEachLanguageUntilItIsGivenAText) {
+    const auto label = ui::AddLabel(canvas, "label", "", {}, ui::At(ui::CENTER));
+    label->SetTerm("TXT_DATE_TITLE", 1, terms::Phrase::Of("TXT_MONTH_SHORT_3"), 2025);
+    EXPECT_EQ(label->Text(), "01 Mar 2025");
+    terms::SetLanguage("Japanese");
+    EXPECT_EQ(label->Text(), "2025年3月1日");
+
+    label->SetText("3");
+    terms::SetLanguage("English");
+    EXPECT_EQ(label->Text(), "3");
+}
+
 TEST_F(Interface, BrokenTextIsShownAsItStands) {
     for (const char* bytes : {"\xc0\x8a", "\xed\xa0\x80", "\xf7\xbf\xbf\xbf"}) {  // overlong, surrogate, too high
         EXPECT_EQ(ui::DecodeUtf8(bytes), U"\uFFFD");

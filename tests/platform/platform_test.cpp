@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -17,9 +18,11 @@
 #include "platform/ad_network.h"
 #include "platform/analytics.h"
 #include "platform/bundle.h"
+#include "platform/digest.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/preferences.h"
+#include "platform/remote_values.h"
 #include "platform/settings.h"
 #include "support/web_server.h"
 #include "toolkit/console_capture.h"
@@ -79,7 +82,7 @@ TEST_F(PlatformTest, BadOptionsGiveOneMessageAndChangeNothing) {
         {{.dataDir = folder, .configFile = scratch / "missing.json"}, "cannot read"},
         {{.dataDir = folder, .configFile = scratch}, "cannot read"},
         {{.dataDir = folder, .configFile = scratch / "list.json"}, "one JSON object"},
-        {{.dataDir = folder, .configFile = scratch / "large.json"}, "larger than 1048576 bytes"},
+        {{.dataDir = folder, .configFile = scratch / "large.json"}, "larger than 1 MB"},
         {{.dataDir = folder, .configFile = scratch / "pipe.json"}, "a pipe, not a file"},
         {{.dataDir = folder, .configFile = "/dev/zero"}, "a device, not a file"},
         {{.dataDir = scratch / "list.json" / "data"}, "cannot write to the data folder"},
@@ -436,6 +439,117 @@ TEST_F(PlatformTest, TheDataFolderOverridesSettingsAndABrokenFileIsNotQuoted) {
     WriteFile(folder / "settings.json", R"({"cloudSaveToken": "secret)");
     EXPECT_THAT([&] { Open(); },
                 ThrowsMessage<engine::Error>(AllOf(HasSubstr("settings.json"), Not(HasSubstr("secret")))));
+}
+
+/// How much more memory was in use at the peak while it ran than before it, in bytes.
+uintmax_t PeakGrowth(const std::function<void()>& run) {
+    const auto figure = [](std::string_view field) {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with(field)) return std::stoull(line.substr(field.size())) << 10;
+        }
+        throw engine::Error(fmt::format("no {} in /proc/self/status", field));
+    };
+    std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from now
+    const uintmax_t before = figure("VmRSS:");
+    run();
+    return figure("VmHWM:") - before;
+}
+
+/// The lines that it logs which an operator sees in the production game.
+std::vector<std::string> ErrorLines(const std::function<void()>& run) {
+    std::vector<std::string> errors;
+    const engine::Tracked listening;
+    engine::log::Written().Connect(&listening, [&](engine::log::Level level, std::string_view line) {
+        if (level == engine::log::Level::Error) errors.emplace_back(line);
+    });
+    run();
+    return errors;
+}
+
+TEST_F(PlatformTest, AFileLargerThanTheGameWritesIsSetAsideUnreadInOneLine) {
+    // Far beyond every limit, and no larger on the disk than an empty file.
+    constexpr uintmax_t SPARSE_BYTES = 256 << 20, MOST_GROWTH = 16 << 20;
+    const std::string url = "http://host/levels", server = "http://127.0.0.1:9";
+    Open();
+    bundle_cache::Store(url, "1", Bundle("sample", {{"asset", "inside"}}).Pack());
+    const fs::path cached = folder / "bundles" / Digest(url) / "1";
+
+    const std::tuple<fs::path, std::string, std::function<void()>> readers[] = {
+        {folder / "journey4", "64 MB", [&] { EXPECT_FALSE(Bundle::LoadFile(folder / "journey4")); }},
+        {cached, "64 MB", [&] { EXPECT_FALSE(bundle_cache::Load(url, "1")); }},
+        {folder / "remote_values.json", "8 MB", [&] { Open(server); }},
+    };
+    for (const auto& [path, limit, read] : readers) {
+        std::ofstream(path, std::ios::app).close();
+        fs::resize_file(path, SPARSE_BYTES);
+        std::vector<std::string> errors;
+        EXPECT_LT(PeakGrowth([&] { errors = ErrorLines(read); }), MOST_GROWTH) << path;
+        EXPECT_THAT(errors, testing::ElementsAre(AllOf(HasSubstr(path.string() + " is larger than " + limit),
+                                                       HasSubstr("set aside as " + path.string() + ".damaged-1"))));
+        EXPECT_FALSE(fs::exists(path));
+        EXPECT_EQ(fs::file_size(path.string() + ".damaged-1"), SPARSE_BYTES);
+    }
+
+    // Settings that cannot be read stop the start, and stay for the operator to mend.
+    const fs::path settings = folder / "settings.json";
+    WriteFile(settings, "{}");
+    fs::resize_file(settings, SPARSE_BYTES);
+    EXPECT_LT(PeakGrowth([&] {
+                  EXPECT_THAT([&] { Open(); }, ThrowsMessage<engine::Error>(
+                                                   AllOf(HasSubstr(settings.string()), HasSubstr("larger than 1 MB"))));
+              }),
+              MOST_GROWTH);
+    EXPECT_EQ(fs::file_size(settings), SPARSE_BYTES);
+    fs::remove(settings);
+
+    // The journal keeps its newer half, and reads no more than that.
+    const fs::path journal = folder / "analytics.jsonl";
+    std::ofstream(journal).close();
+    fs::resize_file(journal, SPARSE_BYTES);
+    ASSERT_TRUE(AppendToFile(journal, "\n{\"kind\": \"older\"}\n"));
+    Open();
+    Analytics::Get().SetCollectionEnabled(true);
+    Analytics::Get().LogEvent("newer", {});
+    EXPECT_LT(PeakGrowth([&] { session->Poll(); }), MOST_GROWTH);
+    const std::string kept = ReadFile(journal).value();
+    EXPECT_THAT(kept, testing::StartsWith("{\"kind\": \"older\"}\n"));
+    EXPECT_THAT(kept, HasSubstr("newer"));
+    EXPECT_LE(kept.size(), most_bytes::JOURNAL / 2);
+}
+
+TEST_F(PlatformTest, KeptRemoteValuesThatCannotBeReadAreSetAsideInOneLine) {
+    const std::string server = "http://127.0.0.1:9";
+    const fs::path kept = folder / "remote_values.json";
+    const auto keep = [&](const std::string& text) {
+        fs::create_directories(folder);
+        std::ofstream(kept, std::ios::binary) << text;
+    };
+    const auto restored = [&] {
+        Open(server);
+        return RemoteValues::Get().Find("TimeAdBreak");
+    };
+    const auto keptFor = [](const std::string& source, engine::Json values) {
+        return engine::Json(engine::Json::Object{{Digest(source), std::move(values)}}).Dump();
+    };
+
+    const std::string whole = keptFor(server, engine::Json::Object{{"TimeAdBreak", "240"}});
+    keep(whole);
+    EXPECT_EQ(restored(), "240");
+    // Another server's values are no damage.
+    keep(keptFor("http://other", engine::Json::Object{{"TimeAdBreak", "240"}}));
+    EXPECT_EQ(restored(), std::nullopt);
+    EXPECT_TRUE(fs::exists(kept));
+
+    const std::string damages[] = {whole.substr(0, whole.size() / 2), "\x93\x07\xff\x00 not JSON", "[1, 2]",
+                                   keptFor(server, 240)};
+    for (const std::string& damage : damages) {
+        keep(damage);
+        const std::vector<std::string> errors = ErrorLines([&] { EXPECT_EQ(restored(), std::nullopt); });
+        EXPECT_THAT(errors, testing::ElementsAre(AllOf(HasSubstr(kept.string()), HasSubstr("set aside"))));
+        EXPECT_EQ(ReadFile(kept.string() + ".damaged-1"), damage);
+        fs::remove(kept.string() + ".damaged-1");
+    }
 }
 
 TEST_F(PlatformTest, AnswersWaitForTheNextFrameAndDieWithTheirOwner) {

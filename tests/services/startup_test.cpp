@@ -72,7 +72,7 @@ TEST_F(ModulesTest, TheOptionalOnesStartTheirServicesOnceAndLogNoToken) {
     EXPECT_EQ(console.Count("Received a registration token"), 1);
     EXPECT_THAT(console.lines, Not(Contains(HasSubstr("t0ken"))));
 
-    FloatingMessage::ShowMessage("Hello");
+    FloatingMessage::ShowMessage(terms::Phrase::AsIs("Hello"));
     Drive("until Hello\n wait 1.2\n absent Hello");
 }
 

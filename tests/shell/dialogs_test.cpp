@@ -99,8 +99,9 @@ TEST_F(DialogTest, AQuestionTakesOneAnswerAndItsCrossIsANo) {
     Launch("home");
     std::string answers;
     const auto question = dialogs.GetDialog<DialogCommon>(Common);
+    const auto title = terms::Phrase::AsIs("Title"), text = terms::Phrase::AsIs("Text");
     question->Setup(
-        "Title", "Text", [&] { answers += "yes"; }, [&] { answers += "no"; });
+        title, text, [&] { answers += "yes"; }, [&] { answers += "no"; });
     question->Show();
     Drive("wait 0.5");
     const Vec2 yes = *app::Spot("Yes");
@@ -109,7 +110,7 @@ TEST_F(DialogTest, AQuestionTakesOneAnswerAndItsCrossIsANo) {
     Wait(1);
     EXPECT_EQ(answers, "no");
 
-    question->Setup("Title", "Text", [&] { answers += "yes"; }, {});
+    question->Setup(title, text, [&] { answers += "yes"; }, {});
     question->Show();
     Drive("wait 0.5\nabsent No\ntap Yes");
     EXPECT_EQ(answers, "noyes");

@@ -13,9 +13,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& path) {
+/// A file larger than the game would take is refused before it is read.
+std::string Read(const fs::path& path, uintmax_t maxBytes) {
     std::string failure;
-    std::optional<std::string> content = platform::ReadFile(path, {.failure = &failure});
+    std::optional<std::string> content = platform::ReadFile(path, {.maxBytes = maxBytes, .failure = &failure});
     if (!content)
         throw engine::Error(failure.empty() ? "cannot be read: there is no such file" : "cannot be read: " + failure);
     return std::move(*content);
@@ -47,11 +48,12 @@ std::string Describe(const platform::Bundle& bundle) {
 }
 
 void Check(const fs::path& path) {
-    fmt::print("{}: {}\n", path.string(), Describe(platform::Bundle::Unpack(path.filename(), Read(path))));
+    fmt::print("{}: {}\n", path.string(),
+               Describe(platform::Bundle::Unpack(path.filename(), Read(path, platform::most_bytes::BUNDLE))));
 }
 
 void Pack(const fs::path& source, const fs::path& output) {
-    const platform::Bundle bundle(output.filename(), {{source.filename(), Read(source)}});
+    const platform::Bundle bundle(output.filename(), {{source.filename(), Read(source, journey::MOST_JSON_BYTES)}});
     const std::string archive = bundle.Pack();
     const std::string description = Describe(platform::Bundle::Unpack(bundle.Name(), archive));
     if (!platform::WriteFile(output, archive)) throw engine::Error("was not packed");

@@ -13,6 +13,7 @@ const std::map<std::string_view, soak::Trial*> TRIALS = {
     {"monkey", soak::MonkeyTrial},     {"kill", soak::KillTrial},      {"full-disk", soak::FullDiskTrial},
     {"progress", soak::ProgressTrial}, {"records", soak::RecordTrial}, {"boards", soak::BoardTrial},
     {"config", soak::ConfigTrial},     {"bundles", soak::BundleTrial}, {"hidden-damage", soak::HiddenDamageTrial},
+    {"outsized", soak::OutsizedTrial},
 };
 
 /// What is read once here, each run inherits.

@@ -15,6 +15,8 @@ Trial KillTrial;
 Trial FullDiskTrial;
 /// Preferences that SQLite finds damaged, where the start does not look.
 Trial HiddenDamageTrial;
+/// A file of the game's, far larger than the game makes it.
+Trial OutsizedTrial;
 
 /// Each is 50 mutations.
 Trial ProgressTrial;

@@ -42,8 +42,8 @@ void ComeHomeForTheFirstTime() {
 
 void AskToSkip(DialogCommon& dialog) {
     dialog.Setup(
-        terms::Translate("TXT_TUTORIAL_SKIP"), terms::Translate("TXT_TUTORIAL_SKIP_DESC"), [] {}, [] {},
-        terms::Translate("TXT_SKIP"), terms::Translate("TXT_CONTINUE"));
+        terms::Phrase::Of("TXT_TUTORIAL_SKIP"), terms::Phrase::Of("TXT_TUTORIAL_SKIP_DESC"), [] {}, [] {},
+        terms::Phrase::Of("TXT_SKIP"), terms::Phrase::Of("TXT_CONTINUE"));
 }
 
 /// The settings with their list of languages open, as their language row leaves them.

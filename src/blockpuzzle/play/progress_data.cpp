@@ -144,7 +144,8 @@ void ProgressData::Fields(engine::Archive& field) {
 }
 
 ProgressData SaveLoadProgress::LoadGame2() {
-    const std::optional<std::string> bytes = platform::ReadFile(ProgressFile());
+    const std::optional<std::string> bytes = platform::ReadFile(
+        ProgressFile(), {.maxBytes = platform::most_bytes::PROGRESS, .larger = platform::Reading::Larger::SetAside});
     if (!bytes) return {};
     try {
         auto store = engine::FromJson<ProgressData>(engine::Json::FromCbor(*bytes));

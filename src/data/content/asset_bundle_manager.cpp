@@ -45,7 +45,8 @@ public:
         if (!_writer.CompleteContent()) {
             result = {.refusal = "it could not be written to the disk"};  // which is also what stopped a transfer
         } else if (response.Succeeded()) {
-            const std::optional<std::string> archive = platform::ReadFile(_draft);
+            const std::optional<std::string> archive =
+                platform::ReadFile(_draft, {.maxBytes = platform::most_bytes::BUNDLE});
             result = archive ? data::Accept(_target.filename(), *archive, check)
                              : Result{.refusal = "it could not be read back from the disk"};
         }
@@ -85,6 +86,7 @@ void DownloadBundleToFile(const std::string& url, const std::string& fileName, i
     const auto download = std::make_shared<FileDownload>(target);
     platform::HttpRequest request{
         .url = url,
+        .maxBytes = platform::most_bytes::BUNDLE,
         .onData = [download](std::string_view piece) { return download->Writer().ReceiveData(piece); },
         .onProgress = [download](int64_t, int64_t total) { download->Writer().ReceiveContentLength(total); },
     };

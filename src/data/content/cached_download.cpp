@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/base/log.h"
+#include "platform/files.h"
 #include "platform/http.h"
 
 namespace data {
@@ -75,7 +76,7 @@ void CachedDownload::Send(engine::Owner owner, std::function<void(const Result&)
     const auto report = [onProgress = onProgress](int64_t received, int64_t total) {
         if (total > 0) engine::Invoke(onProgress, static_cast<float>(received) / static_cast<float>(total));
     };
-    platform::Http::Get().Send(owner, {.url = url, .onProgress = report},
+    platform::Http::Get().Send(owner, {.url = url, .maxBytes = platform::most_bytes::BUNDLE, .onProgress = report},
                                [download = *this, done](const platform::HttpResponse& response) {
                                    done(response.Succeeded() ? LoadAndCache(download, response.body)
                                                              : Result{.transferError = response.error});

@@ -123,4 +123,14 @@ std::string TranslateTo(std::string_view language, std::string_view term) {
     return std::string(term);
 }
 
+std::string Said(const Phrase& phrase) {
+    return phrase.Say();
+}
+
+Phrase Phrase::AsIs(std::string_view text) {
+    Phrase phrase;
+    phrase._text = text;
+    return phrase;
+}
+
 }  // namespace terms

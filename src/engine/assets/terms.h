@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/signal.h"
@@ -35,5 +37,57 @@ template <class... Args>
 std::string Format(std::string_view term, const Args&... args) {
     return fmt::format(fmt::runtime(Translate(term)), args...);
 }
+
+class Phrase;
+/// What a phrase says now; any other argument of a phrase stands as it is.
+std::string Said(const Phrase& phrase);
+template <class T>
+const T& Said(const T& value) {
+    return value;
+}
+
+/// Words to show in whichever language is current. A phrase keeps its term and its arguments, so that it can be said
+/// again after a change of language: a label or a notice that shows one follows the change.
+class Phrase {
+public:
+    /// Says nothing.
+    Phrase() = default;
+
+    /// A text that reads the same in every language, such as a number or a name.
+    static Phrase AsIs(std::string_view text);
+    /// A term, with "{0}", "{1}" and so on filled in when there are arguments. An argument that is itself a phrase is
+    /// said in the same language.
+    template <class... Args>
+    static Phrase Of(std::string_view term, const Args&... args) {
+        return Phrase([term = std::string(term), ... kept = Kept(args)] {
+            if constexpr (sizeof...(Args) == 0) {
+                return Translate(term);
+            } else {
+                return Format(term, Said(kept)...);
+            }
+        });
+    }
+
+    /// In the current language.
+    std::string Say() const { return _say ? _say() : _text; }
+    /// Whether it may read otherwise in another language.
+    bool FollowsLanguage() const { return static_cast<bool>(_say); }
+
+private:
+    explicit Phrase(std::function<std::string()> say) : _say(std::move(say)) {}
+
+    // A phrase outlives the call that made it, and so must what it points to.
+    template <class T>
+    static auto Kept(const T& value) {
+        if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+            return std::string(std::string_view(value));
+        } else {
+            return value;
+        }
+    }
+
+    std::string _text;
+    std::function<std::string()> _say;
+};
 
 }  // namespace terms

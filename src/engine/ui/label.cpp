@@ -49,23 +49,23 @@ Label::Label(TextStyle style, std::string text) : _text(std::move(text)) {
 }
 
 const std::string& Label::Text() const {
-    if (!_term.empty() && std::exchange(_languageRevision, terms::Revision()) != terms::Revision()) {
-        _text = terms::Translate(_term);
+    if (_phrase.FollowsLanguage() && std::exchange(_languageRevision, terms::Revision()) != terms::Revision()) {
+        _text = _phrase.Say();
         _fit.reset();
     }
     return _text;
 }
 
 void Label::SetText(std::string_view text) {
-    _term.clear();
+    _phrase = {};
     if (text == _text) return;
     _text = text;
     _fit.reset();
 }
 
-void Label::SetTerm(std::string_view term) {
-    SetText(terms::Translate(term));
-    _term = term;
+void Label::SetPhrase(terms::Phrase phrase) {
+    SetText(phrase.Say());
+    _phrase = std::move(phrase);
     _languageRevision = terms::Revision();
 }
 

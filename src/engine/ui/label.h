@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/terms.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text_layout.h"
@@ -42,8 +43,13 @@ public:
 
     const std::string& Text() const;
     void SetText(std::string_view text);
-    /// Shows a term, and follows the language until the next `SetText`.
-    void SetTerm(std::string_view term);
+    /// Shows a phrase, and follows the language until the next `SetText`.
+    void SetPhrase(terms::Phrase phrase);
+    /// Shows a term with "{0}", "{1}" and so on filled in, and follows the language until the next `SetText`.
+    template <class... Args>
+    void SetTerm(std::string_view term, const Args&... args) {
+        SetPhrase(terms::Phrase::Of(term, args...));
+    }
 
     const TextStyle& Style() const { return _style; }
     /// Also takes the style's colour.
@@ -80,7 +86,7 @@ private:
 
     engine::Ref<Rect> _rect;
     TextStyle _style;
-    std::string _term;
+    terms::Phrase _phrase;
     mutable std::string _text;
     mutable int _languageRevision = -1;
     mutable std::optional<Fit> _fit;

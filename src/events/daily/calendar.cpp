@@ -55,7 +55,6 @@ void Calendar::Awake() {
     }
     Ins = this;
     selectedDate = Game::instance->lastSelectedDate;
-    terms::LanguageChanged().Connect(this, &Calendar::ShowMonthYear);
 }
 
 void Calendar::OnEnable() {
@@ -86,8 +85,8 @@ void Calendar::SwitchMonth(int direction) {
 }
 
 void Calendar::ShowMonthYear() {
-    const std::string month = terms::Translate(fmt::format("TXT_MONTH_CAPITALS_{}", selectedDate.Month()));
-    _refs.txtMonthYear->SetText(terms::Format("TXT_CALENDAR_HEADER", month, selectedDate.Year()));
+    const terms::Phrase month = terms::Phrase::Of(fmt::format("TXT_MONTH_CAPITALS_{}", selectedDate.Month()));
+    _refs.txtMonthYear->SetTerm("TXT_CALENDAR_HEADER", month, selectedDate.Year());
 }
 
 void Calendar::InitDaysButtonState() {

@@ -41,7 +41,6 @@ void JourneyController::Awake() {
     _instance = this;
     EnableTouch();
     _refs.journeyTab->OnTabShown.Connect(this, &JourneyController::HandleTabShow);
-    terms::LanguageChanged().Connect(this, &JourneyController::LabelPlayButton);
     EventDispatch::Dispatch(EventDispatch::UpdateBannerLobby);
 }
 

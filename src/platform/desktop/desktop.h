@@ -31,9 +31,6 @@ private:
     std::unique_ptr<DIR, int (*)(DIR*)> _folder{nullptr, &closedir};
 };
 
-/// The most that remote values may take, fetched or read from a file.
-constexpr uintmax_t MAX_REMOTE_VALUES_BYTES = 1 << 20;
-
 /// Throws `engine::Error` when the file does not hold a JSON object, or is larger. The message never quotes the file's
 /// content.
 engine::Json ReadJsonObject(const std::filesystem::path& path, uintmax_t maxBytes = UINTMAX_MAX);

@@ -89,11 +89,7 @@ bool Clear(const fs::path& path, bool isFolder) {
     if (isFolder ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode)) return true;
 
     const std::string what = S_ISREG(status.st_mode) ? "a file" : std::string(KindOf(status.st_mode));
-    const fs::path aside = SetAside(path);
-    if (aside.empty()) return false;
-    engine::log::Error("{} is {}, not a {}. It is set aside as {}", path.string(), what, isFolder ? "folder" : "file",
-                       aside.string());
-    return true;
+    return SetAsideAsDamaged(path, fmt::format("is {}, not a {}", what, isFolder ? "folder" : "file"));
 }
 
 bool Synchronise(const fs::path& path) {
@@ -111,8 +107,22 @@ bool WriteAll(int descriptor, std::string_view data) {
     return true;
 }
 
-/// None with `failure` empty when the file is absent.
-std::optional<std::string> Read(const fs::path& path, uintmax_t maxBytes, std::string& failure) {
+/// Answers where reading starts, or none when the file is not to be read because of its size.
+std::optional<uintmax_t> StartFor(const fs::path& path, uintmax_t size, const Reading& reading, bool isOwn,
+                                  std::string& failure) {
+    if (size <= reading.maxBytes) return 0;
+    if (reading.larger == Reading::Larger::EndRead) return size - reading.maxBytes;
+    const std::string fault = "is larger than " + SizeText(reading.maxBytes);
+    if (reading.larger == Reading::Larger::SetAside && isOwn) {
+        SetAsideAsDamaged(path, fault + ", which the game never writes");
+    } else {
+        failure = "it " + fault;
+    }
+    return std::nullopt;
+}
+
+/// None with `failure` empty when the file is absent, or has been set aside.
+std::optional<std::string> Read(const fs::path& path, const Reading& reading, std::string& failure) {
     const bool isOwn = IsInDataFolder(path);
     if (isOwn) {
         for (const fs::path& folder : FoldersOnTheWay(path)) {
@@ -138,6 +148,13 @@ std::optional<std::string> Read(const fs::path& path, uintmax_t maxBytes, std::s
         return std::nullopt;
     }
 
+    const std::optional<uintmax_t> start = StartFor(path, status.st_size, reading, isOwn, failure);
+    if (!start) return std::nullopt;
+    if (*start > 0 && lseek(file.Get(), static_cast<off_t>(*start), SEEK_SET) < 0) {
+        failure = std::strerror(errno);
+        return std::nullopt;
+    }
+
     std::string content;
     char piece[16384];
     for (ssize_t size; (size = read(file.Get(), piece, sizeof piece)) != 0;) {
@@ -146,8 +163,10 @@ std::optional<std::string> Read(const fs::path& path, uintmax_t maxBytes, std::s
             failure = std::strerror(errno);
             return std::nullopt;
         }
-        if (content.size() + size > maxBytes) {
-            failure = fmt::format("it is larger than {} bytes", maxBytes);
+        // The file has grown meanwhile, or is one of those that give no size.
+        if (content.size() + size > reading.maxBytes) {
+            if (reading.larger == Reading::Larger::EndRead) break;
+            failure = "it is larger than " + SizeText(reading.maxBytes);
             return std::nullopt;
         }
         content.append(piece, size);
@@ -213,7 +232,7 @@ const fs::path& DataFolder() {
 
 std::optional<std::string> ReadFile(const fs::path& path, const Reading& reading) {
     std::string failure;
-    std::optional<std::string> content = Read(path, reading.maxBytes, failure);
+    std::optional<std::string> content = Read(path, reading, failure);
     if (reading.failure) {
         *reading.failure = failure;
     } else if (!failure.empty()) {
@@ -257,6 +276,23 @@ bool MakeFolder(const fs::path& folder) {
     for (const fs::path& step : FoldersOnTheWay(folder / "file")) {
         if (!Clear(step, true) || (mkdir(step.c_str(), 0777) != 0 && errno != EEXIST)) return false;
     }
+    return true;
+}
+
+std::string SizeText(uintmax_t bytes) {
+    constexpr uintmax_t KB = 1 << 10, MB = 1 << 20;
+    if (bytes >= MB && bytes % MB == 0) return fmt::format("{} MB", bytes / MB);
+    if (bytes >= KB && bytes % KB == 0) return fmt::format("{} kB", bytes / KB);
+    return fmt::format("{} bytes", bytes);
+}
+
+bool SetAsideAsDamaged(const fs::path& path, std::string_view fault) {
+    const fs::path aside = SetAside(path);
+    if (aside.empty()) {
+        engine::log::Error("{} {}, and cannot be set aside", path.string(), fault);
+        return false;
+    }
+    engine::log::Error("{} {}. It is set aside as {}", path.string(), fault, aside.string());
     return true;
 }
 

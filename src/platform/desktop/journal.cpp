@@ -12,9 +12,6 @@ namespace {
 
 using engine::Json;
 
-/// A full journal keeps its newer half.
-constexpr size_t MAX_JOURNAL_BYTES = 1 << 20;
-
 /// A frame's lines reach the file in one write.
 std::string unwritten;
 
@@ -24,9 +21,11 @@ void Append(std::string_view kind, const Json::Object& details) {
     unwritten += entry.Dump() + '\n';
 }
 
+/// Reads no more than it keeps, however large the journal has grown.
 void KeepNewerHalf(const std::filesystem::path& path) {
-    const std::string lines = ReadFile(path).value_or("");
-    const size_t cut = lines.find('\n', lines.size() - std::min(lines.size(), MAX_JOURNAL_BYTES / 2));
+    const std::string lines =
+        ReadFile(path, {.maxBytes = most_bytes::JOURNAL / 2, .larger = Reading::Larger::EndRead}).value_or("");
+    const size_t cut = lines.find('\n');
     WriteFile(path, cut == lines.npos ? "" : lines.substr(cut + 1));
 }
 
@@ -79,7 +78,7 @@ void desktop::FlushJournal() {
     const std::filesystem::path path = DataFolder() / "analytics.jsonl";
     const std::optional<uintmax_t> size = AppendToFile(path, std::exchange(unwritten, ""));
     if (!size) return engine::log::Warning("Cannot write {}: {}", path.string(), std::strerror(errno));
-    if (*size > MAX_JOURNAL_BYTES) KeepNewerHalf(path);
+    if (*size > most_bytes::JOURNAL) KeepNewerHalf(path);
 }
 
 }  // namespace platform

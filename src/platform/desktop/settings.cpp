@@ -17,7 +17,7 @@ void desktop::LoadSettings() {
     const std::filesystem::path own = DataFolder() / "settings.json";
     // A link there counts as there, and is refused.
     if (std::error_code error; !std::filesystem::exists(std::filesystem::symlink_status(own, error))) return;
-    values.SetAll(ReadJsonObject(own));
+    values.SetAll(ReadJsonObject(own, most_bytes::SETTINGS));
 }
 
 std::string settings::Text(std::string_view key) {

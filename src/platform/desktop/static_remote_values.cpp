@@ -38,7 +38,7 @@ public:
                              {.url = _backing.baseUrl + "/config.json",
                               .headers = {{"Cache-Control", "no-cache"}},
                               .timeoutSeconds = FETCH_SECONDS,
-                              .maxBytes = desktop::MAX_REMOTE_VALUES_BYTES},
+                              .maxBytes = most_bytes::REMOTE_VALUES},
                              finish);
         }
     }
@@ -76,10 +76,18 @@ private:
     std::string Source() const { return Digest(_backing.baseUrl); }
     engine::Json Kept(const engine::Json& values) const { return engine::Json::Object{{Source(), values}}; }
 
+    /// Values kept for another server are no damage, and are passed over.
     void RestoreActive() {
-        const std::optional<engine::Json> kept = engine::Json::TryParse(ReadFile(KeptFile()).value_or(""));
-        const engine::Json* values = kept ? kept->Find(Source()) : nullptr;
-        if (values && values->IsObject()) _active = desktop::ToRemoteValues(*values);
+        const std::optional<std::string> text =
+            ReadFile(KeptFile(), {.maxBytes = most_bytes::KEPT_REMOTE_VALUES, .larger = Reading::Larger::SetAside});
+        if (!text) return;
+        const std::optional<engine::Json> kept = engine::Json::TryParse(*text);
+        const engine::Json* values = kept && kept->IsObject() ? kept->Find(Source()) : nullptr;
+        if (values && values->IsObject()) {
+            _active = desktop::ToRemoteValues(*values);
+        } else if (!kept || !kept->IsObject() || values) {
+            SetAsideAsDamaged(KeptFile(), "does not hold the values of a fetch");
+        }
     }
 
     /// Answers why the fetch failed, or nothing.

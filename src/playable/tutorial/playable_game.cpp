@@ -19,8 +19,6 @@ bool PlayableGame::AcceptsPick(const playable::NumberCell& cell) const {
 }
 
 void PlayableGame::AskToSkip() {
-    using terms::Translate;
-
     if (!CanSkip()) return;
     Click();
     // The dialog hides itself before either answer, and ends with the same scene as the stage.
@@ -30,8 +28,8 @@ void PlayableGame::AskToSkip() {
     };
     const auto resume = [this] { Click(); };
     const auto dialog = PlayableController::instance()->GetDialogComment();
-    dialog->Setup(Translate("TXT_TUTORIAL_SKIP"), Translate("TXT_TUTORIAL_SKIP_DESC"), confirm, resume,
-                  Translate("TXT_SKIP"), Translate("TXT_CONTINUE"));
+    dialog->Setup(terms::Phrase::Of("TXT_TUTORIAL_SKIP"), terms::Phrase::Of("TXT_TUTORIAL_SKIP_DESC"), confirm, resume,
+                  terms::Phrase::Of("TXT_SKIP"), terms::Phrase::Of("TXT_CONTINUE"));
     dialog->Show();
 }
 

@@ -175,7 +175,7 @@ void ReleaseGameAfterVideo() {
 
 void RefuseVideo(std::string_view term, bool showErrorMessage) {
     ExecuteRewardVideoCallback(false);
-    if (showErrorMessage) engine::Invoke(OnShowMessage, terms::Translate(term));
+    if (showErrorMessage) engine::Invoke(OnShowMessage, terms::Phrase::Of(term));
 }
 
 void OnBannerLoaded() {
@@ -475,7 +475,7 @@ void UpdatePositionBanner() {
 }
 
 void ShowErrorMessage() {
-    FloatingMessage::ShowMessage(terms::Translate("TXT_ADS_NO_INTERNET"));
+    FloatingMessage::ShowMessage(terms::Phrase::Of("TXT_ADS_NO_INTERNET"));
 }
 
 void CallEventInMainThread(engine::Action callback) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/terms.h"
 #include "engine/base/signal.h"
 #include "services/ads/ads_data.h"
 
@@ -34,7 +35,7 @@ inline float InterstitialShowingDelay = 0;
 inline std::string m_InterReason, m_RewardReason, m_AppOpenReason;
 
 /// Takes the reason why a rewarded video cannot be shown.
-inline std::function<void(const std::string&)> OnShowMessage;
+inline std::function<void(const terms::Phrase&)> OnShowMessage;
 inline std::vector<IsAdsReadyCallback> ExtraInterstitialReadyConditions, ExtraBannerReadyConditions;
 
 inline engine::Signal<> OnInterstitialLoadedEvent, OnInterstitialLoadFailedEvent, OnInterstitialDisplayedEvent,

@@ -10,21 +10,22 @@ engine::Ref<FloatingMessage> instance;
 
 void FloatingMessage::Init() {
     instance = this;
+    terms::LanguageChanged().Connect(this, &FloatingMessage::FitPanel);
 }
 
-void FloatingMessage::ShowMessage(std::string_view message, float timeMultiplier) {
-    if (instance) return instance->Show(message, timeMultiplier);
+void FloatingMessage::ShowMessage(terms::Phrase message, float timeMultiplier) {
+    if (instance) return instance->Show(std::move(message), timeMultiplier);
 
-    engine::log::Info("[Floating Message]: {}", message);
+    engine::log::Info("[Floating Message]: {}", message.Say());
     engine::log::Error(
         "[Floating Message]: ShowMessage() method has called, but module isn't initialized! Add Floating Message "
         "module to Project Init Settings.");
 }
 
-void FloatingMessage::Show(std::string_view message, float timeMultiplier) {
+void FloatingMessage::Show(terms::Phrase message, float timeMultiplier) {
     _animation.Kill();
-    _refs.floatingText->SetText(message);
-    _refs.panel->SetSize(_refs.floatingText->PreferredSize() + _refs.panelPadding);
+    _refs.floatingText->SetPhrase(std::move(message));
+    FitPanel();
 
     _refs.window->SetActive(true);
     _refs.window->SetScale(0);
@@ -35,4 +36,8 @@ void FloatingMessage::Show(std::string_view message, float timeMultiplier) {
                      .AppendInterval(0.4f * timeMultiplier)
                      .Append(tween::Fade(_refs.window, 0, 0.5f * timeMultiplier).Ease(Ease::OutCirc))
                      .OnComplete([this] { _refs.window->SetActive(false); });
+}
+
+void FloatingMessage::FitPanel() {
+    _refs.panel->SetSize(_refs.floatingText->PreferredSize() + _refs.panelPadding);
 }

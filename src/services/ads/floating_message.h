@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string_view>
-
+#include "engine/assets/terms.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 
@@ -24,10 +23,12 @@ public:
 
     /// Makes this the one that shows the messages.
     void Init();
-    static void ShowMessage(std::string_view message, float timeMultiplier = 1);
+    static void ShowMessage(terms::Phrase message, float timeMultiplier = 1);
 
 private:
-    void Show(std::string_view message, float timeMultiplier);
+    void Show(terms::Phrase message, float timeMultiplier);
+    /// The paper around the text, which a change of language may lengthen or shorten.
+    void FitPanel();
 
     Refs _refs;
     tween::Handle _animation;

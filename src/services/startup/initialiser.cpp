@@ -27,7 +27,7 @@ void WelcomeNewPlayer(UserProfileData& profile) {
     EngineLog::LogI("System language {}", language);
 }
 
-void ShowAdMessage(const std::string& message) {
+void ShowAdMessage(const terms::Phrase& message) {
     constexpr float SECONDS = 1;
 
     if (!Game::instance) return;  // the dialogs belong to the home scene

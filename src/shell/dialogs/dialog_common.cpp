@@ -9,15 +9,15 @@ void DialogCommon::Init() {
     _refs.btnClose->clicked.Connect(this, &DialogCommon::OnNoAction);
 }
 
-void DialogCommon::Setup(std::string_view header, std::string_view content, engine::Action yesAction,
-                         engine::Action noAction, std::string_view yesBtnTxt, std::string_view noBtnTxt) {
-    _refs.header->SetText(header);
-    _refs.content->SetText(content);
+void DialogCommon::Setup(terms::Phrase header, terms::Phrase content, engine::Action yesAction, engine::Action noAction,
+                         terms::Phrase yesBtnTxt, terms::Phrase noBtnTxt) {
+    _refs.header->SetPhrase(std::move(header));
+    _refs.content->SetPhrase(std::move(content));
     _yesAction = std::move(yesAction);
     _noAction = std::move(noAction);
     _refs.btnNo->SetActive(_noAction != nullptr);
-    look::CaptionOf(_refs.btnYes)->SetText(yesBtnTxt);
-    look::CaptionOf(_refs.btnNo)->SetText(noBtnTxt);
+    look::CaptionOf(_refs.btnYes)->SetPhrase(std::move(yesBtnTxt));
+    look::CaptionOf(_refs.btnNo)->SetPhrase(std::move(noBtnTxt));
 }
 
 void DialogCommon::Answer(engine::Action& action) {

@@ -16,8 +16,9 @@ public:
     DialogCommon(const Frame& frame, Refs refs) : BaseDialog(frame), _refs(std::move(refs)) {}
 
     /// Fills the dialog in without showing it.
-    void Setup(std::string_view header, std::string_view content, engine::Action yesAction, engine::Action noAction,
-               std::string_view yesBtnTxt = "Yes", std::string_view noBtnTxt = "No");
+    void Setup(terms::Phrase header, terms::Phrase content, engine::Action yesAction, engine::Action noAction,
+               terms::Phrase yesBtnTxt = terms::Phrase::AsIs("Yes"),
+               terms::Phrase noBtnTxt = terms::Phrase::AsIs("No"));
 
     void Init() override;
 

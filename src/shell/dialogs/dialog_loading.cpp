@@ -13,9 +13,9 @@ void DialogLoading::Hide(bool animation) {
     BaseDialog::Hide(animation);
 }
 
-void DialogLoading::ShowWithDuration(std::string_view text, float duration) {
+void DialogLoading::ShowWithDuration(terms::Phrase text, float duration) {
     Show();
-    SetText(text);
+    SetText(std::move(text));
     HideWithDuration(duration);
 }
 

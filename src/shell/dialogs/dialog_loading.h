@@ -20,9 +20,9 @@ public:
     /// Always animated.
     void Show(bool animation = true) override;
     void Hide(bool animation = true) override;
-    void ShowWithDuration(std::string_view text, float duration);
+    void ShowWithDuration(terms::Phrase text, float duration);
     void HideWithDuration(float duration);
-    void SetText(std::string_view text) { _refs.loadingText->SetText(text); }
+    void SetText(terms::Phrase text) { _refs.loadingText->SetPhrase(std::move(text)); }
 
 private:
     void FadeFrame(float alpha, float seconds);

@@ -33,14 +33,14 @@ void ResumeDialog::Answer(const engine::Signal<>& answer) {
 
 void DialogContinueJourney::Init() {
     ResumeDialog::Init();
-    ShowTitle(terms::Format("TXT_JOURNEY_LEVEL_TITLE", UserProfileData::Ins().journeyLevelToPlay));
+    ShowTitle(terms::Phrase::Of("TXT_JOURNEY_LEVEL_TITLE", UserProfileData::Ins().journeyLevelToPlay));
 }
 
 void DialogContinueJourney::SetLevelTitle(int level) {
-    ShowTitle(terms::Format("TXT_CONTINUE_LEVEL", level));
+    ShowTitle(terms::Phrase::Of("TXT_CONTINUE_LEVEL", level));
 }
 
 void DialogConfirmDaily::Setup(engine::DateTime date) {
-    const std::string month = terms::Translate(fmt::format("TXT_MONTH_SHORT_{}", date.Month()));
-    ShowTitle(terms::Format("TXT_DATE_TITLE", date.Day(), month, date.Year()));
+    const terms::Phrase month = terms::Phrase::Of(fmt::format("TXT_MONTH_SHORT_{}", date.Month()));
+    ShowTitle(terms::Phrase::Of("TXT_DATE_TITLE", date.Day(), month, date.Year()));
 }

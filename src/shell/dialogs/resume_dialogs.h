@@ -26,7 +26,7 @@ public:
     void Show(bool animation = true) override;
 
 protected:
-    void ShowTitle(std::string_view text) { _refs.title->SetText(text); }
+    void ShowTitle(terms::Phrase text) { _refs.title->SetPhrase(std::move(text)); }
 
 private:
     void Answer(const engine::Signal<>& answer);

@@ -1,5 +1,9 @@
 #include "blockpuzzle/play/progress_data.h"
 
+#include <gmock/gmock.h>
+
+#include <limits>
+
 #include "blockpuzzle/play/block_game_fixture.h"
 #include "blockpuzzle/play/game_data.h"
 #include "platform/files.h"
@@ -9,6 +13,7 @@ using namespace blockpuzzle;
 
 namespace {
 
+namespace fs = std::filesystem;
 using BlockSaves = BlockGameTest;
 
 TEST_F(BlockSaves, ARelaunchFindsTheSameBoardScoreSlotsAndRotation) {
@@ -60,6 +65,40 @@ TEST_F(BlockSaves, AFileThatCannotBePlayedReadsAsEmpty) {
         platform::WriteFile(platform::DataFolder() / "progress.gd", bytes);
         EXPECT_EQ(SaveLoadProgress::LoadGame2(), ProgressData());
     }
+}
+
+TEST_F(BlockSaves, AFileLargerThanTheGameWritesIsSetAsideUnread) {
+    constexpr uintmax_t LIMIT = platform::most_bytes::PROGRESS;
+    Boot();
+    // The most that play can leave: both boards full, and three of the largest pieces in each tray.
+    BoardContent full(BOARD_SIZE, BOARD_SIZE);
+    for (std::optional<TileData>& cell : full) cell = TileData(TileType::Rock, 23);
+    ProgressData& store = ProgressData::GetSharedProgressData();
+    store.progressClassic = GameProgressRavo{.matrix = full, .pointsScored = std::numeric_limits<int>::max()};
+    store.progressClassic->blockList.assign(TRAY_SLOTS, BlockData(Shape(5, 5, GEM_CELL), 1'000'000, 1'000'000));
+    store.progressClassic->blockListIndex = {0, 1, 2};
+    store.ProgressJourney = store.progressClassic;
+    SaveLoadProgress::SaveGame();
+    const fs::path file = platform::DataFolder() / "progress.gd";
+    EXPECT_LT(fs::file_size(file) * 50, LIMIT);
+
+    std::vector<std::string> errors;
+    engine::log::Written().Connect(engine::TheRun(), [&](engine::log::Level level, std::string_view line) {
+        if (level == engine::log::Level::Error) errors.emplace_back(line);
+    });
+    // At its limit the file is read, and found damaged; past it, it is not read at all.
+    fs::resize_file(file, LIMIT);
+    EXPECT_EQ(SaveLoadProgress::LoadGame2(), ProgressData());
+    EXPECT_THAT(errors, testing::IsEmpty());
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
+
+    fs::resize_file(file, LIMIT + 1);
+    EXPECT_EQ(SaveLoadProgress::LoadGame2(), ProgressData());
+    EXPECT_THAT(errors, testing::ElementsAre(file.string() +
+                                             " is larger than 1 MB, which the game never writes. "
+                                             "It is set aside as " +
+                                             file.string() + ".damaged-1"));
+    EXPECT_FALSE(fs::exists(file));
 }
 
 TEST_F(BlockSaves, MusicIsOffUntilSwitchedOnAndTheRatingPromptRestsForTheDay) {

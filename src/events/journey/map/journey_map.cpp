@@ -156,7 +156,7 @@ void JourneyController::SetupFillLevelComplete() {
 }
 
 void JourneyController::LabelPlayButton() {
-    _refs.journeyBtnText->SetText(terms::Format("TXT_JOURNEY_PLAY_LEVEL", UserProfileData::Ins().journeyLevelToPlay));
+    _refs.journeyBtnText->SetTerm("TXT_JOURNEY_PLAY_LEVEL", UserProfileData::Ins().journeyLevelToPlay);
 }
 
 float JourneyController::ScrollAnimTargetPos(int levelToScroll) const {

@@ -168,5 +168,5 @@ void CheatFinishJourney::CheatUnlockJourney() {
     Defines::LastTimeUnlockJourney = 0;
     DialogManager::Instance()
         ->GetDialog<DialogLoading>(DialogManager::DialogType::Loading)
-        ->ShowWithDuration("Cheat go to last journey success!", NOTICE_SECONDS);
+        ->ShowWithDuration(terms::Phrase::AsIs("Cheat go to last journey success!"), NOTICE_SECONDS);
 }

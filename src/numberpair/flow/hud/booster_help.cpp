@@ -74,9 +74,9 @@ BoosterGuide BoosterGuideRef::Get(Booster type) const {
     return found == objs().end() ? BoosterGuide() : *found;
 }
 
-void InGameGuide::Setup(std::string_view content, render::Sprite iconImg, engine::Action onClose, bool isFirstUse) {
+void InGameGuide::Setup(terms::Phrase content, render::Sprite iconImg, engine::Action onClose, bool isFirstUse) {
     _baseTrans = isFirstUse ? _refs.base1st : _refs.base2nd;
-    _baseTrans->FindChild("txt")->RequireComponent<ui::Label>()->SetText(content);
+    _baseTrans->FindChild("txt")->RequireComponent<ui::Label>()->SetPhrase(std::move(content));
     engine::Signal<>& closeClicked = _baseTrans->FindChild("closeBtn")->RequireComponent<ui::Button>()->clicked;
     closeClicked.Disconnect(this);
     closeClicked.Connect(this, &InGameGuide::CloseBtn);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/assets/terms.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
@@ -99,7 +100,7 @@ public:
 
     explicit InGameGuide(Refs refs) : _refs(std::move(refs)), _baseTrans(_refs.base1st) {}
 
-    void Setup(std::string_view content, render::Sprite iconImg, engine::Action onClose, bool isFirstUse);
+    void Setup(terms::Phrase content, render::Sprite iconImg, engine::Action onClose, bool isFirstUse);
     void Show();
     /// Calls back at once, ahead of the animation.
     void CloseBtn();

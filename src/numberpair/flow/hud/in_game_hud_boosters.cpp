@@ -210,8 +210,8 @@ void InGameHUD::PutHelpAway() {
 void InGameHUD::ShowBoosterGuide(Booster type) {
     if (type != Booster::Hint || InTutorial() || !GlobalInfo::FirstUseBoosterCheck(type)) return;
     const BoosterGuide guide = _refs.boosters.boosterGuideData->Get(type);
-    _refs.boosters.inGameGuide->Setup(guide.content.empty() ? "" : terms::Translate(guide.content), guide.icon, {},
-                                      true);
+    _refs.boosters.inGameGuide->Setup(guide.content.empty() ? terms::Phrase() : terms::Phrase::Of(guide.content),
+                                      guide.icon, {}, true);
     _refs.boosters.inGameGuide->Show();
 }
 

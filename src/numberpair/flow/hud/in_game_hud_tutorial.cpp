@@ -80,7 +80,7 @@ void InGameHUDTutorial::AskToSkip() {
 
     SoundManager::Play("ButtonClick");
     const auto dialog = DialogManager::Instance()->GetDialog<DialogCommon>(DialogManager::DialogType::Common);
-    dialog->Setup(terms::Translate("TXT_TUTORIAL_SKIP"), terms::Translate("TXT_TUTORIAL_SKIP_DESC"), skip, goOn,
-                  terms::Translate("TXT_SKIP"), terms::Translate("TXT_CONTINUE"));
+    dialog->Setup(terms::Phrase::Of("TXT_TUTORIAL_SKIP"), terms::Phrase::Of("TXT_TUTORIAL_SKIP_DESC"), skip, goOn,
+                  terms::Phrase::Of("TXT_SKIP"), terms::Phrase::Of("TXT_CONTINUE"));
     dialog->Show(true);
 }
