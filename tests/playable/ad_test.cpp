@@ -88,6 +88,26 @@ TEST_F(PlayableAd, WithNoStoreItStillEndsOnItsCardAndTheButtonSaysWhyNothingOpen
     Drive("until Well played!\nabsent Tap two\nabsent The store page\ntap Store Button\nuntil The store page");
 }
 
+struct PlayableAdLanguage : PlayableAd, testing::WithParamInterface<const char*> {};
+
+// The card's texts keep the lines they were written in, at a readable size.
+TEST_P(PlayableAdLanguage, TheEndCardFitsItsTextsAsTheyAreWritten) {
+    options.language = GetParam();
+    Launch("playable-ad");
+    PlayToTheEnd();
+    Wait(1.5);
+    for (const auto& label : engine::FindObject("End Card")->GetComponentsInChildren<ui::Label>()) {
+        SCOPED_TRACE(label->Text());
+        const auto lines = 1 + std::ranges::count(label->Text(), '\n');
+        EXPECT_FLOAT_EQ(label->TextBounds().Height(), lines * label->FittedFontSize() * label->Style().lineHeight);
+        EXPECT_GE(label->FittedFontSize(), 32);
+        EXPECT_FALSE(label->Overflows());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PlayableAdLanguage, testing::Values("English", "Japanese", "Vietnamese"),
+                         [](const auto& test) { return test.param; });
+
 TEST_F(PlayableAd, TheNoticeThatNoStoreOpensCoversNothingThatTheEndCardShows) {
     Launch("playable-ad");
     PlayToTheEnd();

@@ -82,8 +82,10 @@ Ref<engine::Node> AddEndCard(const Ref<ui::Canvas>& canvas) {
     }
     ui::AddTermLabel(card, "Praise", "TXT_PLAYABLE_AD_END", look::text::TITLE.Sized(84).Colored(look::LAMPLIGHT),
                      ui::Band(ui::CENTER, -15, 120, 40));
-    ui::AddTermLabel(card, "Invitation", "TXT_PLAYABLE_AD_END_DESC", look::text::BODY,
-                     ui::Band(ui::CENTER, -165, 170, 40));
+    // Its lines are broken by hand in every language: a long one shrinks, rather than leave a word on a line alone.
+    ui::TextStyle invitation = look::text::BODY;
+    invitation.wrap = false;
+    ui::AddTermLabel(card, "Invitation", "TXT_PLAYABLE_AD_END_DESC", invitation, ui::Band(ui::CENTER, -165, 170, 40));
     look::AddConfetti(card, ui::At(ui::TOP));
     card->SetActive(false);
     return card;

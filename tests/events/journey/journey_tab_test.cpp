@@ -27,7 +27,27 @@ protected:
     }
 
     void CollectBadge() { Drive("until Tap to collect\nwait 1\ntap Tap to collect\nwait 6"); }
+
+    /// What the visible pill of the journey's time left reads.
+    static std::string TimeLeft() {
+        for (const app::Sighting& seen : app::Look()) {
+            if (seen.kind == app::Sighting::Kind::Label && seen.object->Parent()->Name() == "Time Left")
+                return seen.text;
+        }
+        return "(unseen)";
+    }
 };
+
+TEST_F(JourneyTabTest, AJourneyNotYetBegunHasAsLongLeftOnItsMapAsOnTheHomeBanner) {
+    Launch("home");
+    Drive("wait 2");
+    const std::string onHome = TimeLeft();
+    EXPECT_NE(onHome, "(unseen)");
+    Drive("tap Journey Tab\nwait 1");
+    EXPECT_EQ(TimeLeft(), onHome);
+    Drive("tap Home Tab\nwait 1");
+    EXPECT_EQ(TimeLeft(), onHome);
+}
 
 TEST_F(JourneyTabTest, ANewPlayerWinsTheFirstLevelAndGoesOnInPlace) {
     UseEverywhere(OneMoveLevel());

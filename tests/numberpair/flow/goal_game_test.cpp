@@ -19,7 +19,7 @@ protected:
             GlobalInfo::AddScore(mode, numberpair::Manager().TargetScore() - 1);
         }
         Resume({"99123____"});
-        Drive("pair 0 0 1 0\nuntil Victory!\nwait 1");
+        Drive(fmt::format("pair 0 0 1 0\nuntil {}\nwait 1", terms::Translate("TXT_NUMBER_VICTORY")));
     }
 };
 
@@ -113,11 +113,24 @@ TEST_F(GoalGame, TheLastDayOfAMonthEarnsItsTrophy) {
     EXPECT_EQ(Sent("dailychallenge_complete"), 1);
 }
 
-TEST_F(GoalGame, JapanesePlayersReadTheLevelInEnglish) {
-    options.language = "Japanese";
-    Open("number-score-won");
-    Drive("until LEVEL 1 COMPLETED!");
+struct LevelLine : GoalGame, testing::WithParamInterface<std::array<const char*, 3>> {};
+
+TEST_P(LevelLine, IsInThePlayersLanguageOnAWinAndALoss) {
+    const auto [language, won, lost] = GetParam();
+    options.language = language;
+    Open("number-score");
+    Lose();
+    EXPECT_EQ(Reads("Banner Text"), lost);
+    Drive("tap Play Again\nuntil Goal\nwait 1");
+    Win();
+    Drive(fmt::format("until {}", won));
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, LevelLine,
+                         testing::Values(std::array{"English", "LEVEL 1 COMPLETED!", "LEVEL 1"},
+                                         std::array{"Japanese", "レベル 1 クリア！", "レベル 1"},
+                                         std::array{"Vietnamese", "MÀN 1 HOÀN THÀNH!", "MÀN 1"}),
+                         [](const auto& test) { return std::string(test.param[0]); });
 
 TEST_F(GoalGame, TheDailyChallengeIsResumedLostAndWonBesideTheClassicGame) {
     Open("number-classic");

@@ -96,4 +96,26 @@ TEST_F(NumberHud, TheTabBarIsFittedToAVeryTallScreenAndPutBack) {
     Drive("tap Continue Button\nuntil Stage: 1");
 }
 
+struct NumberHudLanguage : NumberHud, testing::WithParamInterface<const char*> {};
+
+// The record's pill names each period in turn as the score passes its best, with a best of five figures beside it.
+TEST_P(NumberHudLanguage, TheRecordNamesEveryPeriodAtAReadableSize) {
+    options.language = GetParam();
+    Open("number-classic");
+    const auto record = engine::FindObject("Record");
+    for (const ScoreType period :
+         {ScoreType::Day, ScoreType::Week, ScoreType::Month, ScoreType::Year, ScoreType::AllTime}) {
+        Profile().BestScore(period) = 99999;
+        Hud().ChangeHighScoreFrame(period);
+        for (const auto& label : record->GetComponentsInChildren<ui::Label>()) {
+            SCOPED_TRACE(label->Text());
+            EXPECT_FALSE(label->Overflows());
+            EXPECT_GE(label->FittedFontSize(), 32);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NumberHudLanguage, testing::Values("English", "Japanese", "Vietnamese"),
+                         [](const auto& test) { return test.param; });
+
 }  // namespace

@@ -75,7 +75,7 @@ void JourneyTopHolderController::OnDisable() {
 void JourneyTopHolderController::Update() {
     const UserProfileData& profile = UserProfileData::Ins();
     const bool hasStarted = profile.currentJourneyEndTime != engine::DateTime();
-    const engine::TimeSpan left = hasStarted ? profile.currentJourneyEndTime - engine::wall::Now() : _duration;
+    const engine::TimeSpan left = (hasStarted ? profile.currentJourneyEndTime : _endIfBegunNow) - engine::wall::Now();
 
     const bool isRunning = _journey && !profile.completedJourney && left.ticks > 0;
     _refs.txtTimeRemain->Parent()->SetActive(isRunning);
@@ -84,7 +84,7 @@ void JourneyTopHolderController::Update() {
 
 void JourneyTopHolderController::ShowJourney(engine::Ref<JourneyLevelData> journey) {
     _journey = std::move(journey);
-    _duration = Journey::GetTimSpan(UserProfileData::Ins().currentJourneyEvent);
+    _endIfBegunNow = engine::wall::Now() + Journey::GetTimSpan(UserProfileData::Ins().currentJourneyEvent);
     ShowTitle();
 }
 

@@ -56,7 +56,8 @@ private:
 
     Refs _refs;
     engine::Ref<JourneyLevelData> _journey;
-    engine::TimeSpan _duration;
+    /// A journey not yet begun counts down from when it was shown, as the home banner does.
+    engine::DateTime _endIfBegunNow;
     TabJourney _curTab = TabJourney::Journey;
 };
 

@@ -157,7 +157,7 @@ void DialogWin::SetupScoreWinDialog() {
 
 void DialogWin::SetupLevelText(GamePlay gamePlay) {
     _refs.levelText->SetActive(gamePlay != GamePlay::Daily);
-    _refs.levelText->SetText(LevelLine() + (SpeaksVietnamese() ? " HOÀN THÀNH!" : " COMPLETED!"));
+    _refs.levelText->SetText(LevelLine("TXT_NUMBER_LEVEL_COMPLETED"));
 }
 
 void DialogWin::SetupWinAnim(GameMode mode, GamePlay gamePlay) {

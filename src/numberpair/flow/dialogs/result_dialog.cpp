@@ -69,9 +69,9 @@ void ResultDialog::Choose(const char* placement, engine::Action action, GameUtil
     AfterInterstitial(placement, std::move(action), std::move(heading));
 }
 
-std::string ResultDialog::LevelLine() {
+std::string ResultDialog::LevelLine(std::string_view term) {
     const engine::Ref<JourneyLevel> level = UserProfileData::Ins().currentJourneyLevel();
-    return fmt::format("{}{}", SpeaksVietnamese() ? "MÀN " : "LEVEL ", level ? level->level + 1 : 1);
+    return terms::Format(term, level ? level->level + 1 : 1);
 }
 
 bool ResultDialog::SpeaksVietnamese() {

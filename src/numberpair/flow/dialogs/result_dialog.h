@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "numberpair/board/game_mode.h"
 #include "shell/dialogs/base_dialog.h"
@@ -58,8 +59,8 @@ protected:
     /// The same for a button, and no further button will act.
     void Choose(const char* placement, engine::Action action, GameUtils::Heading heading = {});
 
-    /// "LEVEL 3", in Vietnamese or else in English, for the journey level being played.
-    static std::string LevelLine();
+    /// The number of the journey level being played, in a term such as "LEVEL {0}".
+    static std::string LevelLine(std::string_view term = "TXT_NUMBER_LEVEL");
     static bool SpeaksVietnamese();
 
     const Stage _stage;

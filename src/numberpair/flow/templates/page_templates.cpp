@@ -40,13 +40,15 @@ void AddClassicGroup(const Ref<Node>& area, TopBarParts& bar) {
     bar.classicGroup = group;
     bar.ingameScoreTxt = AddBigScore(group, "Score");
 
+    // Wide enough for the longest period's name at the smallest type, beside a best of five figures.
+    constexpr float WIDTH = 490, SCORE_ROOM = 134;
     bar.scoreFrame =
-        ui::AddImage(group, "Record", LookOf(ScoreType::AllTime).Frame(), At(ui::RIGHT, {-200, 62}, {400, 64}));
+        ui::AddImage(group, "Record", LookOf(ScoreType::AllTime).Frame(), At(ui::RIGHT, {-WIDTH / 2, 62}, {WIDTH, 64}));
     bar.scoreCrown = ui::AddImage(bar.scoreFrame, "Crown", "kit/crown", At(ui::LEFT, {46, 1}, {54, 45}));
     bar.highScoreTypeTxt = ui::AddLabel(bar.scoreFrame, "Period", "", text::INK_NOTE.Sized(32).Aligned(ui::LEFT),
-                                        ui::Stretch({.left = 82, .right = 126}));
+                                        ui::Stretch({.left = 82, .right = SCORE_ROOM + 32}));
     bar.highestScoreTxt = ui::AddLabel(bar.scoreFrame, "Best Score", "0", text::INK_TITLE.Sized(38).Aligned(ui::RIGHT),
-                                       ui::Stretch({.left = 278, .right = 22}));
+                                       ui::Stretch({.left = WIDTH - SCORE_ROOM - 22, .right = 22}));
     bar.frameChangeEffect = AddBurst(bar.scoreCrown, "Sparks", At(ui::CENTER), StarBurst(0, 130));
 }
 
