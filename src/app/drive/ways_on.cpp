@@ -6,10 +6,11 @@ namespace {
 
 /// The buttons that lead back to play in either game, by name or caption, in the order in which a player would try
 /// them. They are listed, since the screens between two games also hold buttons that lead away: the tabs, Home, Back,
-/// Settings, Restart, the awards, and offers such as Revive.
+/// Settings, Restart, the awards, and offers such as Revive. A name stands beside a caption where only the English
+/// caption is listed, so that play goes on in every language.
 constexpr std::string_view WAYS_ON[] = {
-    "Close Ad", "Play Again", "Next Level", "Resume",  "Later",      "Not Now",
-    "closeBtn", "Continue",   "Close",      "Collect", "Play Level",
+    "Close Ad", "Play Again", "Next Level", "Next",  "Resume",  "Later",
+    "Not Now",  "closeBtn",   "Continue",   "Close", "Collect", "Play Level",
 };
 
 }  // namespace
