@@ -25,6 +25,7 @@
 #include "platform/preferences.h"
 #include "platform/remote_values.h"
 #include "platform/settings.h"
+#include "support/cost.h"
 #include "support/web_server.h"
 #include "toolkit/console_capture.h"
 
@@ -470,21 +471,6 @@ TEST_F(PlatformTest, TheDataFolderOverridesSettingsAndABrokenFileIsNotQuoted) {
                 ThrowsMessage<engine::Error>(AllOf(HasSubstr("settings.json"), Not(HasSubstr("secret")))));
 }
 
-/// How much more memory was in use at the peak while it ran than before it, in bytes.
-uintmax_t PeakGrowth(const std::function<void()>& run) {
-    const auto figure = [](std::string_view field) {
-        std::ifstream status("/proc/self/status");
-        for (std::string line; std::getline(status, line);) {
-            if (line.starts_with(field)) return std::stoull(line.substr(field.size())) << 10;
-        }
-        throw engine::Error(fmt::format("no {} in /proc/self/status", field));
-    };
-    std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from now
-    const uintmax_t before = figure("VmRSS:");
-    run();
-    return figure("VmHWM:") - before;
-}
-
 /// The lines that it logs which an operator sees in the production game.
 std::vector<std::string> ErrorLines(const std::function<void()>& run) {
     std::vector<std::string> errors;
@@ -513,7 +499,7 @@ TEST_F(PlatformTest, AFileLargerThanTheGameWritesIsSetAsideUnreadInOneLine) {
         std::ofstream(path, std::ios::app).close();
         fs::resize_file(path, SPARSE_BYTES);
         std::vector<std::string> errors;
-        EXPECT_LT(PeakGrowth([&] { errors = ErrorLines(read); }), MOST_GROWTH) << path;
+        EXPECT_LT(cost::PeakGrowth([&] { errors = ErrorLines(read); }), MOST_GROWTH) << path;
         EXPECT_THAT(errors, testing::ElementsAre(AllOf(HasSubstr(path.string() + " is larger than " + limit),
                                                        HasSubstr("set aside as " + path.string() + ".damaged-1"))));
         EXPECT_FALSE(fs::exists(path));
@@ -524,7 +510,7 @@ TEST_F(PlatformTest, AFileLargerThanTheGameWritesIsSetAsideUnreadInOneLine) {
     const fs::path settings = folder / "settings.json";
     WriteFile(settings, "{}");
     fs::resize_file(settings, SPARSE_BYTES);
-    EXPECT_LT(PeakGrowth([&] {
+    EXPECT_LT(cost::PeakGrowth([&] {
                   EXPECT_THAT([&] { Open(); }, ThrowsMessage<engine::Error>(
                                                    AllOf(HasSubstr(settings.string()), HasSubstr("larger than 1 MB"))));
               }),
@@ -540,7 +526,7 @@ TEST_F(PlatformTest, AFileLargerThanTheGameWritesIsSetAsideUnreadInOneLine) {
     Open();
     Analytics::Get().SetCollectionEnabled(true);
     Analytics::Get().LogEvent("newer", {});
-    EXPECT_LT(PeakGrowth([&] { session->Poll(); }), MOST_GROWTH);
+    EXPECT_LT(cost::PeakGrowth([&] { session->Poll(); }), MOST_GROWTH);
     const std::string kept = ReadFile(journal).value();
     EXPECT_THAT(kept, testing::StartsWith("{\"kind\": \"older\"}\n"));
     EXPECT_THAT(kept, HasSubstr("newer"));
