@@ -1,10 +1,14 @@
 #include "platform/platform.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <linux/fs.h>
+#include <sched.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +29,7 @@
 #include "platform/preferences.h"
 #include "platform/remote_values.h"
 #include "platform/settings.h"
+#include "support/test_authority.h"
 #include "support/web_server.h"
 #include "toolkit/console_capture.h"
 
@@ -692,6 +697,137 @@ TEST_F(PlatformTest, TheServicesOptionDecidesWhatCanBeReached) {
 
     EXPECT_EQ(probe(server.Url("/")), true);
     EXPECT_EQ(probe(server.Url("/missing")), false);
+}
+
+TEST_F(PlatformTest, AnAnswerWantedForItsStatusEndsWhereItsBodyBegins) {
+    WebServer server;
+    server.Serve("/slow", {.body = std::string(1 << 20, 'x'), .fault = WebServer::Fault::Stall});
+    server.Serve("/refused", {.body = "Refused", .status = 403});
+    Open();
+
+    const HttpResponse answered = Fetch({.url = server.Url("/slow"), .timeoutSeconds = 5, .statusOnly = true});
+    EXPECT_TRUE(answered.Succeeded()) << answered.error;
+    EXPECT_EQ(answered.status, 200);
+    EXPECT_EQ(answered.body, "");
+    EXPECT_FALSE(Fetch({.url = server.Url("/refused"), .statusOnly = true}).Succeeded());
+}
+
+/// A port of the loopback interface on which nothing listens.
+int ClosedPort() {
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    const bool bound = bind(listener, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+                       getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) == 0;
+    close(listener);
+    if (!bound) throw engine::Error("no port of the loopback interface is free");
+    return ntohs(address.sin_port);
+}
+
+class ProbeTest : public PlatformTest {
+protected:
+    /// The probe's answers, and the lines that an operator sees meanwhile.
+    std::pair<std::vector<bool>, std::vector<std::string>> Probe(const std::string& services, int times = 1) {
+        Open(services);
+        std::vector<bool> answers;
+        const std::vector<std::string> errors = ErrorLines([&] {
+            for (int time = 0; time < times; ++time) {
+                Reachability::Get().Probe(&owner, 5, [&](bool online) { answers.push_back(online); });
+                Settle();
+            }
+        });
+        return {answers, errors};
+    }
+};
+
+TEST_F(ProbeTest, AServerOutOfReachIsNamedWithTheReasonOnce) {
+    const WebServer selfSigned(TestAuthority::SelfSigned("127.0.0.1"));
+    const WebServer unknownAuthority(TestAuthority().Issue("127.0.0.1"));
+    const std::string closed = fmt::format("http://127.0.0.1:{}", ClosedPort());
+    const struct {
+        std::string services, reason;
+    } cases[] = {
+        {closed, "Couldn't connect to server"},
+        {selfSigned.Url(), "SSL certificate problem: self-signed certificate"},
+        {unknownAuthority.Url(), "SSL certificate problem: unable to get local issuer certificate"},
+    };
+    for (const auto& [services, reason] : cases) {
+        const auto [answers, errors] = Probe(services, 3);
+        EXPECT_THAT(answers, testing::ElementsAre(false, false, false)) << services;
+        EXPECT_THAT(errors,
+                    testing::ElementsAre(AllOf(HasSubstr("Cannot reach " + services + "/: "), HasSubstr(reason))));
+    }
+
+    // A server that comes back and falls again is named again.
+    WebServer server;
+    server.Serve("/", {.status = 503});
+    Open(server.Url());
+    std::vector<bool> answers;
+    const std::vector<std::string> errors = ErrorLines([&] {
+        for (const int status : {503, 503, 200, 503}) {
+            server.Serve("/", {.body = "Hello", .status = status});
+            Reachability::Get().Probe(&owner, 5, [&](bool online) { answers.push_back(online); });
+            Settle();
+        }
+    });
+    EXPECT_THAT(answers, testing::ElementsAre(false, false, true, false));
+    EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("503"), HasSubstr("503")));
+
+    // So is the address of the values, once the probe has found the server.
+    const std::vector<std::string> fetchErrors = ErrorLines([&] {
+        RemoteValues::Get().Fetch(&owner, {});
+        Settle();
+    });
+    EXPECT_THAT(fetchErrors, testing::ElementsAre(AllOf(HasSubstr("Cannot fetch " + server.Url("/config.json") + ": "),
+                                                        HasSubstr("404"))));
+}
+
+/// Puts certificates in the place of the system's trust store, for the thread that makes it and while it lives. It
+/// needs a mount namespace of that thread's own, which only root may make.
+class SystemTrust {
+public:
+    static constexpr const char* STORE = "/etc/ssl/certs/ca-certificates.crt";
+
+    explicit SystemTrust(const fs::path& certificates) {
+        _home = open("/proc/thread-self/ns/mnt", O_RDONLY | O_CLOEXEC);
+        _isApart = _home >= 0 && unshare(CLONE_NEWNS) == 0;
+        _isInForce = _isApart && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                     mount(certificates.c_str(), STORE, nullptr, MS_BIND, nullptr) == 0;
+    }
+    ~SystemTrust() {
+        if (_isApart && setns(_home, CLONE_NEWNS) != 0) std::abort();  // the tests after would trust it too
+        if (_home >= 0) close(_home);
+    }
+    SystemTrust(const SystemTrust&) = delete;
+
+    bool IsInForce() const { return _isInForce; }
+
+private:
+    int _home = -1;
+    bool _isApart = false, _isInForce = false;
+};
+
+TEST_F(ProbeTest, ATrustedCertificateMustStillNameTheServerAndBeInDate) {
+    const TestAuthority authority;
+    WriteFile(scratch / "trusted.pem", authority.Certificate());
+    const SystemTrust trust(scratch / "trusted.pem");
+    if (!trust.IsInForce()) GTEST_SKIP() << "cannot put a test authority in the system's trust store here";
+
+    const WebServer sound(authority.Issue("127.0.0.1"));
+    const WebServer elsewhere(authority.Issue("127.0.0.2"));
+    const WebServer expired(authority.Issue("127.0.0.1", -1));
+    const struct {
+        std::string services, reason;
+    } cases[] = {
+        {elsewhere.Url(), "SSL: no alternative certificate subject name matches target host name '127.0.0.1'"},
+        {expired.Url(), "SSL certificate problem: certificate has expired"},
+    };
+    for (const auto& [services, reason] : cases) {
+        EXPECT_THAT(Probe(services).second, testing::ElementsAre("Cannot reach " + services + "/: " + reason));
+    }
+    const auto [answers, errors] = Probe(sound.Url());
+    EXPECT_THAT(answers, testing::ElementsAre(true));
+    EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 TEST_F(PlatformTest, ABundleKeepsItsOrderAndNoNameBecomesAPath) {
