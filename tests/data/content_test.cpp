@@ -62,9 +62,9 @@ protected:
         const fs::path folder = options.dataDir.parent_path(), output = folder / "packed";
         platform::WriteFile(folder / "source.json", source.Dump());
         fs::remove(output);
-        const std::string command = fmt::format("'{0}' pack '{1}' -o '{2}' && '{0}' check '{2}'",
-                                                (assets::Root() / "../../bin/lumbo-bundle").string(),
-                                                (folder / "source.json").string(), output.string());
+        // A bare name is in the working folder.
+        const std::string command = fmt::format("cd '{1}' && '{0}' pack source.json -o packed && '{0}' check packed",
+                                                (assets::Root() / "../../bin/lumbo-bundle").string(), folder.string());
         const bool succeeded = std::system(command.c_str()) == 0;
         EXPECT_EQ(succeeded, fs::exists(output));
         return platform::ReadFile(output);

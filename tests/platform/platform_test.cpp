@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -364,7 +365,17 @@ TEST_F(PlatformTest, AFullDiskLeavesTheEarlierValueAndTheEarlierFile) {
 }
 
 /// Something that is not a file where the game keeps one.
-enum class Oddity { Pipe, Link, Folder };
+enum class Oddity { Pipe, Link, Folder, Socket };
+
+/// A socket that nothing listens on any more, as a program that ended leaves behind.
+void PlantSocket(const fs::path& path) {
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    ASSERT_LT(path.native().size(), sizeof address.sun_path);
+    path.native().copy(address.sun_path, sizeof address.sun_path - 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+    close(socket);
+}
 
 void Plant(const fs::path& path, Oddity oddity, const fs::path& outside) {
     fs::remove_all(path);
@@ -372,12 +383,20 @@ void Plant(const fs::path& path, Oddity oddity, const fs::path& outside) {
         case Oddity::Pipe: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); break;
         case Oddity::Link: fs::create_symlink(outside, path); break;
         case Oddity::Folder: fs::create_directories(path / "inside"); break;
+        case Oddity::Socket: PlantSocket(path); break;
     }
 }
 
 fs::file_type TypeOf(Oddity oddity) {
-    constexpr fs::file_type TYPES[] = {fs::file_type::fifo, fs::file_type::symlink, fs::file_type::directory};
+    constexpr fs::file_type TYPES[] = {fs::file_type::fifo, fs::file_type::symlink, fs::file_type::directory,
+                                       fs::file_type::socket};
     return TYPES[static_cast<int>(oddity)];
+}
+
+/// What a reader calls it.
+std::string KindOf(Oddity oddity) {
+    constexpr const char* KINDS[] = {"a pipe", "a link", "a folder", "a socket"};
+    return KINDS[static_cast<int>(oddity)];
 }
 
 TEST_F(PlatformTest, NothingOddInTheDataFolderIsWaitedOnOrWrittenThrough) {
@@ -388,7 +407,7 @@ TEST_F(PlatformTest, NothingOddInTheDataFolderIsWaitedOnOrWrittenThrough) {
     Analytics::Get().SetCollectionEnabled(true);
     const std::string names[] = {"progress.gd", "journey4", "remote_values.json", "analytics.jsonl"};
 
-    for (const Oddity oddity : {Oddity::Pipe, Oddity::Link, Oddity::Folder}) {
+    for (const Oddity oddity : {Oddity::Pipe, Oddity::Link, Oddity::Folder, Oddity::Socket}) {
         for (const std::string& name : names) {
             const fs::path path = folder / name;
             Plant(path, oddity, outside);
@@ -402,6 +421,7 @@ TEST_F(PlatformTest, NothingOddInTheDataFolderIsWaitedOnOrWrittenThrough) {
             }
             // One line says that it cannot be read, and another that it is set aside.
             EXPECT_EQ(console.lines.size(), 2u) << name << ": " << testing::PrintToString(console.lines);
+            EXPECT_THAT(console.lines, Contains(HasSubstr(name + ": it is " + KindOf(oddity))));
             EXPECT_THAT(ReadFile(path), testing::Optional(HasSubstr(name == "analytics.jsonl" ? "seen" : "inside")));
             EXPECT_EQ(fs::symlink_status(path.string() + ".damaged-1").type(), TypeOf(oddity));
             fs::remove_all(path.string() + ".damaged-1");
@@ -473,6 +493,12 @@ TEST_F(PlatformTest, TheDataFolderOverridesSettingsAndABrokenFileIsNotQuoted) {
     WriteFile(folder / "settings.json", R"({"cloudSaveToken": "secret)");
     EXPECT_THAT([&] { Open(); },
                 ThrowsMessage<engine::Error>(AllOf(HasSubstr("settings.json"), Not(HasSubstr("secret")))));
+
+    for (const Oddity oddity : {Oddity::Pipe, Oddity::Folder, Oddity::Socket}) {
+        Plant(folder / "settings.json", oddity, {});
+        EXPECT_THAT([&] { Open(); },
+                    ThrowsMessage<engine::Error>(HasSubstr("settings.json: it is " + KindOf(oddity) + ", not a file")));
+    }
 }
 
 /// How much more memory was in use at the peak while it ran than before it, in bytes.
