@@ -334,6 +334,15 @@ std::optional<uintmax_t> AppendToFile(const fs::path& path, std::string_view con
     return status.st_size;
 }
 
+bool RemoveFile(const fs::path& path) {
+    struct stat status;
+    if (lstat(path.c_str(), &status) != 0) return errno == ENOENT;
+    // Not the game's: it is passed over when read, and set aside when written.
+    if (!S_ISREG(status.st_mode) || unlink(path.c_str()) == 0) return true;
+    engine::log::Error("Cannot remove {}: {}", path.string(), std::strerror(errno));
+    return false;
+}
+
 bool MakeFolder(const fs::path& folder) {
     if (folder.empty()) return true;  // the working folder, of a bare file name
     if (!IsInDataFolder(folder)) {
