@@ -766,7 +766,7 @@ protected:
     }
 };
 
-TEST_F(ProbeTest, AServerOutOfReachIsNamedWithTheReasonOnce) {
+TEST_F(ProbeTest, AServerOutOfReachIsNamedWithTheReasonOncePerOutage) {
     const WebServer selfSigned(TestAuthority::SelfSigned("127.0.0.1"));
     const WebServer unknownAuthority(TestAuthority().Issue("127.0.0.1"));
     const std::string closed = fmt::format("http://127.0.0.1:{}", ClosedPort());

@@ -282,23 +282,19 @@ public:
 
         const std::string url = _backing.baseUrl + "/";
         Http::Get().Send(owner, {.url = url, .timeoutSeconds = timeoutSeconds, .statusOnly = true},
-                         [url, done, said = _said](const HttpResponse& response) {
-                             Tell(*said, url, response.error);
-                             engine::Invoke(done, response.Succeeded());
+                         [url, done, isOut = _isOut](const HttpResponse& response) {
+                             const bool online = response.Succeeded();
+                             if (!online && !*isOut) engine::log::Error("Cannot reach {}: {}", url, response.error);
+                             *isOut = !online;
+                             engine::Invoke(done, online);
                          });
     }
 
 private:
-    /// The probe runs every few minutes and at every return, so a server that stays out of reach is named once, and
-    /// again when the reason changes.
-    static void Tell(std::string& said, const std::string& url, const std::string& failure) {
-        if (failure == std::exchange(said, failure) || failure.empty()) return;
-        engine::log::Error("Cannot reach {}: {}", url, failure);
-    }
-
     desktop::Backing _backing;
-    /// Why the last probe failed; empty after one that succeeded.
-    std::shared_ptr<std::string> _said = std::make_shared<std::string>();
+    /// The probe runs every few minutes and at every return, and a failure's words change with its timings. So a
+    /// server out of reach is named once, and again only after it has been reached.
+    std::shared_ptr<bool> _isOut = std::make_shared<bool>(false);
 };
 
 }  // namespace
