@@ -149,7 +149,7 @@ void GameController::EndAfterInterstitial() {
         GameOver(false);
     };
     FirebaseAnalyticsController::LogCrashEvent("Forcing the end-of-game interstitial");
-    AdsManager::ForceShowInterstitial(this, end, "int_end");
+    AdsManager::ForceShowInterstitial(this, end, "int_end", AdHeading());
     FirebaseAnalyticsController::LogCrashEvent("The end-of-game interstitial was requested");
 }
 
