@@ -1,5 +1,3 @@
-#include <sys/resource.h>
-
 #include <fstream>
 
 #include "data/content/asset_bundle_manager.h"
@@ -11,6 +9,7 @@
 #include "platform/digest.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
+#include "support/cost.h"
 #include "support/disk_calls.h"
 #include "support/web_server.h"
 
@@ -60,14 +59,20 @@ public:
     }
 
 protected:
+    static std::string Tool() { return (assets::Root() / "../../bin/lumbo-bundle").string(); }
+
+    static cost::Ran RunTool(const std::string& subcommand, const fs::path& file) {
+        return cost::RunProgram({Tool(), subcommand, file.string()});
+    }
+
     /// None when the tool refuses the source.
     std::optional<std::string> PackWithTool(const Json& source) {
         const fs::path folder = options.dataDir.parent_path(), output = folder / "packed";
         platform::WriteFile(folder / "source.json", source.Dump());
         fs::remove(output);
         // A bare name is in the working folder.
-        const std::string command = fmt::format("cd '{1}' && '{0}' pack source.json -o packed && '{0}' check packed",
-                                                (assets::Root() / "../../bin/lumbo-bundle").string(), folder.string());
+        const std::string command =
+            fmt::format("cd '{1}' && '{0}' pack source.json -o packed && '{0}' check packed", Tool(), folder.string());
         const bool succeeded = std::system(command.c_str()) == 0;
         EXPECT_EQ(succeeded, fs::exists(output));
         return platform::ReadFile(output);
@@ -402,14 +407,6 @@ TEST_F(ContentTest, TheToolRefusesWhatTheGameRefuses) {
     EXPECT_FALSE(PackWithTool(journey.Set("theme", Json(journey.At("theme")).Set("badges", 99))));
 }
 
-/// What the finished child processes have spent on the processor so far.
-double ChildrensProcessorSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 TEST_F(ContentTest, TheToolChecksAJourneyWithManyKeysAsFastAsOneWithAsManyNumbers) {
     constexpr int COUNT = 40'000;
     const std::string sample = *platform::ReadFile(fs::path(LUMBO_SAMPLES) / "sample_journey/journey.json");
@@ -421,8 +418,6 @@ TEST_F(ContentTest, TheToolChecksAJourneyWithManyKeysAsFastAsOneWithAsManyNumber
     numbers += "],";
 
     const fs::path bundle = options.dataDir.parent_path() / "bundle";
-    const std::string command = fmt::format("'{}' check '{}' >/dev/null",
-                                            (assets::Root() / "../../bin/lumbo-bundle").string(), bundle.string());
     // Processor time, so that a busy machine does not slow one of the two more than the other; the quickest of a
     // few checks of the sample with these members first.
     const auto secondsToCheck = [&](const std::string& members) {
@@ -430,9 +425,9 @@ TEST_F(ContentTest, TheToolChecksAJourneyWithManyKeysAsFastAsOneWithAsManyNumber
         platform::WriteFile(bundle, Bundle("bundle", {{"journey.json", text}}).Pack());
         double best = std::numeric_limits<double>::infinity();
         for (int run = 0; run < 3; ++run) {
-            const double before = ChildrensProcessorSeconds();
-            EXPECT_EQ(std::system(command.c_str()), 0);
-            best = std::min(best, ChildrensProcessorSeconds() - before);
+            const cost::Ran ran = RunTool("check", bundle);
+            EXPECT_EQ(ran.status, 0) << ran.output;
+            best = std::min(best, ran.processorSeconds);
         }
         return best;
     };
@@ -441,20 +436,18 @@ TEST_F(ContentTest, TheToolChecksAJourneyWithManyKeysAsFastAsOneWithAsManyNumber
 }
 
 TEST_F(ContentTest, TheToolRefusesAnOutsizedFileBeforeReadingIt) {
+    // What reading a little of the file may add to what the tool takes to refuse one that is not there.
+    constexpr uintmax_t MOST_GROWTH = 16 << 20;
     const fs::path huge = options.dataDir.parent_path() / "huge.bundle";
     std::ofstream(huge).close();
     fs::resize_file(huge, 3ull << 30);  // sparse: it takes no room on the disk
-    const std::string command =
-        fmt::format("'{}' check '{}' 2>&1", (assets::Root() / "../../bin/lumbo-bundle").string(), huge.string());
 
-    const double before = ChildrensProcessorSeconds();
-    std::FILE* tool = popen(command.c_str(), "r");
-    ASSERT_TRUE(tool);
-    std::string output(4096, '\0');
-    output.resize(std::fread(output.data(), 1, output.size(), tool));
-    EXPECT_NE(pclose(tool), 0);
-    EXPECT_EQ(output, huge.string() + ": cannot be read: it is larger than 64 MB\n");
-    EXPECT_LT(ChildrensProcessorSeconds() - before, 1);
+    const cost::Ran absent = RunTool("check", options.dataDir.parent_path() / "absent.bundle");
+    const cost::Ran refused = RunTool("check", huge);
+    EXPECT_NE(refused.status, 0);
+    EXPECT_EQ(refused.output, huge.string() + ": cannot be read: it is larger than 64 MB\n");
+    EXPECT_LT(refused.peakBytes, absent.peakBytes + MOST_GROWTH);
+    EXPECT_LT(refused.processorSeconds, 1);
 }
 
 class BundleRegistryTest : public DataTest {

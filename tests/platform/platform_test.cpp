@@ -30,6 +30,7 @@
 #include "platform/preferences.h"
 #include "platform/remote_values.h"
 #include "platform/settings.h"
+#include "support/cost.h"
 #include "support/disk_calls.h"
 #include "support/test_authority.h"
 #include "support/web_server.h"
@@ -502,21 +503,6 @@ TEST_F(PlatformTest, TheDataFolderOverridesSettingsAndABrokenFileIsNotQuoted) {
     }
 }
 
-/// How much more memory was in use at the peak while it ran than before it, in bytes.
-uintmax_t PeakGrowth(const std::function<void()>& run) {
-    const auto figure = [](std::string_view field) {
-        std::ifstream status("/proc/self/status");
-        for (std::string line; std::getline(status, line);) {
-            if (line.starts_with(field)) return std::stoull(line.substr(field.size())) << 10;
-        }
-        throw engine::Error(fmt::format("no {} in /proc/self/status", field));
-    };
-    std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from now
-    const uintmax_t before = figure("VmRSS:");
-    run();
-    return figure("VmHWM:") - before;
-}
-
 /// The lines that it logs which an operator sees in the production game.
 std::vector<std::string> ErrorLines(const std::function<void()>& run) {
     std::vector<std::string> errors;
@@ -545,7 +531,7 @@ TEST_F(PlatformTest, AFileLargerThanTheGameWritesIsSetAsideUnreadInOneLine) {
         std::ofstream(path, std::ios::app).close();
         fs::resize_file(path, SPARSE_BYTES);
         std::vector<std::string> errors;
-        EXPECT_LT(PeakGrowth([&] { errors = ErrorLines(read); }), MOST_GROWTH) << path;
+        EXPECT_LT(cost::PeakGrowth([&] { errors = ErrorLines(read); }), MOST_GROWTH) << path;
         EXPECT_THAT(errors, testing::ElementsAre(AllOf(HasSubstr(path.string() + " is larger than " + limit),
                                                        HasSubstr("set aside as " + path.string() + ".damaged-1"))));
         EXPECT_FALSE(fs::exists(path));
@@ -556,7 +542,7 @@ TEST_F(PlatformTest, AFileLargerThanTheGameWritesIsSetAsideUnreadInOneLine) {
     const fs::path settings = folder / "settings.json";
     WriteFile(settings, "{}");
     fs::resize_file(settings, SPARSE_BYTES);
-    EXPECT_LT(PeakGrowth([&] {
+    EXPECT_LT(cost::PeakGrowth([&] {
                   EXPECT_THAT([&] { Open(); }, ThrowsMessage<engine::Error>(
                                                    AllOf(HasSubstr(settings.string()), HasSubstr("larger than 1 MB"))));
               }),
@@ -572,7 +558,7 @@ TEST_F(PlatformTest, AFileLargerThanTheGameWritesIsSetAsideUnreadInOneLine) {
     Open();
     Analytics::Get().SetCollectionEnabled(true);
     Analytics::Get().LogEvent("newer", {});
-    EXPECT_LT(PeakGrowth([&] { session->Poll(); }), MOST_GROWTH);
+    EXPECT_LT(cost::PeakGrowth([&] { session->Poll(); }), MOST_GROWTH);
     const std::string kept = ReadFile(journal).value();
     EXPECT_THAT(kept, testing::StartsWith("{\"kind\": \"older\"}\n"));
     EXPECT_THAT(kept, HasSubstr("newer"));
@@ -591,7 +577,7 @@ TEST_F(PlatformTest, ARowLargerThanTheGameWritesIsSetAsideUnreadAndTheRestKept) 
     std::vector<std::string> errors;
     {
         const DiskCalls disk(folder);
-        EXPECT_LT(PeakGrowth([&] { errors = ErrorLines([&] { Open(); }); }), MOST_GROWTH);
+        EXPECT_LT(cost::PeakGrowth([&] { errors = ErrorLines([&] { Open(); }); }), MOST_GROWTH);
         ExpectEachLasts(disk.calls);
         EXPECT_NE(disk.Find({Kind::Rename, "preferences.db.new", "preferences.db"}), std::string::npos);
     }

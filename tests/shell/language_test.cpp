@@ -1,8 +1,12 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "app/drive/eyes.h"
 #include "app/open/destinations.h"
+#include "app/scenes/scenes.h"
 #include "engine/assets/terms.h"
 #include "shell/dialogs/base_dialog.h"
 #include "shell/dialogs/dialog_manager.h"
@@ -52,9 +56,7 @@ std::vector<std::string> LabelsLeftIn(const std::string& language) {
 
 /// What has to happen before the text shows: a name that `--open` knows, then driver commands.
 struct Showing {
-    const char* name;
-    const char* destination;
-    const char* script;
+    std::string name, destination, script;
 };
 
 // Names the case in the test's listing, rather than its bytes.
@@ -65,7 +67,10 @@ void PrintTo(const Showing& showing, std::ostream* out) {
 struct LanguageSwitchTest : GameTest, testing::WithParamInterface<Showing> {
     /// As a player does it, in the settings, which open over whatever shows.
     void SwitchTo(const std::string& language) {
-        const auto settings = DialogManager::Instance()->ShowDialog(DialogManager::DialogType::Setting);
+        using enum DialogManager::DialogType;
+        const auto settings = DialogManager::Instance()->IsShowingDialog(Setting)
+                                  ? DialogManager::Instance()->GetDialog(Setting)
+                                  : DialogManager::Instance()->ShowDialog(Setting);
         settings->GetComponentInChildren<PanelChangeLanguage>()->SetOpen(true);
         Drive(fmt::format("tap {} Option", language));
         ASSERT_EQ(terms::Language(), language);
@@ -87,20 +92,35 @@ TEST_P(LanguageSwitchTest, LeavesNoTextOfTheLanguageBefore) {
     EXPECT_THAT(LabelsLeftIn("Japanese"), IsEmpty()) << "with the settings closed";
 }
 
-const Showing SHOWINGS[] = {
+/// Every name that `--open` knows in the home scene, once what it opens has come in, and the texts that only play
+/// brings. The other scenes have no settings, so the language stays as it is while they show.
+std::vector<Showing> Showings() {
+    const std::map<std::string, std::string> scripts = {
+        {"floating-message", "until No internet"},
+        {"question", "wait 1\nuntil Skip the tutorial"},
+        {"number-daily", "wait 4"},
+        // A full-screen ad stands over the settings until it is closed.
+        {"ad-interstitial", "wait 1\ntap Close Ad\nwait 1"},
+        {"ad-rewarded", "wait 6\ntap Close Ad\nwait 1"},
+    };
+    // The system's prompt stands over the settings, and once answered leaves for the first game.
+    const std::set<std::string> outOfReach = {"tracking-prompt"};
     // The booster guide, which the first hint brings.
-    {"HintGuide", "number-classic",
-     "wait 4\ntap Hint\nwait 6\ntap Close Ad\nwait 2\ntap Hint\nwait 1\nuntil hint marks"},
-    {"DailyNumberPairs", "number-daily", "wait 4"},
-    {"Toast", "floating-message", "until No internet"},
-    {"Question", "question", "wait 1\nuntil Skip the tutorial"},
-    {"ContinueJourney", "continue-journey", "wait 1"},
-    {"ConfirmDaily", "confirm-daily", "wait 1"},
-    {"JourneyMap", "journey", "wait 2"},
-    {"DailyCalendar", "daily", "wait 2"},
-};
+    std::vector<Showing> showings = {
+        {"hint_guide", "number-classic",
+         "wait 4\ntap Hint\nwait 6\ntap Close Ad\nwait 2\ntap Hint\nwait 1\nuntil hint marks"},
+    };
+    for (const app::Destination& destination : app::AllDestinations()) {
+        if (destination.scene != app::HOME_SCENE || outOfReach.contains(destination.name)) continue;
+        std::string name = destination.name;
+        std::ranges::replace(name, '-', '_');
+        const auto script = scripts.find(destination.name);
+        showings.push_back({name, destination.name, script == scripts.end() ? "wait 2" : script->second});
+    }
+    return showings;
+}
 
-INSTANTIATE_TEST_SUITE_P(Texts, LanguageSwitchTest, testing::ValuesIn(SHOWINGS),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, LanguageSwitchTest, testing::ValuesIn(Showings()),
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace

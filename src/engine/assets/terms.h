@@ -68,6 +68,10 @@ public:
         });
     }
 
+    /// Words that only the game can put together, such as a downloaded title: `say` gives them in the current
+    /// language, and is asked again after a change.
+    static Phrase Following(std::function<std::string()> say) { return Phrase(std::move(say)); }
+
     /// In the current language.
     std::string Say() const { return _say ? _say() : _text; }
     /// Whether it may read otherwise in another language.

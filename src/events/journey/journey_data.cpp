@@ -13,8 +13,14 @@ namespace {
 
 constexpr int LONGEST_DAYS = 3650;
 
-bool HasLiteralTitles(const JourneyLevelData& journey) {
-    return journey.TitlesForLanguage.size() >= 2;
+bool HasLiteralTitles(const std::vector<std::string>& titles) {
+    return titles.size() >= 2;
+}
+
+/// A term, or the title itself in the current language.
+std::string TitleOf(const std::string& term, const std::vector<std::string>& titles) {
+    if (!term.empty()) return term;
+    return HasLiteralTitles(titles) ? titles[terms::LanguageCode() == "vi" ? 1 : 0] : "";
 }
 
 /// Gives the journey its theme's pictures, and each badge level the next of its badges.
@@ -102,18 +108,23 @@ void LevelData::Fields(engine::Archive& field) {
 }
 
 std::string JourneyLevelData::GetTitle() const {
-    if (!title.empty()) return title;
-    return HasLiteralTitles(*this) ? TitlesForLanguage[terms::LanguageCode() == "vi" ? 1 : 0] : "";
+    return TitleOf(title, TitlesForLanguage);
 }
 
 std::string JourneyLevelData::ShownTitle() const {
-    return journey::InPlayersLanguage(GetTitle());
+    return TitlePhrase().Say();
+}
+
+terms::Phrase JourneyLevelData::TitlePhrase() const {
+    // The titles go with the phrase: a label may outlive the journey that it names, read anew from its bundle.
+    return terms::Phrase::Following(
+        [term = title, titles = TitlesForLanguage] { return journey::InPlayersLanguage(TitleOf(term, titles)); });
 }
 
 std::string JourneyLevelData::GetTitleForTracking() const {
     std::string name;
     if (terms::Has(title)) name = terms::TranslateTo(terms::Languages().front(), title);
-    if (title.empty() && HasLiteralTitles(*this)) name = TitlesForLanguage[0];
+    if (title.empty() && HasLiteralTitles(TitlesForLanguage)) name = TitlesForLanguage[0];
     return GameUtils::ToLowerAndNoSpace(GameUtils::RemoveSpecialCharacters(name));
 }
 

@@ -11,6 +11,10 @@
 #include "events/journey/journey_level_target.h"
 #include "numberpair/board/game_mode.h"
 
+namespace terms {
+class Phrase;
+}
+
 /// One level, for both games: a mode and its target for number pairs, a layout and its target for the block board.
 struct LevelData {
     GameMode Mode = GameMode::Score;
@@ -57,6 +61,8 @@ struct JourneyLevelData : engine::Tracked {
     std::string GetTitle() const;
     /// The title as the player reads it.
     std::string ShownTitle() const;
+    /// The same, for a label that follows a change of language.
+    terms::Phrase TitlePhrase() const;
     std::string GetTitleForTracking() const;
     int LevelCount() const { return static_cast<int>(levelDatas.size()); }
     /// Whether a level number, from 1, lies past the last level.

@@ -25,7 +25,7 @@ void DialogUnlockJourney::Init() {
 
 void DialogUnlockJourney::ManualSetup(const JourneyLevelData& journeyLevelData, bool, int, bool isRemindDialog) {
     _refs.playButton->SetInteractable(true);
-    _refs.journeyTitleText->SetText(journeyLevelData.ShownTitle());
+    _refs.journeyTitleText->SetPhrase(journeyLevelData.TitlePhrase());
     _refs.journeyBodyText->SetTerm(isRemindDialog ? "TXT_UNLOCK_REMIND_DESC" : "TXT_UNLOCK_NEW_DESC");
     if (!isRemindDialog) TrackingUtils::ShowJourney(journeyLevelData.ShownTitle());
     _refs.titlesPopup[0]->SetActive(!isRemindDialog);
@@ -86,7 +86,7 @@ void DialogJourneyCompleted::Awake() {
 }
 
 void DialogJourneyCompleted::ManualSetup(const JourneyLevelData& journeyLevelData) {
-    _refs.journeyTitleText->SetText(journeyLevelData.ShownTitle());
+    _refs.journeyTitleText->SetPhrase(journeyLevelData.TitlePhrase());
     _refs.journeyPicture->SetSprite(journey::FindSprite(journeyLevelData.journeyAsset.unlockingThemeImage));
 }
 

@@ -55,7 +55,7 @@ void BadgeGroup::Setup(int journeyIndex, int numberOfBadges) {
     FillLine(_refs.secondLineLayout, badges, onFirstLine, count, numberOfBadges);
 
     _refs.titleSprite->SetSprite(journey::FindSprite(data.journeyAsset.TitleSprite));
-    _refs.title->SetText(data.ShownTitle());
+    _refs.title->SetPhrase(data.TitlePhrase());
 
     const UserProfileData& profile = UserProfileData::Ins();
     _isCurrentJourney =
@@ -115,7 +115,7 @@ void JourneyAwards::StepTowards(Quarter limit) {
 
 void JourneyAwards::DisplayByQuarter(int quarter, int year, bool isCurrentQuarter) {
     const UserProfileData& profile = UserProfileData::Ins();
-    _refs.txtQuarterDisplay->SetText(terms::Format(fmt::format("TXT_JOURNEY_QUARTER_{}", quarter), year));
+    _refs.txtQuarterDisplay->SetTerm(fmt::format("TXT_JOURNEY_QUARTER_{}", quarter), year);
 
     std::vector<AwardsInfo> records = profile.GetAwardsInfoByQuarter(quarter, year);
     const bool hasBadge = std::ranges::count(records, profile.currentJourneyEvent, &AwardsInfo::journeyIndex) > 0;

@@ -27,7 +27,8 @@ void InGameHUDTutorial::DisableSkipButton() {
 }
 
 void InGameHUDTutorial::SetStepInGame(int current, int totalStep) {
-    _tutorial.Step->SetText(fmt::format("{}: {}/{}", terms::Translate("TXT_STEP"), current, totalStep));
+    _tutorial.Step->SetPhrase(terms::Phrase::Following(
+        [=] { return fmt::format("{}: {}/{}", terms::Translate("TXT_STEP"), current, totalStep); }));
 }
 
 void InGameHUDTutorial::SetTutorialMessage(const TutorialMessage& msg) {
