@@ -91,6 +91,7 @@ std::string Contents(int descriptor) {
 std::string Names(int descriptor) {
     const int folder = Reopen(descriptor, O_DIRECTORY);
     DIR* entries = folder >= 0 ? fdopendir(folder) : nullptr;
+    if (!entries && folder >= 0) close(folder);
     std::string names;
     while (const dirent* entry = entries ? readdir(entries) : nullptr) {
         const std::string_view name = entry->d_name;
@@ -152,6 +153,7 @@ void Start(const fs::path& folder, const fs::path& log) {
     if (descriptor < 0) throw engine::Error(fmt::format("cannot write {}", log.string()));
     recording = new Recording{fs::canonical(folder), descriptor, {}};
     Snapshot(recording->folder);
+    Mark("recording");
 }
 
 void Mark(const std::string& text) {
@@ -247,6 +249,12 @@ ssize_t pwrite64(int descriptor, const void* data, size_t size, off64_t offset) 
     return next(descriptor, data, size, offset);
 }
 
+ssize_t writev(int descriptor, const iovec* pieces, int count) {
+    static const auto next = soak::recorder::Next(&writev, "writev");
+    if (soak::recorder::recording) soak::recorder::NoteWrite("writev", descriptor);
+    return next(descriptor, pieces, count);
+}
+
 int ftruncate64(int descriptor, off64_t size) noexcept {
     static const auto next = soak::recorder::Next(&ftruncate64, "ftruncate64");
     if (soak::recorder::recording) soak::recorder::NoteWrite("ftruncate64", descriptor);
@@ -264,6 +272,16 @@ int unlink(const char* path) noexcept {
     static const auto next = soak::recorder::Next(&unlink, "unlink");
     if (soak::recorder::recording) soak::recorder::NoteCall("unlink", soak::recorder::Absolute(path));
     return next(path);
+}
+
+int unlinkat(int folder, const char* path, int flags) noexcept {
+    static const auto next = soak::recorder::Next(&unlinkat, "unlinkat");
+    if (soak::recorder::recording) {
+        soak::recorder::NoteCall("unlinkat", folder == AT_FDCWD || path[0] == '/'
+                                                 ? soak::recorder::Absolute(path)
+                                                 : soak::recorder::PathOf(folder) + '/' + path);
+    }
+    return next(folder, path, flags);
 }
 
 int remove(const char* path) noexcept {

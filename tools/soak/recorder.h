@@ -24,7 +24,8 @@ struct Event {
 
 // From inside a run:
 
-/// Takes everything in the folder as synced, and from then on notes each call that changes something in it.
+/// Takes everything in the folder as synced, which the first mark ends, and from then on notes each call that changes
+/// something in it.
 void Start(const std::filesystem::path& folder, const std::filesystem::path& log);
 /// A line of the run's own, in its place among the calls.
 void Mark(const std::string& text);
