@@ -21,6 +21,7 @@ using recorder::Event;
 
 constexpr int OLD_VERSION = 2, NEW_VERSION = 3;  // the saved folder has version 1
 constexpr std::string_view COLLECTION = "collection", JOURNEY = "journey";
+constexpr const char* REMOTE_VALUES = "remote_values.json";
 /// The marks of the recorded run: a pause, followed by what the game held then, and each write as it begins.
 constexpr std::string_view PAUSED = "paused", HELD = "held ", WRITTEN = "written ";
 
@@ -31,7 +32,9 @@ using Holdings = std::map<std::string, std::string>;
 Holdings Hold(bool withDownloads) {
     Holdings holdings;
     for (const std::string name : RECORDS) holdings[name] = platform::Digest(ReadStored(name));
-    holdings[PROGRESS_FILE] = platform::Digest(ReadStored(PROGRESS_FILE));
+    for (const std::string name : {PROGRESS_FILE, REMOTE_VALUES}) {
+        holdings[name] = platform::Digest(platform::ReadFile(platform::DataFolder() / name).value_or(""));
+    }
     if (withDownloads) {
         holdings[std::string(COLLECTION)] = Site::CollectionInUse();
         holdings[std::string(JOURNEY)] = Site::JourneyInUse();
@@ -132,7 +135,9 @@ public:
             const bool isAllowed = std::ranges::any_of(_versions, [&](const Entry& entry) {
                 return entry.index > pause && entry.version == std::pair(name, version);
             });
-            if (!isAllowed) faults.push_back(fmt::format("{} is older than at the last pause ({})", name, version));
+            if (isAllowed) continue;
+            faults.push_back(fmt::format("{} is older than at the last pause ({})", name, version));
+            Count(fmt::format("starts after a cut that lost the {}", name));
         }
         return faults;
     }
