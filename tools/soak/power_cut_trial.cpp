@@ -184,13 +184,21 @@ std::pair<Holdings, std::string> Look(int number, const fs::path& folder) {
     return {found, life.log};
 }
 
-/// Answers what a start on the disk as the cut left it lost, or nothing.
-std::string StartAfterCut(int number, const fs::path& folder, const Expectation& expectation, size_t cut) {
+/// Answers what a start on the disk as the cut left it lost, or nothing. Preferences still damaged answer what the
+/// damage lets them, and then only the files are judged.
+std::string StartAfterCut(int number, const fs::path& folder, const Expectation& expectation, size_t cut,
+                          bool isDamaged) {
     std::pair<Holdings, std::string> look;
     try {
         look = Look(number, folder);
     } catch (const engine::Error& error) {
         return fmt::format("the start fails:\n{}", error.what());
+    }
+    if (isDamaged) {
+        Count("starts after a cut on preferences still damaged, judged by the files alone");
+        std::erase_if(look.first, [](const auto& holding) {
+            return holding.first != PROGRESS_FILE && holding.first != REMOTE_VALUES;
+        });
     }
     std::vector<std::string> faults = expectation.Judge(cut, look.first);
     constexpr std::string_view NO_COLLECTION = "Fail to download bundle backup";
@@ -201,7 +209,8 @@ std::string StartAfterCut(int number, const fs::path& folder, const Expectation&
 }
 
 /// Starts once on each disk that a cut can leave.
-void TryEveryCut(int number, const fs::path& folder, const std::vector<Event>& events) {
+void TryEveryCut(int number, const fs::path& folder, const std::vector<Event>& events,
+                 const std::optional<std::string>& damaged) {
     constexpr int MOST_SHOWN = 8;
 
     const Expectation expectation(events);
@@ -212,7 +221,8 @@ void TryEveryCut(int number, const fs::path& folder, const std::vector<Event>& e
         if (!tried.insert({disk.Digest(), expectation.PauseBefore(cut)}).second) return;
         disk.WriteTo(folder);
         Count("starts after a cut");
-        const std::string loss = StartAfterCut(number, folder, expectation, cut);
+        const bool isDamaged = damaged && platform::ReadFile(folder / PREFERENCES) == damaged;
+        const std::string loss = StartAfterCut(number, folder, expectation, cut, isDamaged);
         if (loss.empty()) return;
         Count("starts after a cut that lost something");
         losses.push_back(fmt::format("after {}: {}", CallAt(events, cut), loss));
@@ -240,10 +250,9 @@ void TryEveryCut(int number, const fs::path& folder, const std::vector<Event>& e
 void PowerCutTrial(int number, const fs::path& folder) {
     Files files = StartingFolder(folder);
     engine::Random random(number);
-    const bool isDamaged = number % 2 == 1;
-    if (isDamaged) {
-        const std::optional<std::string> damaged =
-            Damaged(files.at(PREFERENCES), folder.parent_path() / "damaged", random);
+    std::optional<std::string> damaged;
+    if (number % 2 == 1) {
+        damaged = Damaged(files.at(PREFERENCES), folder.parent_path() / "damaged", random);
         if (!damaged) return Count("found no such damage");
         files[PREFERENCES] = *damaged;
     }
@@ -255,11 +264,11 @@ void PowerCutTrial(int number, const fs::path& folder) {
     const fs::path log = folder.parent_path() / "power-cut.log";
     const Life run = Live([&] { RecordRun(number, folder, log, before); });
     run.ExpectSuccess();
-    if (isDamaged) {
+    if (damaged) {
         const bool isRenewed = run.log.find("The preferences are damaged") != run.log.npos;
         Count(isRenewed ? "renewed the preferences" : "mended the damage by its own writes");
     }
-    TryEveryCut(number, folder, recorder::ReadLog(log));
+    TryEveryCut(number, folder, recorder::ReadLog(log), damaged);
 }
 
 }  // namespace soak
