@@ -2,8 +2,6 @@
 // short. The cache must hold no more than the collection in use and the one before it, and no start may find a draft
 // or a probe that an earlier run left.
 
-#include "data/content/journey_bundle_manager.h"
-#include "events/journey/journey_data.h"
 #include "platform/files.h"
 #include "player.h"
 #include "saves.h"
@@ -51,30 +49,6 @@ int CachedVersions(const fs::path& folder) {
     return count;
 }
 
-/// The sample bundles at this version. The collection's first journey lasts as many days, which tells them apart.
-Site::Pages PagesAt(int version) {
-    Json config = Site::SampleConfig();
-    Json::Array journeys = config.At("JourneyBundleConfig").At("AndroidBundle").AsArray();
-    journeys.at(0).Set("BundleVersion", version);
-    config.Set("JourneyBundleConfig", Json::Object{{"AndroidBundle", journeys}});
-    config.Set("LevelCollection", Json(config.At("LevelCollection")).Set("AndroidVersion", version));
-
-    Json levels = Site::SampleContent(Site::LEVELS);
-    Json::Array collection = levels.At("journeyLevelData").AsArray();
-    collection.at(0).Set("durationInDays", version);
-    levels.Set("journeyLevelData", collection);
-
-    Site::Pages pages = Site::SamplePages();
-    pages[Site::CONFIG] = config.Dump();
-    pages[Site::LEVELS] = Site::Pack(levels.Dump());
-    return pages;
-}
-
-int CollectionInUse() {
-    const auto collection = JourneyBundleManager::Instance()->GetJourneyManual();
-    return collection ? collection->journeyLevelData.at(0)->durationInDays : 0;
-}
-
 /// The collection is stored as a file of the cache, the journey as it arrives; a kill aims at one of the two.
 void AimAKill(engine::Random& random, Site& site) {
     constexpr long WRITE_MICROSECONDS = 250;
@@ -94,7 +68,7 @@ void AimAKill(engine::Random& random, Site& site) {
 }
 
 /// One start on a new version, which may be killed. Answers the collection in use, or none when it was killed.
-std::optional<int> Start(int number, int start, const fs::path& folder) {
+std::optional<std::string> Start(int number, int start, const fs::path& folder) {
     constexpr float SHARE_KILLED = 0.8f;
 
     const int version = start + 2;  // the saved folder has version 1
@@ -107,12 +81,12 @@ std::optional<int> Start(int number, int start, const fs::path& folder) {
             throw engine::Error(fmt::format("the start finds what an earlier run left: {}", fmt::join(found, ", ")));
         }
 
-        Site& site = platform::Http::Install<Site>(PagesAt(version));
+        Site& site = platform::Http::Install<Site>(Site::PagesAt(version));
         if (start < STARTS - 1 && random.Value() < SHARE_KILLED) AimAKill(random, site);
         player.Launch();
         player.GoHome();
         player.Quit();
-        Remark(std::to_string(CollectionInUse()));
+        Remark(Site::CollectionInUse());
     });
     if (life.WasKilled()) {
         Count("killed");
@@ -124,7 +98,7 @@ std::optional<int> Start(int number, int start, const fs::path& folder) {
     const int cached = CachedVersions(folder);
     Count(fmt::format("starts that left {} versions in the cache", cached));
     if (cached > MOST_CACHED) throw engine::Error(fmt::format("the cache holds {} versions", cached));
-    return life.WasKilled() ? std::nullopt : std::optional(std::stoi(life.remarks.at(0)));
+    return life.WasKilled() ? std::nullopt : std::optional(life.remarks.at(0));
 }
 
 }  // namespace
@@ -135,8 +109,8 @@ void CollectionTrial(int number, const fs::path& folder) {
 
     for (int start = 0; start < STARTS; ++start) {
         Count("starts");
-        const std::optional<int> inUse = Start(number, start, folder);
-        if (inUse && *inUse != start + 2) {
+        const std::optional<std::string> inUse = Start(number, start, folder);
+        if (inUse && *inUse != std::to_string(start + 2)) {
             throw engine::Error(fmt::format("start {} plays collection {}, not {}", start + 1, *inUse, start + 2));
         }
     }

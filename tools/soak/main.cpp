@@ -21,6 +21,7 @@ const std::map<std::string_view, soak::Trial*> TRIALS = {
     {"hidden-damage", soak::HiddenDamageTrial},
     {"outsized", soak::OutsizedTrial},
     {"collection", soak::CollectionTrial},
+    {"power-cut", soak::PowerCutTrial},
 };
 
 /// What is read once here, each run inherits.

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "data/content/journey_asset_bundle_manager.h"
+#include "data/content/journey_bundle_manager.h"
 #include "engine/assets/assets.h"
+#include "events/journey/journey_data.h"
 #include "platform/bundle.h"
 #include "platform/files.h"
 
@@ -60,6 +63,35 @@ const Site::Pages& Site::SamplePages() {
 
 std::string Site::Pack(const std::string& content) {
     return platform::Bundle("sample", {{"content.json", content}}).Pack();
+}
+
+Site::Pages Site::PagesAt(int version) {
+    Json config = SampleConfig();
+    Json::Array journeys = config.At("JourneyBundleConfig").At("AndroidBundle").AsArray();
+    journeys.at(0).Set("BundleVersion", version);
+    config.Set("JourneyBundleConfig", Json::Object{{"AndroidBundle", journeys}});
+    config.Set("LevelCollection", Json(config.At("LevelCollection")).Set("AndroidVersion", version));
+
+    Json levels = SampleContent(LEVELS);
+    Json::Array collection = levels.At("journeyLevelData").AsArray();
+    collection.at(0).Set("durationInDays", version);
+    levels.Set("journeyLevelData", collection);
+
+    Pages pages = SamplePages();
+    pages[CONFIG] = config.Dump();
+    pages[LEVELS] = Pack(levels.Dump());
+    pages[JOURNEY] = Pack(Json(SampleContent(JOURNEY)).Set("durationInHours", version).Dump());
+    return pages;
+}
+
+std::string Site::CollectionInUse() {
+    const auto collection = JourneyBundleManager::Instance()->GetJourneyManual();
+    return collection ? std::to_string(collection->journeyLevelData.at(0)->durationInDays) : "none";
+}
+
+std::string Site::JourneyInUse() {
+    const engine::Ref<JourneyLevelData> journey = JourneyAssetBundleManager::Instance()->GetJourney(0);
+    return journey ? std::to_string(journey->durationInHours) : "none";
 }
 
 void Site::Send(engine::Owner owner, platform::HttpRequest request, Done done) {

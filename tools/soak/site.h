@@ -24,6 +24,12 @@ public:
     static const engine::Json& SampleContent(const std::string& path);
     static const Pages& SamplePages();
     static std::string Pack(const std::string& content);
+    /// The samples at this version: the collection's first journey lasts as many days, and the downloaded journey as
+    /// many hours, which tells the versions apart.
+    static Pages PagesAt(int version);
+    /// The version of each that the game plays, or "none".
+    static std::string CollectionInUse();
+    static std::string JourneyInUse();
 
     /// With a seed, some answers come late, break off or fail.
     explicit Site(Pages pages, std::optional<uint64_t> troubleSeed = {})

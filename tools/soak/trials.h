@@ -19,6 +19,8 @@ Trial HiddenDamageTrial;
 Trial OutsizedTrial;
 /// Six starts, each on a new version of the downloads, most of them killed during a download.
 Trial CollectionTrial;
+/// A run that updates the downloads and saves, cut short by a loss of power after each of its calls in turn.
+Trial PowerCutTrial;
 
 /// Each is 50 mutations.
 Trial ProgressTrial;

@@ -1,0 +1,274 @@
+// The power goes at any moment of a run that updates the level collection and a downloaded journey, saves the game in
+// progress, and in every other case renews damaged preferences. Only what was synced lasts, and the start after the
+// cut, offline, must find the last good data: what the game held when it last paused or quit, or something newer.
+//
+// Between two syncs nothing more becomes lasting, so every cut after a call that syncs nothing leaves the disk of the
+// sync before it, and one start for each sync covers a cut after every call.
+
+#include "damage.h"
+#include "platform/digest.h"
+#include "platform/files.h"
+#include "player.h"
+#include "recorder.h"
+#include "saves.h"
+#include "trials.h"
+
+namespace soak {
+namespace {
+
+namespace fs = std::filesystem;
+using recorder::Event;
+
+constexpr int OLD_VERSION = 2, NEW_VERSION = 3;  // the saved folder has version 1
+constexpr std::string_view COLLECTION = "collection", JOURNEY = "journey";
+constexpr const char* REMOTE_VALUES = "remote_values.json";
+/// The marks of the recorded run: a pause, followed by what the game held then, and each write as it begins.
+constexpr std::string_view PAUSED = "paused", HELD = "held ", WRITTEN = "written ";
+
+/// By name, one version of what the player keeps: a digest, or the version of a download.
+using Holdings = std::map<std::string, std::string>;
+
+/// From inside a run. The downloads are read only once the game has loaded them.
+Holdings Hold(bool withDownloads) {
+    Holdings holdings;
+    for (const std::string name : RECORDS) holdings[name] = platform::Digest(ReadStored(name));
+    for (const std::string name : {PROGRESS_FILE, REMOTE_VALUES}) {
+        holdings[name] = platform::Digest(platform::ReadFile(platform::DataFolder() / name).value_or(""));
+    }
+    if (withDownloads) {
+        holdings[std::string(COLLECTION)] = Site::CollectionInUse();
+        holdings[std::string(JOURNEY)] = Site::JourneyInUse();
+    }
+    return holdings;
+}
+
+void MarkPaused(const Holdings& holdings) {
+    recorder::Mark(std::string(PAUSED));
+    for (const auto& [name, version] : holdings) recorder::Mark(fmt::format("{}{} {}", HELD, name, version));
+}
+
+std::pair<std::string, std::string> Split(std::string_view text) {
+    const size_t space = text.rfind(' ');
+    return {std::string(text.substr(0, space)), std::string(text.substr(space + 1))};
+}
+
+/// A player with a downloaded journey, on the old version of both downloads.
+const Files& StartingFolder(const fs::path& folder) {
+    static const Files files = [&] {
+        WriteFolder(folder, SaveAt(Stage::DownloadedJourney, folder).files);
+        const Life life = Live([&] {
+            app::Options options = OptionsFor(folder, 1);
+            options.services = Site::ADDRESS;
+            Player player(options);
+            platform::Http::Install<Site>(Site::PagesAt(OLD_VERSION));
+            player.Launch();
+            player.GoHome();
+            player.Await([] { return Site::JourneyInUse() == std::to_string(OLD_VERSION); });
+            player.Quit();
+        });
+        life.ExpectSuccess();
+        Files files = ReadFolder(folder);
+        files.erase("analytics.jsonl");
+        return files;
+    }();
+    return files;
+}
+
+/// The run whose calls are recorded: both downloads update, and the game is saved at one to three pauses and at the
+/// quit.
+void RecordRun(int number, const fs::path& folder, const fs::path& log, const Holdings& before) {
+    constexpr int MOST_PAUSES = 3, MOST_MOVES = 6;
+
+    engine::Random random(number);
+    recorder::Start(folder, log);
+    app::Options options = OptionsFor(folder, number);
+    options.services = Site::ADDRESS;
+    Player player(options);
+    MarkPaused(before);
+    platform::Http::Install<Site>(Site::PagesAt(NEW_VERSION));
+    platform::Storing().Connect(engine::TheRun(), [](std::string_view name, std::string_view content) {
+        recorder::Mark(fmt::format("{}{} {}", WRITTEN, fs::path(name).filename().string(), platform::Digest(content)));
+    });
+    player.Launch();
+    player.GoHome();
+    const std::string updated = std::to_string(NEW_VERSION);
+    player.Await([&] { return Site::CollectionInUse() == updated && Site::JourneyInUse() == updated; });
+    player.Enter(Player::Puzzle::Block);
+    for (int pauses = random.Range(1, MOST_PAUSES + 1); pauses > 0; --pauses) {
+        player.Play(random.Range(1, MOST_MOVES + 1));
+        player.Hands().SetInBackground(true);
+        MarkPaused(Hold(true));
+        player.Hands().SetInBackground(false);
+    }
+    player.GoHome();
+    const Holdings last = Hold(true);
+    player.Quit();
+    MarkPaused(last);
+}
+
+/// What a start may find of each name after a cut: what the game held at the last pause before it, or anything that it
+/// wrote or held since.
+class Expectation {
+public:
+    explicit Expectation(const std::vector<Event>& events) {
+        for (size_t index = 0; index < events.size(); ++index) {
+            const std::string& text = events[index].what;
+            if (events[index].kind != Event::Kind::Mark) continue;
+            if (text == PAUSED) _pauses.push_back(index);
+            for (const std::string_view kind : {HELD, WRITTEN}) {
+                if (text.starts_with(kind)) _versions.push_back({index, Split(text.substr(kind.size()))});
+            }
+        }
+    }
+
+    /// The pause whose holdings a cut after this event must keep. A cut before the first keeps what was there.
+    size_t PauseBefore(size_t cut) const {
+        const auto after = std::upper_bound(_pauses.begin(), _pauses.end(), cut);
+        return after == _pauses.begin() ? _pauses.front() : *std::prev(after);
+    }
+
+    /// What a start may not find after a cut after this event, of what it found.
+    std::vector<std::string> Judge(size_t cut, const Holdings& found) const {
+        const size_t pause = PauseBefore(cut);
+        std::vector<std::string> faults;
+        for (const auto& [name, version] : found) {
+            const bool isAllowed = std::ranges::any_of(_versions, [&](const Entry& entry) {
+                return entry.index > pause && entry.version == std::pair(name, version);
+            });
+            if (isAllowed) continue;
+            faults.push_back(fmt::format("{} is older than at the last pause ({})", name, version));
+            Count(fmt::format("starts after a cut that lost the {}", name));
+        }
+        return faults;
+    }
+
+private:
+    struct Entry {
+        size_t index;
+        std::pair<std::string, std::string> version;
+    };
+
+    std::vector<size_t> _pauses;
+    std::vector<Entry> _versions;
+};
+
+bool IsSync(const Event& event) {
+    return event.kind == Event::Kind::FileSynced || event.kind == Event::Kind::FolderSynced;
+}
+
+/// The last call on the disk up to this event.
+std::string CallAt(const std::vector<Event>& events, size_t cut) {
+    for (size_t index = cut + 1; index-- > 0;) {
+        if (events[index].kind == Event::Kind::Call) return events[index].what;
+        if (IsSync(events[index])) return "sync " + events[index].what;
+    }
+    return "nothing";
+}
+
+/// What an offline start finds on the folder as it is, with the log of the start.
+std::pair<Holdings, std::string> Look(int number, const fs::path& folder) {
+    const Life life = Live([&] {
+        app::Options options = OptionsFor(folder, number);
+        options.services = "offline";
+        Player player(options);
+        Holdings found = Hold(false);
+        player.Launch();
+        player.GoHome();
+        found.merge(Hold(true));
+        player.Quit();
+        for (const auto& [name, version] : found) Remark(name + " " + version);
+    });
+    life.ExpectSuccess();
+    Holdings found;
+    for (const std::string& remark : life.remarks) found.insert(Split(remark));
+    return {found, life.log};
+}
+
+/// Answers what a start on the disk as the cut left it lost, or nothing. Preferences still damaged answer what the
+/// damage lets them, and then only the files are judged.
+std::string StartAfterCut(int number, const fs::path& folder, const Expectation& expectation, size_t cut,
+                          bool isDamaged) {
+    std::pair<Holdings, std::string> look;
+    try {
+        look = Look(number, folder);
+    } catch (const engine::Error& error) {
+        return fmt::format("the start fails:\n{}", error.what());
+    }
+    if (isDamaged) {
+        Count("starts after a cut on preferences still damaged, judged by the files alone");
+        std::erase_if(look.first, [](const auto& holding) {
+            return holding.first != PROGRESS_FILE && holding.first != REMOTE_VALUES;
+        });
+    }
+    std::vector<std::string> faults = expectation.Judge(cut, look.first);
+    constexpr std::string_view NO_COLLECTION = "Fail to download bundle backup";
+    if (const size_t at = look.second.find(NO_COLLECTION); at != look.second.npos && !faults.empty()) {
+        faults.push_back(look.second.substr(at, look.second.find('\n', at) - at));
+    }
+    return fmt::format("{}", fmt::join(faults, "; "));
+}
+
+/// Starts once on each disk that a cut can leave.
+void TryEveryCut(int number, const fs::path& folder, const std::vector<Event>& events,
+                 const std::optional<std::string>& damaged) {
+    constexpr int MOST_SHOWN = 8;
+
+    const Expectation expectation(events);
+    recorder::Disk disk;
+    std::set<std::pair<std::string, size_t>> tried;
+    std::vector<std::string> losses;
+    const auto cutAfter = [&](size_t cut) {
+        if (!tried.insert({disk.Digest(), expectation.PauseBefore(cut)}).second) return;
+        disk.WriteTo(folder);
+        Count("starts after a cut");
+        const bool isDamaged = damaged && platform::ReadFile(folder / PREFERENCES) == damaged;
+        const std::string loss = StartAfterCut(number, folder, expectation, cut, isDamaged);
+        if (loss.empty()) return;
+        Count("starts after a cut that lost something");
+        losses.push_back(fmt::format("after {}: {}", CallAt(events, cut), loss));
+    };
+
+    size_t at = 0;
+    for (; at < events.size() && events[at].kind != Event::Kind::Mark; ++at) disk.Apply(events[at]);
+    for (; at < events.size(); ++at) {
+        if (IsSync(events[at])) {
+            cutAfter(at - 1);
+            Count("syncs");
+        }
+        if (events[at].kind != Event::Kind::Mark) Count("calls that change the disk");
+        disk.Apply(events[at]);
+    }
+    cutAfter(events.size() - 1);
+    if (losses.empty()) return;
+    const size_t lost = losses.size();
+    losses.resize(std::min<size_t>(lost, MOST_SHOWN));
+    throw engine::Error(fmt::format("{} starts after a cut lost something:\n{}", lost, fmt::join(losses, "\n")));
+}
+
+}  // namespace
+
+void PowerCutTrial(int number, const fs::path& folder) {
+    Files files = StartingFolder(folder);
+    engine::Random random(number);
+    std::optional<std::string> damaged;
+    if (number % 2 == 1) {
+        damaged = Damaged(files.at(PREFERENCES), folder.parent_path() / "damaged", random);
+        if (!damaged) return Count("found no such damage");
+        files[PREFERENCES] = *damaged;
+    }
+    // What the folder gives before the run is the last good data until its first pause.
+    WriteFolder(folder, files);
+    const Holdings before = Look(number, folder).first;
+    WriteFolder(folder, files);
+
+    const fs::path log = folder.parent_path() / "power-cut.log";
+    const Life run = Live([&] { RecordRun(number, folder, log, before); });
+    run.ExpectSuccess();
+    if (damaged) {
+        const bool isRenewed = run.log.find("The preferences are damaged") != run.log.npos;
+        Count(isRenewed ? "renewed the preferences" : "mended the damage by its own writes");
+    }
+    TryEveryCut(number, folder, recorder::ReadLog(log), damaged);
+}
+
+}  // namespace soak

@@ -1,0 +1,53 @@
+// What a run did to the disk, and what a loss of power would have left of it. Only what was synced lasts: a file's
+// bytes as of its last fsync, and a folder's names as of the last fsync of the folder itself. A name that was never
+// synced into its folder is gone after the cut, however long ago it was made.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace soak::recorder {
+
+/// One thing that the run did to the folder, or said of it.
+struct Event {
+    enum class Kind : char { Call = 'C', FileSynced = 'F', FolderSynced = 'D', Mark = 'M' };
+
+    Kind kind;
+    /// The call and its paths, or the synced file or folder, or the mark's text.
+    std::string what;
+    uint64_t inode = 0;
+    /// The synced file's bytes, or the synced folder's names as lines of "inode kind name".
+    std::string content;
+};
+
+// From inside a run:
+
+/// Takes everything in the folder as synced, which the first mark ends, and from then on notes each call that changes
+/// something in it.
+void Start(const std::filesystem::path& folder, const std::filesystem::path& log);
+/// A line of the run's own, in its place among the calls.
+void Mark(const std::string& text);
+
+// From outside:
+
+std::vector<Event> ReadLog(const std::filesystem::path& log);
+
+/// The disk as a cut would leave it: what the events up to here had synced.
+class Disk {
+public:
+    void Apply(const Event& event);
+    /// Empties the folder, and writes what lasted into it.
+    void WriteTo(const std::filesystem::path& folder) const;
+    /// Tells two disks apart.
+    std::string Digest() const;
+
+private:
+    void WriteFolder(uint64_t inode, const std::filesystem::path& into) const;
+
+    uint64_t _root = 0;
+    std::map<uint64_t, std::string> _files, _folders;
+};
+
+}  // namespace soak::recorder
