@@ -596,6 +596,53 @@ TEST_F(PlatformTest, ARowLargerThanTheGameWritesIsSetAsideUnreadAndTheRestKept) 
     EXPECT_FALSE(fs::exists(folder / "preferences.db.damaged-2"));
 }
 
+// A cut or a kill can leave a damaged file beside a log that was made to last, and the two together can list a row
+// that they cannot find. That is damage like any other: the start goes on with the rest.
+TEST_F(PlatformTest, ARowThatTheTableListsAndCannotFindIsSetAsideAtTheStart) {
+    constexpr size_t PAGE_BYTES = 4096, TABLE_PAGE = 2, INTERIOR = 0x05, LEAF = 0x0d, DAMAGED_CELL = 5;
+    constexpr int ROWS = 100, STRAY = 120;  // rowids of one byte, and one that no row has
+    Open();
+    for (int row = 0; row < ROWS; ++row) prefs::SetString(fmt::format("row {:03}", row), std::string(100, 'r'));
+    session.reset();
+
+    // A cell of the first leaf now claims a rowid past the last. A walk of the leaves lists it, and a look-up of it
+    // goes by the pages above to the last leaf, which does not hold it.
+    const fs::path file = folder / "preferences.db";
+    std::string bytes = ReadFile(file).value();
+    const auto byte = [&](size_t at) { return static_cast<uint8_t>(bytes[at]); };
+    const auto cellOf = [&](size_t page, size_t header, size_t index) {
+        return page + (byte(page + header + 2 * index) << 8 | byte(page + header + 2 * index + 1));
+    };
+    const size_t top = (TABLE_PAGE - 1) * PAGE_BYTES;
+    ASSERT_EQ(byte(top), INTERIOR);
+    const size_t firstChild = cellOf(top, 12, 0);
+    const uint32_t leafNumber =
+        byte(firstChild) << 24 | byte(firstChild + 1) << 16 | byte(firstChild + 2) << 8 | byte(firstChild + 3);
+    const size_t leaf = (leafNumber - 1) * PAGE_BYTES;
+    ASSERT_EQ(byte(leaf), LEAF);
+    const size_t cell = cellOf(leaf, 8, DAMAGED_CELL);
+    ASSERT_LT(byte(cell), 0x80);  // a payload's size of one byte, then the rowid
+    ASSERT_EQ(byte(cell + 1), DAMAGED_CELL + 1);
+    bytes[cell + 1] = static_cast<char>(STRAY);
+    WriteFile(file, bytes);
+
+    const std::vector<std::string> errors = ErrorLines([&] { Open(); });
+    EXPECT_THAT(errors,
+                testing::ElementsAre(AllOf(HasSubstr(fmt::format("lists row {} and then cannot find it", STRAY)),
+                                           HasSubstr("kept as " + (file.string() + ".damaged-1")))));
+    int kept = 0;
+    for (int row = 0; row < ROWS; ++row) kept += prefs::HasKey(fmt::format("row {:03}", row));
+    // A look-up goes astray for the rows next to the stray one too: those are lost with it, and no others.
+    EXPECT_GE(kept, ROWS - 3);
+    EXPECT_FALSE(prefs::HasKey(fmt::format("row {:03}", DAMAGED_CELL)));
+    EXPECT_TRUE(ReadFile(file.string() + ".damaged-1") == bytes);
+
+    prefs::SetInt("after", 1);
+    EXPECT_THAT(ErrorLines([&] { Open(); }), testing::IsEmpty());
+    EXPECT_EQ(prefs::GetInt("after"), 1);
+    EXPECT_EQ(prefs::GetString("row 099"), std::string(100, 'r'));
+}
+
 TEST_F(PlatformTest, EachReplacementAndEachNewFolderLastsThroughALossOfPower) {
     using Call = DiskCalls::Call;
     using Kind = DiskCalls::Kind;

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <span>
 #include <variant>
 #include <vector>
@@ -144,8 +145,8 @@ fs::path SetAsideWithLog(const fs::path& path) {
 /// The rows of a database by their size, which comes from each row's header: nothing more of a row is read.
 struct Rows {
     std::vector<int64_t> fitting;
-    /// What is wrong with each of the others, naming its key.
-    std::vector<std::string> outsized;
+    /// What is wrong with each of the others, naming its key where it can be found.
+    std::vector<std::string> faults;
 };
 
 /// The lengths of the texts and blobs of one column.
@@ -153,19 +154,23 @@ class Lengths {
 public:
     Lengths(sqlite3* connection, const char* column) : _connection(connection), _column(column) {}
 
-    /// With the value's first letters, where asked.
-    uintmax_t Of(int64_t row, std::string* opening = nullptr) {
+    /// With the value's first letters, where asked. None when the table cannot find a row that its own scan listed,
+    /// which only damage does.
+    std::optional<uintmax_t> Of(int64_t row, std::string* opening = nullptr) {
         constexpr int OPENING_BYTES = 1024;
 
         // Moving a handle to another row costs far less than opening one.
         if (_blob && sqlite3_blob_reopen(_blob.get(), row) != SQLITE_OK) {
             const DatabaseError error(_connection);
             _blob.reset();
+            if (error.code == SQLITE_ERROR) return std::nullopt;
             throw error;
         }
         if (!_blob) {
             sqlite3_blob* opened = nullptr;
-            if (sqlite3_blob_open(_connection, "main", "preferences", _column, row, 0, &opened) != SQLITE_OK) {
+            if (const int result = sqlite3_blob_open(_connection, "main", "preferences", _column, row, 0, &opened);
+                result != SQLITE_OK) {
+                if (result == SQLITE_ERROR) return std::nullopt;
                 throw DatabaseError(_connection);
             }
             _blob.reset(opened);
@@ -201,13 +206,15 @@ Rows Measure(sqlite3* connection) {
          row.Step();) {
         const int64_t id = row.Integer(0);
         std::string key;
-        const uintmax_t bytes = (row.Integer(1) != 0 ? keys.Of(id, &key) : sizeof(int64_t)) +
-                                (row.Integer(2) != 0 ? values.Of(id) : sizeof(int64_t));
-        if (bytes <= most_bytes::PREFERENCE) {
+        const std::optional<uintmax_t> keyBytes = row.Integer(1) != 0 ? keys.Of(id, &key) : sizeof(int64_t);
+        const std::optional<uintmax_t> valueBytes = row.Integer(2) != 0 ? values.Of(id) : sizeof(int64_t);
+        if (!keyBytes || !valueBytes) {
+            rows.faults.push_back(fmt::format("the table lists row {} and then cannot find it", id));
+        } else if (*keyBytes + *valueBytes <= most_bytes::PREFERENCE) {
             rows.fitting.push_back(id);
         } else {
-            rows.outsized.push_back(fmt::format("the row of \"{}\" is larger than {}, which the game never writes", key,
-                                                SizeText(most_bytes::PREFERENCE)));
+            rows.faults.push_back(fmt::format("the row of \"{}\" is larger than {}, which the game never writes", key,
+                                              SizeText(most_bytes::PREFERENCE)));
         }
     }
     return rows;
@@ -218,10 +225,11 @@ Rows Measure(sqlite3* connection) {
 class Database {
 public:
     /// A row larger than the game ever writes is damage, and never read: the file goes aside with it, and a new one
-    /// takes the rest, so that the next start does not meet it again.
+    /// takes the rest, so that the next start does not meet it again. So does a file whose table cannot find a row
+    /// that it lists.
     explicit Database(fs::path path) : _path(std::move(path)), _connection(Connect(_path, LASTING)) {
         const Rows rows = Measure(_connection.get());
-        if (rows.outsized.empty()) {
+        if (rows.faults.empty()) {
             // Going by the index reads that too, so damage to either shows now and not at the first write.
             for (Statement row(_connection.get(), "SELECT key, value FROM preferences ORDER BY key"); row.Step();) {
                 _values.emplace(row.Text(0), row.Column(1));
@@ -233,7 +241,7 @@ public:
             }
         }
         sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-        if (!rows.outsized.empty()) Renew(fmt::format("{}", fmt::join(rows.outsized, "; ")));
+        if (!rows.faults.empty()) Renew(fmt::format("{}", fmt::join(rows.faults, "; ")));
     }
 
     const Value* Find(std::string_view key) const {
