@@ -47,16 +47,8 @@ engine::Json WithRoomToCount(const engine::Json& value) {
 
 /// False, with the record half filled, when there is no text or no sense in it.
 bool ReadStored(UserData& record) {
-    const std::string key = LocalData::KeyOf(record.TypeName());
-    const std::string text = platform::prefs::GetString(key);
-    if (text.empty()) return false;
-    try {
-        engine::FromJson(WithRoomToCount(engine::Json::Parse(text)), record);
-        return true;
-    } catch (const engine::Error& error) {
-        KeepDamaged(key, text, error.what());
-        return false;
-    }
+    return LocalData::ReadPart(LocalData::KeyOf(record.TypeName()),
+                               [&](const engine::Json& stored) { record.Read(stored); });
 }
 
 }  // namespace
@@ -67,6 +59,19 @@ std::string LocalData::password() {
 
 std::string LocalData::KeyOf(std::string_view typeName) {
     return fmt::format("{}/{}", platform::DataFolder().string(), typeName);
+}
+
+bool LocalData::ReadPart(const std::string& key, const std::function<void(const engine::Json&)>& read,
+                         bool keepDamaged) {
+    const std::string text = platform::prefs::GetString(key);
+    if (text.empty()) return false;
+    try {
+        read(WithRoomToCount(engine::Json::Parse(text)));
+        return true;
+    } catch (const engine::Error& error) {
+        if (keepDamaged) KeepDamaged(key, text, error.what());
+        return false;
+    }
 }
 
 UserData& LocalData::Load(std::string_view typeName, std::unique_ptr<UserData> (*make)()) {
@@ -86,7 +91,7 @@ UserData& LocalData::Load(std::string_view typeName, std::unique_ptr<UserData> (
 }
 
 void LocalData::Save(UserData& data) {
-    platform::prefs::SetString(KeyOf(data.TypeName()), engine::ToJson(data).Set("$type", data.TypeName()).Dump());
+    data.Write(KeyOf(data.TypeName()));
     data.dirty = false;
 }
 
@@ -102,6 +107,8 @@ void LocalData::Replace(std::string_view typeName, std::string_view text) {
             throw;
         }
         record->OnLoad();
+        // Written as the record keeps itself, which for one kept in parts is not this one text.
+        return Save(*record);
     }
     platform::prefs::SetString(KeyOf(typeName), text);
 }
