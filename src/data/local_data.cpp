@@ -22,10 +22,24 @@ void KeepDamaged(const std::string& key, const std::string& text, std::string_vi
     EngineLog::LogE("The saved record cannot be read ({}). Starting afresh; it is kept as {}", reason, copyKey);
 }
 
-/// With no count so near the end of `int` that play would count it over the edge.
-engine::Json WithRoomToCount(const engine::Json& value) {
-    constexpr int64_t LARGEST = 1'000'000'000;
+/// Beyond it, play could count a number over the edge of `int`.
+constexpr int64_t LARGEST_COUNT = 1'000'000'000;
 
+bool IsNearTheEdge(const engine::Json& value) {
+    return value.IsInteger() && (value.AsInt64() > LARGEST_COUNT || value.AsInt64() < -LARGEST_COUNT);
+}
+
+bool HasCountNearTheEdge(const engine::Json& value) {
+    if (value.IsArray()) return std::ranges::any_of(value.AsArray(), HasCountNearTheEdge);
+    if (value.IsObject()) {
+        return std::ranges::any_of(value.AsObject(),
+                                   [](const auto& member) { return HasCountNearTheEdge(member.second); });
+    }
+    return IsNearTheEdge(value);
+}
+
+/// With no count near the edge.
+engine::Json WithRoomToCount(const engine::Json& value) {
     if (value.IsArray()) {
         engine::Json::Array elements;
         elements.reserve(value.AsArray().size());
@@ -38,9 +52,9 @@ engine::Json WithRoomToCount(const engine::Json& value) {
         for (const auto& [name, member] : value.AsObject()) members.emplace_back(name, WithRoomToCount(member));
         return members;
     }
-    if (value.IsInteger() && (value.AsInt64() > LARGEST || value.AsInt64() < -LARGEST)) {
+    if (IsNearTheEdge(value)) {
         EngineLog::LogW("A saved count cannot be {}, and is cut down", value.AsInt64());
-        return std::clamp(value.AsInt64(), -LARGEST, LARGEST);
+        return std::clamp(value.AsInt64(), -LARGEST_COUNT, LARGEST_COUNT);
     }
     return value;
 }
@@ -63,13 +77,22 @@ std::string LocalData::KeyOf(std::string_view typeName) {
 
 bool LocalData::ReadPart(const std::string& key, const std::function<void(const engine::Json&)>& read,
                          bool keepDamaged) {
-    const std::string text = platform::prefs::GetString(key);
-    if (text.empty()) return false;
     try {
-        read(WithRoomToCount(engine::Json::Parse(text)));
+        // An old record can be tens of megabytes, so neither its text nor a copy of what it reads as outlives need.
+        const std::optional<engine::Json> stored = [&]() -> std::optional<engine::Json> {
+            const std::string text = platform::prefs::GetString(key);
+            if (text.empty()) return std::nullopt;
+            return engine::Json::Parse(text);
+        }();
+        if (!stored) return false;
+        if (HasCountNearTheEdge(*stored)) {
+            read(WithRoomToCount(*stored));
+        } else {
+            read(*stored);
+        }
         return true;
     } catch (const engine::Error& error) {
-        if (keepDamaged) KeepDamaged(key, text, error.what());
+        if (keepDamaged) KeepDamaged(key, platform::prefs::GetString(key), error.what());
         return false;
     }
 }

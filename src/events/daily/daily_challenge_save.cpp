@@ -317,20 +317,30 @@ Json DailyChallengeSave::MonthRow(int key) {
     return Json(Json::Object{{"Days", std::move(figures)}}).SetAll(Written(month, &MonthYearChallenge::Figures));
 }
 
+bool DailyChallengeSave::WriteMonth(int key, std::vector<std::string>& stale) {
+    std::vector<std::string> replaced;
+    const bool hasBoards = WriteBoards(key, replaced);
+    // The month names its new boards only now, and the old go only once it does.
+    if (!Stored(MonthPart(key), MonthRow(key).Dump())) return false;
+    stale.insert(stale.end(), replaced.begin(), replaced.end());
+    return hasBoards;
+}
+
+void DailyChallengeSave::Close(int key) {
+    MonthYearChallenge& month = *MonthYearChallenges.Find(key);
+    for (auto& [day, stored] : _stored[key]) {
+        DailyChallengeData& data = *month.Data.Find(day);
+        data.jDataInit = stored.init = std::nullopt;
+        data.jDataCurrent = stored.current = std::nullopt;
+    }
+    _opened.erase(key);
+}
+
 void DailyChallengeSave::Write(const std::string& key) {
     std::vector<std::string> stale;
     bool isWhole = true;
     for (const int month : _opened) {
-        if (!MonthYearChallenges.Find(month)) continue;
-        std::vector<std::string> replaced;
-        const bool hasBoards = WriteBoards(month, replaced);
-        // The month names its new boards only now, and the old go only once it does.
-        if (Stored(MonthPart(month), MonthRow(month).Dump())) {
-            stale.insert(stale.end(), replaced.begin(), replaced.end());
-        } else {
-            isWhole = false;
-        }
-        isWhole = isWhole && hasBoards;
+        if (MonthYearChallenges.Find(month)) isWhole = WriteMonth(month, stale) && isWhole;
     }
     for (auto gone = _stored.begin(); gone != _stored.end();) {
         if (MonthYearChallenges.Find(gone->first)) {
@@ -367,19 +377,13 @@ void DailyChallengeSave::OnLoad() {
     }
     if (!std::exchange(_isWhole, false)) return;
 
-    // Taken apart once. The boards leave memory with that, and come back a month at a time.
-    const std::string key = LocalData::KeyOf(TYPE_NAME);
-    Write(key);
-    const std::optional<Json> stored = Json::TryParse(prefs::GetString(key));
-    if (!stored || !stored->Find(MONTHS)) return;
-    for (const int month : std::views::keys(MonthYearChallenges)) {
-        for (auto& [day, kept] : _stored[month]) {
-            DailyChallengeData& data = *MonthYearChallenges[month].Data.Find(day);
-            data.jDataInit = kept.init = std::nullopt;
-            data.jDataCurrent = kept.current = std::nullopt;
-        }
+    // Taken apart once, a month at a time, so that each month's boards leave memory as soon as the preferences have
+    // them. Until the last write the old text stays, and a start after a kill takes it apart again.
+    std::vector<std::string> none;
+    for (const int month : std::vector(_opened.begin(), _opened.end())) {
+        if (MonthYearChallenges.Find(month) && WriteMonth(month, none)) Close(month);
     }
-    _opened.clear();
+    Write(LocalData::KeyOf(TYPE_NAME));
 }
 
 MonthYearChallenge* DailyChallengeSave::GetMonthYearChallenge(int year, int month) {

@@ -133,6 +133,10 @@ private:
     bool WriteBoards(int key, std::vector<std::string>& stale);
     /// The month's figures, and where its boards are.
     engine::Json MonthRow(int key);
+    /// Its boards, then its figures. False when a part could not be written.
+    bool WriteMonth(int key, std::vector<std::string>& stale);
+    /// Lets the month's boards go from memory, to be read again when it is next asked for.
+    void Close(int key);
 
     /// By month key and day.
     std::map<int, std::map<int, StoredDay>> _stored;
