@@ -69,6 +69,32 @@ protected:
     static DailyChallengeSave& Store() { return DailyChallengeSave::Ins(); }
     static int TargetOf(DateTime date) { return Store().GetDailyTargetScore(date, Defines::DailyTargetScoresCalendar); }
 
+    /// The data folder as it is now, to come back to.
+    void SetFolderAside() {
+        std::filesystem::remove_all(Aside());
+        std::filesystem::copy(options.dataDir, Aside(), std::filesystem::copy_options::recursive);
+    }
+    void TakeFolderBack() {
+        std::filesystem::remove_all(options.dataDir);
+        std::filesystem::copy(Aside(), options.dataDir, std::filesystem::copy_options::recursive);
+    }
+    std::filesystem::path Aside() const { return options.dataDir.parent_path() / "aside"; }
+
+    /// An earlier launch, killed just before its write of this number. Gives how many it made when it was not.
+    int LaunchKilledAt(int kill, const std::function<void()>& play) {
+        const std::filesystem::path count = options.dataDir.parent_path() / "writes";
+        InEarlierLaunch([&] {
+            Boot();
+            int writes = 0;
+            platform::Storing().Connect(engine::TheRun(), [&](std::string_view, std::string_view) {
+                if (writes++ == kill) Kill();
+            });
+            play();
+            platform::WriteFile(count, std::to_string(writes));
+        });
+        return std::stoi(platform::ReadFile(count).value_or("0"));
+    }
+
     void StartWithDesignedDays(int percent) {
         options.configFile = options.dataDir / "values.json";
         platform::WriteFile(options.configFile, fmt::format(R"({{"PerLevelManualDaily": {}}})", percent));
@@ -152,6 +178,17 @@ TEST_F(DailyStoreTest, AnOldRecordIsTakenApartOnceWithNothingLost) {
         Boot();
         platform::prefs::SetString(LocalData::KeyOf(DailyChallengeSave::TYPE_NAME), old);
     });
+    SetFolderAside();
+    const int writes = LaunchKilledAt(-1, [] { Store(); });
+    // A kill before any of its writes leaves the old text whole, to be taken apart at the next start.
+    for (int kill = 0; kill < writes; kill += 9) {
+        TakeFolderBack();
+        LaunchKilledAt(kill, [] { Store(); });
+        InEarlierLaunch([&] {
+            Boot();
+            EXPECT_EQ(Stored<DailyChallengeSave>(), old) << "killed at " << kill;
+        });
+    }
     InEarlierLaunch([&] {
         Boot();
         const std::string key = LocalData::KeyOf(DailyChallengeSave::TYPE_NAME);
@@ -206,10 +243,11 @@ TEST_F(DailyStoreTest, ASaveAfterYearsWritesWhatChangedAndNothingWhenNothingDid)
 }
 
 TEST_F(DailyStoreTest, AKillBeforeAnyWriteOfASaveLeavesEachMonthOldOrNew) {
-    namespace fs = std::filesystem;
-    const fs::path aside = options.dataDir.parent_path() / "aside";
-    /// Three saves, and what each of them left.
-    const auto play = [](const std::function<void()>& saved) {
+    const std::filesystem::path versions = options.dataDir.parent_path() / "versions";
+    /// Three saves, each followed by what the store holds.
+    const auto play = [&] {
+        std::string kept = Stored<DailyChallengeSave>();
+        const auto saved = [&] { kept += "\n" + Stored<DailyChallengeSave>(); };
         Store().GetChallengeData({2026, 3, 4})->Save(LATER, 400, 300, 2);
         Store().GetChallengeData({2026, 4, 1})->IsCompleted = false;
         DailyChallengeData& today = Store().GetOrCreateChallengeData({2026, 5, 10});
@@ -220,22 +258,7 @@ TEST_F(DailyStoreTest, AKillBeforeAnyWriteOfASaveLeavesEachMonthOldOrNew) {
         today.Save(LATER, 400, 40, 1);
         Store().Save();
         saved();
-    };
-    /// Plays from the folder as it was set aside, and is killed just before the write of this number.
-    const auto playFromAside = [&](int kill) {
-        fs::remove_all(options.dataDir);
-        fs::copy(aside / "folder", options.dataDir, fs::copy_options::recursive);
-        InEarlierLaunch([&] {
-            Boot();
-            int writes = 0;
-            platform::Storing().Connect(engine::TheRun(), [&](std::string_view, std::string_view) {
-                if (writes++ == kill) Kill();
-            });
-            std::string versions = Stored<DailyChallengeSave>();
-            play([&] { versions += "\n" + Stored<DailyChallengeSave>(); });
-            platform::WriteFile(aside / "versions", versions);
-            platform::WriteFile(aside / "writes", std::to_string(writes));
-        });
+        platform::WriteFile(versions, kept);
     };
 
     InEarlierLaunch([&] {
@@ -243,26 +266,25 @@ TEST_F(DailyStoreTest, AKillBeforeAnyWriteOfASaveLeavesEachMonthOldOrNew) {
         platform::prefs::SetString(LocalData::KeyOf(DailyChallengeSave::TYPE_NAME), WholeRecord(2, OPENING));
         Store();
     });
-    fs::create_directories(aside);
-    fs::copy(options.dataDir, aside / "folder", fs::copy_options::recursive);
-    playFromAside(-1);
-    std::map<int64_t, std::set<std::string>> versions;
-    const std::string records = *platform::ReadFile(aside / "versions");
-    for (const std::string_view record : toolkit::Split(records, '\n')) {
-        for (const auto& [key, month] : MonthsOf(std::string(record))) versions[key].insert(month);
-    }
-    const int writes = std::stoi(*platform::ReadFile(aside / "writes"));
+    SetFolderAside();
+    const int writes = LaunchKilledAt(-1, play);
     ASSERT_GE(writes, 8);
+    std::map<int64_t, std::set<std::string>> kept;
+    const std::string records = *platform::ReadFile(versions);
+    for (const std::string_view record : toolkit::Split(records, '\n')) {
+        for (const auto& [key, month] : MonthsOf(std::string(record))) kept[key].insert(month);
+    }
 
     for (int kill = 0; kill < writes; ++kill) {
-        playFromAside(kill);
+        TakeFolderBack();
+        LaunchKilledAt(kill, play);
         InEarlierLaunch([&] {
             Boot();
             const auto found = MonthsOf(Stored<DailyChallengeSave>());
             for (const int64_t key : {202603, 202604})
                 EXPECT_TRUE(found.contains(key)) << key << ", killed at " << kill;
             for (const auto& [key, month] : found) {
-                EXPECT_TRUE(versions[key].contains(month)) << key << ", killed at " << kill;
+                EXPECT_TRUE(kept[key].contains(month)) << key << ", killed at " << kill;
             }
         });
     }
