@@ -290,6 +290,27 @@ TEST_F(DailyStoreTest, AKillBeforeAnyWriteOfASaveLeavesEachMonthOldOrNew) {
     }
 }
 
+TEST_F(DailyStoreTest, AWholeTextReplacesTheRecordAndLeavesNoPartOfTheOldBehind) {
+    InEarlierLaunch([&] {
+        Boot();
+        const std::string march = LocalData::KeyOf(DailyChallengeSave::TYPE_NAME) + "/2026-03";
+        platform::prefs::SetString(LocalData::KeyOf(DailyChallengeSave::TYPE_NAME), WholeRecord(2, OPENING));
+        Store().GetChallengeData({2026, 3, 4});
+        EXPECT_TRUE(platform::prefs::HasKey(march));
+
+        const std::string april = WholeRecord(1, LATER);
+        LocalData::Replace(DailyChallengeSave::TYPE_NAME, april);
+        EXPECT_EQ(Stored<DailyChallengeSave>(), april);
+        EXPECT_FALSE(platform::prefs::HasKey(march));
+        EXPECT_FALSE(platform::prefs::HasKey(march + "-04.0"));
+    });
+
+    Boot();
+    EXPECT_EQ(Stored<DailyChallengeSave>(), WholeRecord(1, LATER));
+    EXPECT_EQ(Store().GetChallengeData({2026, 3, 4}), nullptr);
+    EXPECT_EQ(Store().GetChallengeData({2026, 4, 4})->jDataCurrent, LATER);
+}
+
 TEST(DailyMonthTest, TheDefaultDayIsTheLatestOneStillToWin) {
     engine::wall::Set({2026, 5, 10});
     MonthYearChallenge may{.DayMax = 31, .Year = 2026, .Month = 5};
