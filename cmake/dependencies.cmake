@@ -19,6 +19,7 @@ lumbo_system_library(benchmark benchmark)
 if(LUMBO_TESTS)
     lumbo_system_library(gtest gtest gmock)
     lumbo_system_library(httplib cpp-httplib)
+    lumbo_system_library(openssl openssl)
 endif()
 
 # What all our code shares: the include root, fmt, and one set of precompiled system headers.

@@ -49,6 +49,7 @@ void SendSave(std::string_view userProfileData, std::string_view dailyChallengeD
                  {"userID", GetUDID() + "|" + GetPseudoId()},
                  {"reason", std::string(reason)}},
         .timeoutSeconds = UPLOAD_SECONDS,
+        .statusOnly = true,
     };
     platform::Http::Get().Send(engine::TheRun(), std::move(request), &LogOutcome);
 }

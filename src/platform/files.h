@@ -73,6 +73,10 @@ bool ReplaceFile(const std::filesystem::path& source, const std::filesystem::pat
 /// reason in `errno`.
 std::optional<uintmax_t> AppendToFile(const std::filesystem::path& path, std::string_view content);
 
+/// Removes a file of the game's, and answers whether none is left there. What is not a regular file is not the game's,
+/// and is left as it is. A failure is logged.
+bool RemoveFile(const std::filesystem::path& path);
+
 /// Makes a folder and those on its way. False, with the reason in `errno`, when it cannot.
 bool MakeFolder(const std::filesystem::path& folder);
 

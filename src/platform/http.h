@@ -24,13 +24,15 @@ struct HttpRequest {
     std::function<bool(std::string_view piece)> onData;
     /// `total` is -1 until the server announces a length.
     std::function<void(int64_t received, int64_t total)> onProgress;
+    /// Only the status is wanted: the transfer ends where the body begins, and succeeds by its status alone.
+    bool statusOnly = false;
 };
 
 struct HttpResponse {
     /// 0 when no server answered.
     int status = 0;
     std::string body;
-    /// Empty exactly when the whole body arrived with a status of success.
+    /// Empty exactly when the status is one of success and the whole body arrived, or was not wanted.
     std::string error;
     /// How long the server asked to be left alone.
     int64_t retryAfterSeconds = 0;

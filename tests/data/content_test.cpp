@@ -9,6 +9,7 @@
 #include "data/user_profile_data.h"
 #include "events/journey/journey_controller.h"
 #include "platform/files.h"
+#include "platform/preferences.h"
 #include "support/web_server.h"
 
 namespace {
@@ -62,9 +63,9 @@ protected:
         const fs::path folder = options.dataDir.parent_path(), output = folder / "packed";
         platform::WriteFile(folder / "source.json", source.Dump());
         fs::remove(output);
-        const std::string command = fmt::format("'{0}' pack '{1}' -o '{2}' && '{0}' check '{2}'",
-                                                (assets::Root() / "../../bin/lumbo-bundle").string(),
-                                                (folder / "source.json").string(), output.string());
+        // A bare name is in the working folder.
+        const std::string command = fmt::format("cd '{1}' && '{0}' pack source.json -o packed && '{0}' check packed",
+                                                (assets::Root() / "../../bin/lumbo-bundle").string(), folder.string());
         const bool succeeded = std::system(command.c_str()) == 0;
         EXPECT_EQ(succeeded, fs::exists(output));
         return platform::ReadFile(output);
@@ -222,9 +223,12 @@ TEST_F(ContentTest, AMalformedListKeepsTheStoredOneAndNoAddressDropsTheCollectio
 TEST_F(ContentTest, AJourneyIsFetchedOnlyWhenItIsNextAndRetriesKeepTheirDistance) {
     WebServer server;
     Offer(server, 1, 60);
+    const PlayersLog log;
     Start();
     EXPECT_EQ(server.Requests("/journey").size(), 0u) << "the player is still on the first journey";
     EXPECT_EQ(JourneyAssetBundleManager::GetNumJourneyBundle(), 50);
+    EXPECT_THAT(log.lines, testing::Contains("[Journey Asset] The list of bundles names 60 journeys, and only the "
+                                             "first 50 are taken"));
 
     FinishJourneysUpTo(3);
     for (int tap = 0; tap < 2; ++tap) {
@@ -239,6 +243,32 @@ TEST_F(ContentTest, AJourneyIsFetchedOnlyWhenItIsNextAndRetriesKeepTheirDistance
     Settle();
     EXPECT_EQ(Journeys().GetNumJourneyAvail(), 2);
     EXPECT_TRUE(Journeys().IsHaveNewBundle());
+}
+
+TEST_F(ContentTest, AJourneyThatLeavesTheListLeavesTheDataFolderAtTheNextStart) {
+    const auto offer = [&](int journeyCount) {
+        WebServer server;
+        server.Serve("/journey", {PackJourney(1)});
+        server.Serve("/levels", {PackCollection(1)});
+        Offer(server, 1, journeyCount);
+        Boot();
+        FinishJourneysUpTo(10);
+        Start();
+        EXPECT_EQ(Journeys().GetNumJourneyAvail(), journeyCount);
+    };
+    InEarlierLaunch([&] { offer(3); });
+    InEarlierLaunch([&] { offer(1); });
+    for (const char* file : {"journey4", "journey5", "journey6"}) EXPECT_TRUE(fs::exists(options.dataDir / file));
+
+    options.services = "offline";
+    Start();
+    EXPECT_TRUE(fs::exists(options.dataDir / "journey4"));
+    EXPECT_EQ(JourneyController::GetCountJourney(), 4);
+    for (int index : {1, 2}) {
+        EXPECT_FALSE(fs::exists(options.dataDir / JourneyAssetBundleManager::GetBundleFileName(index))) << index;
+        EXPECT_FALSE(platform::prefs::HasKey(fmt::format("asset_bundle_url_{}", index))) << index;
+        EXPECT_FALSE(platform::prefs::HasKey(fmt::format("asset_bundle_version_{}", index))) << index;
+    }
 }
 
 /// Content that the game must refuse: a level that could never end, and more than the game takes in.

@@ -17,8 +17,9 @@ using ReviewTest = DataTest;
 
 TEST_F(CloudSaveTest, ThePostCarriesItsFourFieldsAndTheTokenWhichIsNeverLogged) {
     WebServer server;
-    platform::WriteFile(options.dataDir / "settings.json",
-                        fmt::format(R"({{"cloudSaveUrl": "{}", "cloudSaveToken": "t0ken"}})", server.Url()));
+    platform::WriteFile(
+        options.dataDir / "settings.json",
+        fmt::format(R"({{"cloudSaveUrl": "{}", "cloudSaveToken": "t0ken", "httpStallSeconds": 2}})", server.Url()));
     Boot();
     platform::Device::Install<FakeDevice>();
     const ConsoleCapture console;
@@ -38,6 +39,12 @@ TEST_F(CloudSaveTest, ThePostCarriesItsFourFieldsAndTheTokenWhichIsNeverLogged) 
               "dailyChallengeSave=&userProfileSave=%7B%22a%22%3A1%7D&userID=device%7C&reason=lost%20%26%20found");
     EXPECT_EQ(console.Count("Send save success! = "), 1);
     EXPECT_THAT(console.lines, Not(Contains(HasSubstr("t0ken"))));
+
+    // Only the status is read, not an answer that never ends.
+    server.Serve("/user", {.body = std::string(1 << 20, 'x'), .fault = WebServer::Fault::Stall});
+    GameServer::SendSave("", "", "");
+    Settle();
+    EXPECT_EQ(console.Count("Send save success! = "), 2);
 }
 
 TEST_F(CloudSaveTest, ADeviceWithoutAnIdGetsOneForGood) {

@@ -1,11 +1,16 @@
 #include "platform/platform.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <linux/fs.h>
+#include <sched.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -25,6 +30,7 @@
 #include "platform/preferences.h"
 #include "platform/remote_values.h"
 #include "platform/settings.h"
+#include "support/test_authority.h"
 #include "support/web_server.h"
 #include "toolkit/console_capture.h"
 
@@ -359,7 +365,17 @@ TEST_F(PlatformTest, AFullDiskLeavesTheEarlierValueAndTheEarlierFile) {
 }
 
 /// Something that is not a file where the game keeps one.
-enum class Oddity { Pipe, Link, Folder };
+enum class Oddity { Pipe, Link, Folder, Socket };
+
+/// A socket that nothing listens on any more, as a program that ended leaves behind.
+void PlantSocket(const fs::path& path) {
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    ASSERT_LT(path.native().size(), sizeof address.sun_path);
+    path.native().copy(address.sun_path, sizeof address.sun_path - 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+    close(socket);
+}
 
 void Plant(const fs::path& path, Oddity oddity, const fs::path& outside) {
     fs::remove_all(path);
@@ -367,12 +383,20 @@ void Plant(const fs::path& path, Oddity oddity, const fs::path& outside) {
         case Oddity::Pipe: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); break;
         case Oddity::Link: fs::create_symlink(outside, path); break;
         case Oddity::Folder: fs::create_directories(path / "inside"); break;
+        case Oddity::Socket: PlantSocket(path); break;
     }
 }
 
 fs::file_type TypeOf(Oddity oddity) {
-    constexpr fs::file_type TYPES[] = {fs::file_type::fifo, fs::file_type::symlink, fs::file_type::directory};
+    constexpr fs::file_type TYPES[] = {fs::file_type::fifo, fs::file_type::symlink, fs::file_type::directory,
+                                       fs::file_type::socket};
     return TYPES[static_cast<int>(oddity)];
+}
+
+/// What a reader calls it.
+std::string KindOf(Oddity oddity) {
+    constexpr const char* KINDS[] = {"a pipe", "a link", "a folder", "a socket"};
+    return KINDS[static_cast<int>(oddity)];
 }
 
 TEST_F(PlatformTest, NothingOddInTheDataFolderIsWaitedOnOrWrittenThrough) {
@@ -383,7 +407,7 @@ TEST_F(PlatformTest, NothingOddInTheDataFolderIsWaitedOnOrWrittenThrough) {
     Analytics::Get().SetCollectionEnabled(true);
     const std::string names[] = {"progress.gd", "journey4", "remote_values.json", "analytics.jsonl"};
 
-    for (const Oddity oddity : {Oddity::Pipe, Oddity::Link, Oddity::Folder}) {
+    for (const Oddity oddity : {Oddity::Pipe, Oddity::Link, Oddity::Folder, Oddity::Socket}) {
         for (const std::string& name : names) {
             const fs::path path = folder / name;
             Plant(path, oddity, outside);
@@ -397,6 +421,7 @@ TEST_F(PlatformTest, NothingOddInTheDataFolderIsWaitedOnOrWrittenThrough) {
             }
             // One line says that it cannot be read, and another that it is set aside.
             EXPECT_EQ(console.lines.size(), 2u) << name << ": " << testing::PrintToString(console.lines);
+            EXPECT_THAT(console.lines, Contains(HasSubstr(name + ": it is " + KindOf(oddity))));
             EXPECT_THAT(ReadFile(path), testing::Optional(HasSubstr(name == "analytics.jsonl" ? "seen" : "inside")));
             EXPECT_EQ(fs::symlink_status(path.string() + ".damaged-1").type(), TypeOf(oddity));
             fs::remove_all(path.string() + ".damaged-1");
@@ -468,6 +493,12 @@ TEST_F(PlatformTest, TheDataFolderOverridesSettingsAndABrokenFileIsNotQuoted) {
     WriteFile(folder / "settings.json", R"({"cloudSaveToken": "secret)");
     EXPECT_THAT([&] { Open(); },
                 ThrowsMessage<engine::Error>(AllOf(HasSubstr("settings.json"), Not(HasSubstr("secret")))));
+
+    for (const Oddity oddity : {Oddity::Pipe, Oddity::Folder, Oddity::Socket}) {
+        Plant(folder / "settings.json", oddity, {});
+        EXPECT_THAT([&] { Open(); },
+                    ThrowsMessage<engine::Error>(HasSubstr("settings.json: it is " + KindOf(oddity) + ", not a file")));
+    }
 }
 
 /// How much more memory was in use at the peak while it ran than before it, in bytes.
@@ -692,6 +723,137 @@ TEST_F(PlatformTest, TheServicesOptionDecidesWhatCanBeReached) {
 
     EXPECT_EQ(probe(server.Url("/")), true);
     EXPECT_EQ(probe(server.Url("/missing")), false);
+}
+
+TEST_F(PlatformTest, AnAnswerWantedForItsStatusEndsWhereItsBodyBegins) {
+    WebServer server;
+    server.Serve("/slow", {.body = std::string(1 << 20, 'x'), .fault = WebServer::Fault::Stall});
+    server.Serve("/refused", {.body = "Refused", .status = 403});
+    Open();
+
+    const HttpResponse answered = Fetch({.url = server.Url("/slow"), .timeoutSeconds = 5, .statusOnly = true});
+    EXPECT_TRUE(answered.Succeeded()) << answered.error;
+    EXPECT_EQ(answered.status, 200);
+    EXPECT_EQ(answered.body, "");
+    EXPECT_FALSE(Fetch({.url = server.Url("/refused"), .statusOnly = true}).Succeeded());
+}
+
+/// A port of the loopback interface on which nothing listens.
+int ClosedPort() {
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    const bool bound = bind(listener, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+                       getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) == 0;
+    close(listener);
+    if (!bound) throw engine::Error("no port of the loopback interface is free");
+    return ntohs(address.sin_port);
+}
+
+class ProbeTest : public PlatformTest {
+protected:
+    /// The probe's answers, and the lines that an operator sees meanwhile.
+    std::pair<std::vector<bool>, std::vector<std::string>> Probe(const std::string& services, int times = 1) {
+        Open(services);
+        std::vector<bool> answers;
+        const std::vector<std::string> errors = ErrorLines([&] {
+            for (int time = 0; time < times; ++time) {
+                Reachability::Get().Probe(&owner, 5, [&](bool online) { answers.push_back(online); });
+                Settle();
+            }
+        });
+        return {answers, errors};
+    }
+};
+
+TEST_F(ProbeTest, AServerOutOfReachIsNamedWithTheReasonOncePerOutage) {
+    const WebServer selfSigned(TestAuthority::SelfSigned("127.0.0.1"));
+    const WebServer unknownAuthority(TestAuthority().Issue("127.0.0.1"));
+    const std::string closed = fmt::format("http://127.0.0.1:{}", ClosedPort());
+    const struct {
+        std::string services, reason;
+    } cases[] = {
+        {closed, "Couldn't connect to server"},
+        {selfSigned.Url(), "SSL certificate problem: self-signed certificate"},
+        {unknownAuthority.Url(), "SSL certificate problem: unable to get local issuer certificate"},
+    };
+    for (const auto& [services, reason] : cases) {
+        const auto [answers, errors] = Probe(services, 3);
+        EXPECT_THAT(answers, testing::ElementsAre(false, false, false)) << services;
+        EXPECT_THAT(errors,
+                    testing::ElementsAre(AllOf(HasSubstr("Cannot reach " + services + "/: "), HasSubstr(reason))));
+    }
+
+    // A server that comes back and falls again is named again.
+    WebServer server;
+    server.Serve("/", {.status = 503});
+    Open(server.Url());
+    std::vector<bool> answers;
+    const std::vector<std::string> errors = ErrorLines([&] {
+        for (const int status : {503, 503, 200, 503}) {
+            server.Serve("/", {.body = "Hello", .status = status});
+            Reachability::Get().Probe(&owner, 5, [&](bool online) { answers.push_back(online); });
+            Settle();
+        }
+    });
+    EXPECT_THAT(answers, testing::ElementsAre(false, false, true, false));
+    EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("503"), HasSubstr("503")));
+
+    // So is the address of the values, once the probe has found the server.
+    const std::vector<std::string> fetchErrors = ErrorLines([&] {
+        RemoteValues::Get().Fetch(&owner, {});
+        Settle();
+    });
+    EXPECT_THAT(fetchErrors, testing::ElementsAre(AllOf(HasSubstr("Cannot fetch " + server.Url("/config.json") + ": "),
+                                                        HasSubstr("404"))));
+}
+
+/// Puts certificates in the place of the system's trust store, for the thread that makes it and while it lives. It
+/// needs a mount namespace of that thread's own, which only root may make.
+class SystemTrust {
+public:
+    static constexpr const char* STORE = "/etc/ssl/certs/ca-certificates.crt";
+
+    explicit SystemTrust(const fs::path& certificates) {
+        _home = open("/proc/thread-self/ns/mnt", O_RDONLY | O_CLOEXEC);
+        _isApart = _home >= 0 && unshare(CLONE_NEWNS) == 0;
+        _isInForce = _isApart && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                     mount(certificates.c_str(), STORE, nullptr, MS_BIND, nullptr) == 0;
+    }
+    ~SystemTrust() {
+        if (_isApart && setns(_home, CLONE_NEWNS) != 0) std::abort();  // the tests after would trust it too
+        if (_home >= 0) close(_home);
+    }
+    SystemTrust(const SystemTrust&) = delete;
+
+    bool IsInForce() const { return _isInForce; }
+
+private:
+    int _home = -1;
+    bool _isApart = false, _isInForce = false;
+};
+
+TEST_F(ProbeTest, ATrustedCertificateMustStillNameTheServerAndBeInDate) {
+    const TestAuthority authority;
+    WriteFile(scratch / "trusted.pem", authority.Certificate());
+    const SystemTrust trust(scratch / "trusted.pem");
+    if (!trust.IsInForce()) GTEST_SKIP() << "cannot put a test authority in the system's trust store here";
+
+    const WebServer sound(authority.Issue("127.0.0.1"));
+    const WebServer elsewhere(authority.Issue("127.0.0.2"));
+    const WebServer expired(authority.Issue("127.0.0.1", -1));
+    const struct {
+        std::string services, reason;
+    } cases[] = {
+        {elsewhere.Url(), "SSL: no alternative certificate subject name matches target host name '127.0.0.1'"},
+        {expired.Url(), "SSL certificate problem: certificate has expired"},
+    };
+    for (const auto& [services, reason] : cases) {
+        EXPECT_THAT(Probe(services).second, testing::ElementsAre("Cannot reach " + services + "/: " + reason));
+    }
+    const auto [answers, errors] = Probe(sound.Url());
+    EXPECT_THAT(answers, testing::ElementsAre(true));
+    EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 TEST_F(PlatformTest, ABundleKeepsItsOrderAndNoNameBecomesAPath) {

@@ -1,6 +1,7 @@
 #include "support/web_server.h"
 
 #include <httplib.h>
+#include <openssl/pem.h>
 
 #include <atomic>
 #include <mutex>
@@ -26,7 +27,8 @@ struct WebServer::State {
 
     static constexpr const char* CONTENT_TYPE = "application/octet-stream";
 
-    httplib::Server server;
+    std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>();
+    std::string scheme = "http";
     int port = 0;
     std::thread thread;
     std::atomic<bool> stopping = false;
@@ -36,9 +38,29 @@ struct WebServer::State {
 };
 
 WebServer::WebServer() : _state(std::make_unique<State>()) {
+    Listen();
+}
+
+WebServer::WebServer(const TestAuthority::Identity& identity) : _state(std::make_unique<State>()) {
+    const auto read = [](const std::string& pem, auto parse) {
+        const std::unique_ptr<BIO, decltype(&BIO_free)> text(BIO_new_mem_buf(pem.data(), std::ssize(pem)), BIO_free);
+        return parse(text.get(), nullptr, nullptr, nullptr);
+    };
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(read(identity.certificate, PEM_read_bio_X509),
+                                                                  X509_free);
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(read(identity.key, PEM_read_bio_PrivateKey),
+                                                                  EVP_PKEY_free);
+    // The server takes references of its own.
+    _state->server = std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+    _state->scheme = "https";
+    Listen();
+}
+
+void WebServer::Listen() {
     setenv("no_proxy", "127.0.0.1", 1);
 
-    httplib::Server& server = _state->server;
+    httplib::Server& server = *_state->server;
+    if (!server.is_valid()) throw std::runtime_error("the server cannot be set up");
     const auto answer = std::bind_front(&State::Answer, _state.get());
     // An idle connection would hold up the server's stop for seconds.
     server.Get(".*", answer).Post(".*", answer).set_keep_alive_max_count(1);
@@ -52,12 +74,12 @@ WebServer::WebServer() : _state(std::make_unique<State>()) {
 WebServer::~WebServer() {
     _state->stopping = true;
     _state->stopping.notify_all();
-    _state->server.stop();
+    _state->server->stop();
     _state->thread.join();
 }
 
 std::string WebServer::Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(_state->port) + path;
+    return _state->scheme + "://127.0.0.1:" + std::to_string(_state->port) + path;
 }
 
 void WebServer::Serve(const std::string& path, Reply reply) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/test_authority.h"
+
 /// A real web server on the loopback interface. It answers "/" from the start, and 404 to any path it was not given.
 class WebServer {
 public:
@@ -29,6 +31,8 @@ public:
     };
 
     WebServer();
+    /// Serves HTTPS as the holder of this certificate.
+    explicit WebServer(const TestAuthority::Identity& identity);
     ~WebServer();
 
     std::string Url(const std::string& path = "") const;
@@ -38,6 +42,8 @@ public:
 
 private:
     struct State;
+
+    void Listen();
 
     std::unique_ptr<State> _state;
 };

@@ -85,7 +85,7 @@ Row RowFor(const fs::path& folder, const std::string& atlas) {
 }
 
 void Pack(const fs::path& folder, const fs::path& indexFile, const fs::path& cache) {
-    fs::create_directories(indexFile.parent_path());
+    if (indexFile.has_parent_path()) fs::create_directories(indexFile.parent_path());
     fs::create_directories(cache);
 
     const Row atlas = RowFor(folder, indexFile.stem());

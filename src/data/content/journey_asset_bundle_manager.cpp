@@ -66,12 +66,33 @@ bool IsWanted(int index) {
 void JourneyAssetBundleManager::CheckDataBackup(const engine::Action& onComplete) {
     if (_isDownloadingData) return EngineLog::LogW("[Journey Asset] CheckDataBackup Downloading skip");
 
-    _numJourney = GetNumJourneyBundle();
+    const std::optional<int> listed = ListedCount();
+    _numJourney = listed.value_or(0);
     // The first is tried whatever the list says.
+    if (listed) RemoveJourneysFrom(std::max(_numJourney, 1));
     for (int index = 0; index < std::max(_numJourney, 1); ++index) {
         if (!Reload(index)) break;
     }
     engine::Invoke(onComplete);
+}
+
+/// A journey that has left the list would never be loaded again. The preferences that name its file go first, so that
+/// a file is never named without being there.
+void JourneyAssetBundleManager::RemoveJourneysFrom(int first) {
+    std::vector<std::filesystem::path> files;
+    for (int index = first; index < MAX_BUNDLES; ++index) {
+        const std::filesystem::path file = platform::DataFolder() / GetBundleFileName(index);
+        std::error_code absent;
+        if (!platform::prefs::HasKey(UrlKey(index)) && !std::filesystem::exists(file, absent)) continue;
+        platform::prefs::DeleteKey(UrlKey(index));
+        platform::prefs::DeleteKey(VersionKey(index));
+        files.push_back(file);
+    }
+    if (files.empty()) return;
+
+    platform::prefs::Save();
+    const auto removed = std::ranges::count_if(files, [](const auto& file) { return platform::RemoveFile(file); });
+    engine::log::Info("[Journey Asset] Removed {} journeys that have left the list", removed);
 }
 
 /// False when there is no bundle, which ends the reload.
@@ -181,7 +202,13 @@ int JourneyAssetBundleManager::GetNumJourneyAvail() const {
 
 void JourneyAssetBundleManager::SetBundleRemoteConfig(const std::string& data) {
     EngineLog::LogI("[Journey Asset]: save bundle={}", data);
-    if (ParseList(data)) platform::prefs::SetString(LIST_KEY, data);
+    const std::optional<JourneyMasterBundleConfig> list = ParseList(data);
+    if (!list) return;
+    if (list->GetNumBundle() > MAX_BUNDLES) {
+        EngineLog::LogE("[Journey Asset] The list of bundles names {} journeys, and only the first {} are taken",
+                        list->GetNumBundle(), MAX_BUNDLES);
+    }
+    platform::prefs::SetString(LIST_KEY, data);
 }
 
 std::string JourneyAssetBundleManager::GetBundleRemoteConfig() {
@@ -197,10 +224,14 @@ std::optional<JourneyBundle> JourneyAssetBundleManager::GetBundleJourney(int ind
 }
 
 int JourneyAssetBundleManager::GetNumJourneyBundle() {
+    return ListedCount().value_or(0);
+}
+
+std::optional<int> JourneyAssetBundleManager::ListedCount() {
     const std::string stored = GetBundleRemoteConfig();
     EngineLog::LogI("[Journey Asset]: start get num save bundle={}", stored);
     const std::optional<JourneyMasterBundleConfig> list = CurrentList(stored);
-    return list ? std::min(list->GetNumBundle(), MAX_BUNDLES) : 0;
+    return list ? std::optional(std::min(list->GetNumBundle(), MAX_BUNDLES)) : std::nullopt;
 }
 
 std::string JourneyAssetBundleManager::GetBundleFileName(int index) {

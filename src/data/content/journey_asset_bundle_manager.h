@@ -19,11 +19,12 @@ class Bundle;
 /// come to it and loaded from there at every start. An index counts the bundles, from 0.
 class JourneyAssetBundleManager : public Singleton<JourneyAssetBundleManager>, public engine::Tracked {
 public:
-    /// Longer lists are cut off here.
+    /// Longer lists are cut off here, and say so.
     static constexpr int MAX_BUNDLES = 50;
     static constexpr double REDOWNLOAD_TIME_THRESHOLD = 5;
 
-    /// Loads the journeys downloaded earlier and calls back, all within this call. During a pass it does neither.
+    /// Loads the journeys downloaded earlier and calls back, all within this call. During a pass it does neither. The
+    /// files of journeys that have left the list go.
     void CheckDataBackup(const engine::Action& onComplete);
     /// Starts a pass over the list that downloads, one at a time, what is new or has changed.
     void DownloadAndLoadMasterBundle();
@@ -51,6 +52,10 @@ public:
     static void SetAssetBundleVersion(int index, int version);
 
 private:
+    /// The number of journeys listed, up to the most, or none without a list that can be read.
+    static std::optional<int> ListedCount();
+    static void RemoveJourneysFrom(int index);
+
     bool Reload(int index);
     void Keep(int index, JourneyLevelData journey);
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <list>
 
+#include "engine/base/log.h"
 #include "platform/desktop/desktop.h"
 #include "platform/http.h"
 #include "platform/settings.h"
@@ -118,6 +119,7 @@ public:
     void Finish(CURLcode result) {
         _response.status = static_cast<int>(Info<long>(CURLINFO_RESPONSE_CODE));
         _response.retryAfterSeconds = Info<curl_off_t>(CURLINFO_RETRY_AFTER);
+        if (result == CURLE_WRITE_ERROR && _isBodyPassedOver) result = CURLE_OK;
         if (_response.error.empty() && result == CURLE_OUT_OF_MEMORY && _isInHeader) {
             _response.error = HeaderTooLarge();  // the library's word for a line too long for it
         } else if (_response.error.empty() && result != CURLE_OK) {
@@ -187,6 +189,10 @@ private:
         if (!_owner.IsAlive()) return false;
 
         _lastProgress = Clock::now();
+        if (_request.statusOnly) {
+            _isBodyPassedOver = true;
+            return false;
+        }
         _received += std::ssize(piece);
         const int64_t total = Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
         if (std::max(_received, total) > _request.maxBytes) {
@@ -206,6 +212,7 @@ private:
     int64_t _received = 0;
     int64_t _headerBytes = 0;
     bool _isInHeader = true;
+    bool _isBodyPassedOver = false;
     Clock::time_point _lastProgress;
     bool _finished = false;
     char _errorText[CURL_ERROR_SIZE] = {};
@@ -273,15 +280,21 @@ public:
     void Probe(engine::Owner owner, float timeoutSeconds, std::function<void(bool)> done) override {
         if (_backing.baseUrl.empty()) return Answer(owner, std::move(done), IsReachable());
 
-        Http::Get().Send(owner,
-                         {.url = _backing.baseUrl + "/",
-                          .timeoutSeconds = timeoutSeconds,
-                          .onData = [](std::string_view) { return true; }},
-                         [done](const HttpResponse& response) { engine::Invoke(done, response.Succeeded()); });
+        const std::string url = _backing.baseUrl + "/";
+        Http::Get().Send(owner, {.url = url, .timeoutSeconds = timeoutSeconds, .statusOnly = true},
+                         [url, done, isOut = _isOut](const HttpResponse& response) {
+                             const bool online = response.Succeeded();
+                             if (!online && !*isOut) engine::log::Error("Cannot reach {}: {}", url, response.error);
+                             *isOut = !online;
+                             engine::Invoke(done, online);
+                         });
     }
 
 private:
     desktop::Backing _backing;
+    /// The probe runs every few minutes and at every return, and a failure's words change with its timings. So a
+    /// server out of reach is named once, and again only after it has been reached.
+    std::shared_ptr<bool> _isOut = std::make_shared<bool>(false);
 };
 
 }  // namespace

@@ -120,6 +120,10 @@ std::string_view KindOf(mode_t mode) {
     return "a device";
 }
 
+std::string NotAFile(mode_t mode) {
+    return fmt::format("it is {}, not a file", KindOf(mode));
+}
+
 /// Makes room in the data folder for a file or a folder of the game. Something else in its place is set aside.
 bool Clear(const fs::path& path, bool isFolder) {
     struct stat status;
@@ -175,14 +179,19 @@ std::optional<std::string> Read(const fs::path& path, const Reading& reading, st
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (isOwn ? O_NOFOLLOW : 0)));
     struct stat status;
     if (file.Get() < 0 || fstat(file.Get(), &status) != 0) {
-        if (errno == ELOOP && isOwn)
+        const int cause = errno;
+        // A socket, or a device without its driver, cannot be opened at all, and the system's word for that names
+        // neither.
+        if (cause == ELOOP && isOwn)
             failure = "it is a link";
-        else if (errno != ENOENT)
-            failure = std::strerror(errno);
+        else if ((isOwn ? lstat : stat)(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+            failure = NotAFile(status.st_mode);
+        else if (cause != ENOENT)
+            failure = std::strerror(cause);
         return std::nullopt;
     }
     if (!S_ISREG(status.st_mode)) {
-        failure = fmt::format("it is {}, not a file", KindOf(status.st_mode));
+        failure = NotAFile(status.st_mode);
         return std::nullopt;
     }
 
@@ -325,7 +334,17 @@ std::optional<uintmax_t> AppendToFile(const fs::path& path, std::string_view con
     return status.st_size;
 }
 
+bool RemoveFile(const fs::path& path) {
+    struct stat status;
+    if (lstat(path.c_str(), &status) != 0) return errno == ENOENT;
+    // Not the game's: it is passed over when read, and set aside when written.
+    if (!S_ISREG(status.st_mode) || unlink(path.c_str()) == 0) return true;
+    engine::log::Error("Cannot remove {}: {}", path.string(), std::strerror(errno));
+    return false;
+}
+
 bool MakeFolder(const fs::path& folder) {
+    if (folder.empty()) return true;  // the working folder, of a bare file name
     if (!IsInDataFolder(folder)) {
         std::error_code error;
         fs::create_directories(folder, error);

@@ -35,7 +35,7 @@ public:
             Later(&_life, [finish] { finish({.body = "{}"}); });
         } else {
             Http::Get().Send(&_life,
-                             {.url = _backing.baseUrl + "/config.json",
+                             {.url = Address(),
                               .headers = {{"Cache-Control", "no-cache"}},
                               .timeoutSeconds = FETCH_SECONDS,
                               .maxBytes = most_bytes::REMOTE_VALUES},
@@ -69,6 +69,8 @@ private:
     static void Complete(engine::Owner owner, Done done) {
         Answer(owner, std::move(done), Outcome::Completed, std::string());
     }
+
+    std::string Address() const { return _backing.baseUrl + "/config.json"; }
 
     static std::filesystem::path KeptFile() { return DataFolder() / "remote_values.json"; }
 
@@ -105,7 +107,7 @@ private:
         _lastFetch.throttledUntil =
             engine::wall::Now().AddSeconds(std::clamp<int64_t>(response.retryAfterSeconds, 0, MAX_THROTTLE_SECONDS));
         const std::string failure = response.Succeeded() ? "it does not hold one JSON object" : response.error;
-        engine::log::Warning("Cannot fetch config.json: {}", failure);
+        engine::log::Error("Cannot fetch {}: {}", Address(), failure);
         return failure;
     }
 
