@@ -97,6 +97,19 @@ bool LocalData::ReadPart(const std::string& key, const std::function<void(const 
     }
 }
 
+bool LocalData::WritePart(const std::string& key, const std::string& text) {
+    platform::prefs::SetString(key, text);
+    return platform::prefs::GetString(key) == text;
+}
+
+void LocalData::DeletePart(const std::string& key) {
+    if (platform::prefs::HasKey(key)) platform::prefs::DeleteKey(key);
+}
+
+std::string LocalData::PartText(const std::string& key) {
+    return platform::prefs::GetString(key);
+}
+
 UserData& LocalData::Load(std::string_view typeName, std::unique_ptr<UserData> (*make)()) {
     for (const std::unique_ptr<UserData>& record : userDatas) {
         if (record->TypeName() == typeName) return *record;

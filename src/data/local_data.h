@@ -42,6 +42,11 @@ public:
     /// damaged, unless `keepDamaged` is off.
     static bool ReadPart(const std::string& key, const std::function<void(const engine::Json&)>& read,
                          bool keepDamaged = true);
+    /// True once the preferences hold the text there.
+    static bool WritePart(const std::string& key, const std::string& text);
+    static void DeletePart(const std::string& key);
+    /// The text there, or an empty one.
+    static std::string PartText(const std::string& key);
 
     void LateUpdate() override;
     void OnApplicationFocus(bool) override { ForceSave(); }

@@ -8,12 +8,10 @@
 #include "data/save_utils.h"
 #include "engine/base/random.h"
 #include "numberpair/board/model/game_defines_data.h"
-#include "platform/preferences.h"
 #include "toolkit/util/text.h"
 
 namespace {
 
-namespace prefs = platform::prefs;
 using engine::Archive;
 using engine::Json;
 
@@ -35,12 +33,6 @@ std::string MonthPart(int key) {
 
 std::string BoardsPart(int key, int day, int slot) {
     return fmt::format("{}-{:02}.{}", MonthPart(key), day, slot);
-}
-
-/// Writes a part, and tells whether the preferences took it.
-bool Stored(const std::string& key, const std::string& text) {
-    prefs::SetString(key, text);
-    return prefs::GetString(key) == text;
 }
 
 template <class Record, class Part>
@@ -193,7 +185,7 @@ std::string DailyChallengeSave::StoredText(const std::function<std::string(const
 }
 
 std::string DailyChallengeSave::StoredText() {
-    return StoredText([](const std::string& key) { return prefs::GetString(key); });
+    return StoredText(LocalData::PartText);
 }
 
 void DailyChallengeSave::Fields(engine::Archive& field) {
@@ -261,7 +253,7 @@ void DailyChallengeSave::Open(int key) {
         stored.current = data->jDataCurrent;
         // A kill between the month's write and the tidying after it leaves the old slot behind.
         const std::string other = BoardsPart(key, day, *stored.slot == 0 ? 1 : 0);
-        if (!_read && prefs::HasKey(other)) prefs::DeleteKey(other);
+        if (!_read) LocalData::DeletePart(other);
     }
 }
 
@@ -283,7 +275,7 @@ bool DailyChallengeSave::WriteBoards(int key, std::vector<std::string>& stale) {
             stored.slot = before.slot == 0 ? 1 : 0;
             const std::string boards =
                 Written(const_cast<DailyChallengeData&>(data), &DailyChallengeData::Boards).Dump();
-            if (!Stored(BoardsPart(key, day, *stored.slot), boards)) {
+            if (!LocalData::WritePart(BoardsPart(key, day, *stored.slot), boards)) {
                 stored = before;  // tried again at the next save
                 isWhole = false;
                 continue;
@@ -321,7 +313,7 @@ bool DailyChallengeSave::WriteMonth(int key, std::vector<std::string>& stale) {
     std::vector<std::string> replaced;
     const bool hasBoards = WriteBoards(key, replaced);
     // The month names its new boards only now, and the old go only once it does.
-    if (!Stored(MonthPart(key), MonthRow(key).Dump())) return false;
+    if (!LocalData::WritePart(MonthPart(key), MonthRow(key).Dump())) return false;
     stale.insert(stale.end(), replaced.begin(), replaced.end());
     return hasBoards;
 }
@@ -359,10 +351,8 @@ void DailyChallengeSave::Write(const std::string& key) {
     Json months = Json::Array();
     for (const int month : std::views::keys(MonthYearChallenges)) months.Push(month);
     const Json listing = Json::Object{{std::string(MONTHS), std::move(months)}, {"$type", TYPE_NAME}};
-    if (!Stored(key, listing.Dump())) return;
-    for (const std::string& part : stale) {
-        if (prefs::HasKey(part)) prefs::DeleteKey(part);
-    }
+    if (!LocalData::WritePart(key, listing.Dump())) return;
+    for (const std::string& part : stale) LocalData::DeletePart(part);
 }
 
 void DailyChallengeSave::OnLoad() {
