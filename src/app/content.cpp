@@ -16,10 +16,10 @@
 #include "numberpair/flow/templates/flow_templates.h"
 #include "playable/gravlin_tutorial_service.h"
 #include "playable/templates/playable_templates.h"
+#include "services/ads/ad_modes.h"
 #include "services/templates/service_templates.h"
 #include "shell/portal/tab_system.h"
 #include "shell/templates/shell_templates.h"
-#include "toolkit/util/game_utils.h"
 
 namespace app {
 namespace {
@@ -42,19 +42,18 @@ bool IsModeOnScreen(std::string_view mode) {
     const engine::Ref<TabSystem> tabs = TabSystem::Ins();
     const std::string tab = tabs ? tabs->CurrentTabName() : "";
 
-    if (mode == GameUtils::Modes::NUMBER_PAIRS) return inNumberPairs;
-    if (mode == GameUtils::Modes::JOURNEY) {
+    if (mode == AdModes::NUMBER_PAIRS) return inNumberPairs;
+    if (mode == AdModes::JOURNEY) {
         const bool inJourneyLevel = GameController::instance && GameController::IsJourneyMode();
         return inJourneyLevel || play == GamePlay::Journey || tab == TabDefines::TabJourney;
     }
-    if (mode == GameUtils::Modes::DAILY) return play == GamePlay::Daily || tab == TabDefines::TabDaily;
+    if (mode == AdModes::DAILY) return play == GamePlay::Daily || tab == TabDefines::TabDaily;
     return false;
 }
 
 void FillHooks() {
     FillToolkitHooks();
-    HouseAds::isOnScreen = IsModeOnScreen;
-    platform::AdNetwork::Install<HouseAds>(services::HouseAdTemplates());
+    platform::AdNetwork::Install<HouseAds>(services::HouseAdTemplates(), IsModeOnScreen);
 }
 
 void RegisterScenes() {

@@ -52,14 +52,14 @@ protected:
 TEST_F(AdsTest, AnInterstitialWaitsOutItsInterval) {
     Start();
     PassWallTime(180);
-    AdsManager::ShowInterstitial(engine::TheRun(), Note(), "first");
+    AdsManager::ShowInterstitial(engine::TheRun(), Note(), "first", AdModes::NO_MODE);
     Drive("tap Close Ad\n wait 0.2");
 
     PassWallTime(119);
-    AdsManager::ShowInterstitial(engine::TheRun(), Note(), "too soon");
+    AdsManager::ShowInterstitial(engine::TheRun(), Note(), "too soon", AdModes::NO_MODE);
     Drive("wait 0.2\n absent Close Ad");
     PassWallTime(1);
-    AdsManager::ShowInterstitial(engine::TheRun(), Note(), "in time");
+    AdsManager::ShowInterstitial(engine::TheRun(), Note(), "in time", AdModes::NO_MODE);
     Drive("tap Close Ad\n wait 0.2");
     EXPECT_THAT(results, ElementsAre(true, false, true));
     EXPECT_EQ(platform::prefs::GetInt("AD_VIEW"), 2);
@@ -115,7 +115,7 @@ TEST_F(AdsTest, APaidImpressionIsReportedThreeTimesInOrder) {
     Boot();
     auto& network = platform::AdNetwork::Install<BrokenNetwork>();
     Start();
-    AdsManager::ShowInterstitial(engine::TheRun(), {}, "game_over");
+    AdsManager::ShowInterstitial(engine::TheRun(), {}, "game_over", AdModes::NO_MODE);
     network.Report({.kind = Kind::RevenuePaid,
                     .unit = {AdFormat::Interstitial},
                     .impression = {.revenue = 0.25, .adFormat = "INTER"}});
@@ -154,7 +154,7 @@ TEST_F(AdsTest, EachDummyPanelCanBeClosed) {
 
     AdsManager::ShowAppOpen(engine::TheRun(), Note(), "", AdvertisingModules::Dummy);
     Drive("tap Close\n wait 0.1");
-    AdsManager::ForceShowInterstitial(engine::TheRun(), Note(), "");
+    AdsManager::ForceShowInterstitial(engine::TheRun(), Note(), "", AdModes::NO_MODE);
     Drive("tap Close\n wait 0.1");
     for (const char* button : {"tap Close", "tap Reward"}) {
         AdsManager::ShowRewardBasedVideo(engine::TheRun(), Note(), "");
@@ -166,11 +166,11 @@ TEST_F(AdsTest, EachDummyPanelCanBeClosed) {
 
 TEST_F(AdsTest, TheToolkitsWayToAnInterstitialRefusesAtOnceAndAnswersAfterTheAd) {
     Start();
-    GameUtils::ShowInters(engine::TheRun(), Note(), "too soon");
+    GameUtils::ShowInters(engine::TheRun(), Note(), "too soon", AdModes::NO_MODE);
     EXPECT_THAT(results, ElementsAre(false));
 
     PassWallTime(180);
-    GameUtils::ShowInters(engine::TheRun(), Note(), "in time");
+    GameUtils::ShowInters(engine::TheRun(), Note(), "in time", AdModes::NO_MODE);
     Drive("tap Close Ad\n wait 0.2");
     EXPECT_THAT(results, ElementsAre(false, true));
 }
@@ -187,7 +187,7 @@ TEST_F(AdsTest, AnAdThatFailsToShowEndsAsNotShownAndCountsOnlyItsMilestones) {
     EventDispatch::AddEvent(
         engine::TheRun(), [&] { ++ends; }, EventDispatch::EndShowAds);
 
-    AdsManager::ForceShowInterstitial(engine::TheRun(), Note(), "");
+    AdsManager::ForceShowInterstitial(engine::TheRun(), Note(), "", AdModes::NO_MODE);
     Wait(0.2);
     AdsManager::ShowRewardBasedVideo(engine::TheRun(), Note(), "");
     Wait(0.2);

@@ -22,7 +22,7 @@ TEST_P(HouseAdsTest, NeverOfferTheModeOnTheScreen) {
     for (int shown = 0; shown < 4; ++shown) {
         SCOPED_TRACE(shown);
         EXPECT_FALSE(app::Spot(mode.title)) << "on the banner";
-        AdsManager::ForceShowInterstitial(engine::TheRun(), {}, "test");
+        AdsManager::ForceShowInterstitial(engine::TheRun(), {}, "test", AdModes::NO_MODE);
         Drive("until Close Ad");
         EXPECT_FALSE(app::Spot(mode.title));
         Drive("tap Close Ad\nwait 0.5");
@@ -47,7 +47,7 @@ TEST_F(HouseAdsOnTheWay, NeverOfferTheModeThePlayerIsGoingInto) {
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         // Each round brings a different ad up next.
-        AdsManager::ForceShowInterstitial(engine::TheRun(), {}, "test");
+        AdsManager::ForceShowInterstitial(engine::TheRun(), {}, "test", AdModes::NO_MODE);
         Drive("until Close Ad\ntap Close Ad\nwait 0.5\ntap Number pairs\nuntil Close Ad");
         EXPECT_FALSE(app::Spot("Try number pairs"));
         Drive("tap Close Ad\nuntil Back\ntap Back\nuntil Number pairs");

@@ -16,7 +16,10 @@ void ShowFloatingMessage() {
 
 Destinations ServiceDestinations() {
     return {
-        {"ad-interstitial", HOME_SCENE, {}, [] { AdsManager::ForceShowInterstitial(engine::TheRun(), {}, "open"); }},
+        {"ad-interstitial",
+         HOME_SCENE,
+         {},
+         [] { AdsManager::ForceShowInterstitial(engine::TheRun(), {}, "open", AdModes::NO_MODE); }},
         {"ad-rewarded", HOME_SCENE, {}, [] { AdsManager::ShowRewardBasedVideo(engine::TheRun(), {}, "open"); }},
         {"floating-message", HOME_SCENE, {}, ShowFloatingMessage},
         {"tracking-prompt", HOME_SCENE, {}, [] { engine::Instantiate(services::TrackingPromptTemplate()); }},

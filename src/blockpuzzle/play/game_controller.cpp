@@ -48,6 +48,10 @@ bool IsJourneyLevelChosen() {
 
 engine::Ref<GameController> GameController::instance;
 
+std::vector<std::string> GameController::AdHeading() {
+    return IsJourneyMode() ? std::vector<std::string>{AdModes::JOURNEY} : AdModes::NO_MODE;
+}
+
 GameController::GameController(Refs refs)
     : boardMono(refs.board),
       BlockList(refs.tray),

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "blockpuzzle/rules/logic/field.h"
 #include "engine/scene/object.h"
@@ -45,6 +47,9 @@ public:
     static inline GameMode gameMode = GameMode::Classic;
     static inline GameState gameState = GameState::Playing;
     static bool IsJourneyMode() { return gameMode == GameMode::Journey; }
+    /// The heading of an ad in the block game, which leads back into it: a journey level is a mode, a classic game
+    /// none.
+    static std::vector<std::string> AdHeading();
 
     const engine::Ref<Board> boardMono;
     const engine::Ref<::BlockList> BlockList;

@@ -149,7 +149,7 @@ void GameController::EndAfterInterstitial() {
         GameOver(false);
     };
     FirebaseAnalyticsController::LogCrashEvent("Forcing the end-of-game interstitial");
-    AdsManager::ForceShowInterstitial(this, end, "int_end");
+    AdsManager::ForceShowInterstitial(this, end, "int_end", AdHeading());
     FirebaseAnalyticsController::LogCrashEvent("The end-of-game interstitial was requested");
 }
 
@@ -202,7 +202,10 @@ void GameController::RestartGame(bool isNextLevelJourney) {
         EventDispatch::Dispatch(EventDispatch::SetupTopbarJourney);
         ShowJourneyTargetSoon();
     } else {
-        BlockList->Reset();
+        // The layout shows only once the wave has passed, but the tray is dealt now: for the board it will be played
+        // on, or it may not go onto the layout whole.
+        GameConfig::IsRandomBlockAfterRestart() ? boardMono->ChooseRestartLayout() : boardMono->ClearBoardMatrix();
+        BlockList->Reset(boardMono->FieldAfterDrawing());
         EventDispatch::Dispatch(true, EventDispatch::StopEffectHeart);
         UpdatePointsScoredText(false);
         UpdateBestScoreText();
@@ -216,12 +219,12 @@ void GameController::FinishRestart() {
     GlobalServices::AddNumGames(1);
     if (IsJourneyMode()) {
         boardMono->RestartJourney(UserProfileData::Ins().currentJourneyLevel()->LevelData);
-    } else if (GameConfig::IsRandomBlockAfterRestart()) {
-        boardMono->DrawBlockRestart();
+    } else {
+        boardMono->DrawBlockBoard();  // the layout chosen as the restart began, if any
     }
     EventDispatch::Dispatch(true, EventDispatch::StartAdBreak);
 
-    // The tray was dealt before the layout stood, so nothing in it may fit.
+    // A tray that has no move on the board it finds ends the game now, not at the player's first touch.
     if (!CheckGameOver(false, false)) OfferRating();
     Settings().Save();
 }

@@ -103,7 +103,7 @@ void BlockList::RandomBlocks(const std::vector<BlockData>& listBlockData, bool f
     if (!Pieces().empty()) return;
     if (!listBlockData.empty()) Deal(listBlockData, forceAddGem ? GemRoll::AllButSingleCells : GemRoll::None);
     // A given set that holds only empty slots would leave nothing to play.
-    if (Pieces().empty()) Deal(GenerateSet(), GemRoll::All);
+    if (Pieces().empty()) Deal(GenerateSet(Controller().boardMono->GetField()), GemRoll::All);
 }
 
 void BlockList::LoadBlockListData(const std::vector<BlockData>& listBlockData,
@@ -113,14 +113,13 @@ void BlockList::LoadBlockListData(const std::vector<BlockData>& listBlockData,
     RandomBlocks(listBlockData, !listBlockIndex);
 }
 
-std::vector<BlockData> BlockList::GenerateSet() const {
+std::vector<BlockData> BlockList::GenerateSet(const Field& board) const {
     TrackingUtils::CountGenBlock();
     const bool wantsSupport = WantsSupport();
     if (wantsSupport) EngineLog::LogI("GetArrayMatrixSupport v2");
     EngineLog::LogI("isSupportGenBlock {}", toolkit::BoolText(wantsSupport));
 
-    const blockpuzzle::Deal deal{Controller().boardMono->GetField(),
-                                 BlockRandomData::getSharedInstance().GetListShape(), CanRotate(),
+    const blockpuzzle::Deal deal{board, BlockRandomData::getSharedInstance().GetListShape(), CanRotate(),
                                  engine::GameRandom()};
     std::vector<BlockData> set;
     for (const ShapeId shape : DealSet(deal, wantsSupport)) {
@@ -235,9 +234,9 @@ void BlockList::ReplaceBlockWithSmallBlock(const engine::Ref<Block>& block) {
     PutInSlot(*place, replaced->slot, GROW_SECONDS, 0);
 }
 
-void BlockList::Reset() {
+void BlockList::Reset(const Field& board) {
     DiscardAll();
-    RandomBlocks();
+    Deal(GenerateSet(board), GemRoll::All);
 }
 
 void BlockList::Clear() {

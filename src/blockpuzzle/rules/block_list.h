@@ -46,8 +46,8 @@ public:
     void ReplaceBlockToContinue();
     /// Swaps one piece for a random one.
     void ReplaceBlockWithSmallBlock(const engine::Ref<Block>& block);
-    /// `Clear`, then a new set.
-    void Reset();
+    /// `Clear`, then a new set for the board as it will stand.
+    void Reset(const blockpuzzle::Field& board);
     void Clear();
     void ResetScale();
 
@@ -84,7 +84,7 @@ private:
     /// Which pieces of a set may get a journey gem.
     enum class GemRoll { None, AllButSingleCells, All };
 
-    std::vector<BlockData> GenerateSet() const;
+    std::vector<BlockData> GenerateSet(const blockpuzzle::Field& board) const;
     /// With no slots, the pieces take them in order.
     void Deal(std::vector<BlockData> set, GemRoll gemRoll, const std::vector<int>& slots = {});
     void RollGemFor(BlockData& data);

@@ -96,8 +96,12 @@ void Board::AddBlockTutorial(TutorialLayout mode) {
     _boardMatrix = TutorialContent(mode, engine::GameRandom());
 }
 
-void Board::DrawBlockRestart() {
+void Board::ChooseRestartLayout() {
     _boardMatrix = ColoredByColumn(RestartLayout(engine::GameRandom().Range(0, RESTART_LAYOUT_COUNT)));
+}
+
+void Board::DrawBlockRestart() {
+    ChooseRestartLayout();
     DrawBlockBoard();
 }
 
@@ -147,6 +151,15 @@ Field Board::GetField() const {
     Field field{.centre = _hasDeadCentre ? deadMode : Mode::NO_DEAD_BLOCK};
     for (const Vec2i cell : matrixFill.Places()) {
         if (matrixFill[cell]) field.occupied |= Cells::Of(cell);
+    }
+    return field;
+}
+
+Field Board::FieldAfterDrawing() const {
+    Field field = GetField();
+    if (_boardMatrix.Size() != matrixFill.Size()) return field;
+    for (const Vec2i cell : _boardMatrix.Places()) {
+        if (_boardMatrix[cell] && !CheckTileIsCenter(cell.x, cell.y)) field.occupied |= Cells::Of(cell);
     }
     return field;
 }

@@ -62,6 +62,8 @@ public:
     void RestartJourney(const LevelData& levelData);
     void AddBlockTutorial(blockpuzzle::TutorialLayout mode);
     void DrawBlockBoard();
+    /// Keeps one of the restart layouts, at random, for `DrawBlockBoard`, so that a tray can be dealt for it first.
+    void ChooseRestartLayout();
     /// Draws one of the restart layouts, at random.
     void DrawBlockRestart();
     void ClearBoardMatrix() { _boardMatrix = {}; }
@@ -79,6 +81,8 @@ public:
     // Fitting and placing.
 
     blockpuzzle::Field GetField() const;
+    /// The board as it will stand once `DrawBlockBoard` has drawn the content kept.
+    blockpuzzle::Field FieldAfterDrawing() const;
     blockpuzzle::BoardContent GetContent() const;
     /// False off the board and on the dead centre.
     bool CheckTileIsEmpty(int i, int j) const;

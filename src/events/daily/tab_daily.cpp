@@ -4,7 +4,6 @@
 #include "engine/base/clock.h"
 #include "events/daily/calendar.h"
 #include "events/daily/daily_challenge_save.h"
-#include "numberpair/board/game_mode_names.h"
 #include "numberpair/flow/game.h"
 #include "numberpair/flow/game_manager.h"
 #include "numberpair/flow/global_info.h"

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "numberpair/board/game_mode.h"
-#include "toolkit/util/game_utils.h"
 
 namespace numberpair {
 
@@ -24,14 +23,6 @@ constexpr std::string_view NameOf(GamePlay play) {
         case GamePlay::Max: return "Max";
         default: return "None";
     }
-}
-
-/// The modes that a number-pair game of this kind of play is, for the ads on the way into it.
-inline GameUtils::Heading HeadingOf(GamePlay play) {
-    using namespace GameUtils::Modes;
-    if (play == GamePlay::Daily) return {NUMBER_PAIRS, DAILY};
-    if (play == GamePlay::Journey) return {NUMBER_PAIRS, JOURNEY};
-    return {NUMBER_PAIRS};
 }
 
 }  // namespace numberpair

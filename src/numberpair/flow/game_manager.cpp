@@ -9,6 +9,7 @@
 #include "numberpair/flow/game_world.h"
 #include "numberpair/flow/hud/in_game_hud.h"
 #include "numberpair/flow/states/game_states.h"
+#include "services/ads/ad_modes.h"
 #include "toolkit/audio/sound_manager.h"
 #include "toolkit/events/event_dispatch.h"
 #include "toolkit/log/engine_log.h"
@@ -20,6 +21,13 @@ GameManager& numberpair::Manager() {
 
 void numberpair::BlockTouches(bool block) {
     EventDispatch::Dispatch(block, bus::SetInputBlocker);
+}
+
+std::vector<std::string> numberpair::HeadingOf(GamePlay play) {
+    using namespace AdModes;
+    if (play == GamePlay::Daily) return {NUMBER_PAIRS, DAILY};
+    if (play == GamePlay::Journey) return {NUMBER_PAIRS, JOURNEY};
+    return {NUMBER_PAIRS};
 }
 
 void GameManager::Init() {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/tween/tween.h"
@@ -167,6 +168,9 @@ GameManager& Manager();
 
 /// Raises or lowers the blocker over the game's touches.
 void BlockTouches(bool block);
+
+/// The modes that a number-pair game of this kind of play is, as the heading of an ad on the way into it.
+std::vector<std::string> HeadingOf(GamePlay play);
 
 inline bool InTutorial() {
     return ZqTutorialController::IsTutorialPlaying;

@@ -68,6 +68,11 @@ void ClassicGameScreen::OnShow() {
     HUD()->UpdateScoreIngame(_gameMode);
 }
 
+void GemGameScreen::OnShow() {
+    ClassicGameScreen::OnShow();
+    EventDispatch::Dispatch(bus::StartGemMode);
+}
+
 void ClassicGameScreen::OnHide(CScreen*) {
     if (screenGameRef && screenGameRef->GameWorld) screenGameRef->GameWorld->SetActive(false);
 }

@@ -78,6 +78,9 @@ public:
 class GemGameScreen : public ClassicGameScreen {
 public:
     explicit GemGameScreen(GameMode mode) : ClassicGameScreen(mode, "screens/gem_mode_screen") {}
+
+protected:
+    void OnShow() override;
 };
 
 /// Plays the tutorial's script. When it goes, the page that it was pushed over comes back.

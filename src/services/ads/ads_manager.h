@@ -7,6 +7,7 @@
 
 #include "engine/assets/terms.h"
 #include "engine/base/signal.h"
+#include "services/ads/ad_modes.h"
 #include "services/ads/ads_data.h"
 
 class AdsManagerInitModule;
@@ -85,12 +86,13 @@ bool IsAppOpenLoaded(Module module = {});
 
 bool IsCanShowInterstitial(Module module = {});
 bool IsCanShowAppOpen(Module module = {});
-/// `heading` names the modes that the player goes into after the ad, for a network that would otherwise offer them.
+/// `heading` names the modes that the player goes into after the ad, of `AdModes`, for a network that would otherwise
+/// offer them.
 void ShowInterstitial(engine::Owner owner, InterstitialCallback callback, std::string placement,
-                      std::vector<std::string> heading = {}, Module module = {});
+                      std::vector<std::string> heading, Module module = {});
 /// Whatever the pacing says.
 void ForceShowInterstitial(engine::Owner owner, InterstitialCallback callback, std::string placement,
-                           std::vector<std::string> heading = {}, Module module = {});
+                           std::vector<std::string> heading, Module module = {});
 void ShowAppOpen(engine::Owner owner, AppOpenCallback callback, std::string placement,
                  AdvertisingModules module = AdvertisingModules::Applovin);
 /// Probes the connection first. Offline, or while another request waits, the callback is never called.

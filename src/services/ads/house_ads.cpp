@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "platform/http.h"
+#include "services/ads/ad_modes.h"
 #include "toolkit/audio/sound_manager.h"
 
 namespace {
@@ -11,14 +12,6 @@ namespace {
 using platform::AdFormat;
 using platform::AdUnit;
 using Kind = platform::AdEvent::Kind;
-
-bool IsOnScreen(std::string_view topic) {
-    return HouseAds::isOnScreen && HouseAds::isOnScreen(topic);
-}
-
-bool IsPassedOver(const std::string& topic, const std::vector<std::string>& heading) {
-    return IsOnScreen(topic) || std::ranges::find(heading, topic) != heading.end();
-}
 
 /// Runs a check on every frame while its object stands.
 class Watch : public engine::Component {
@@ -115,14 +108,14 @@ void HouseAds::RefreshBanner(const AdUnit& unit) {
         return;
     }
     // A banner for the mode that the player has just gone into gives way to another.
-    if (_banner && IsOnScreen(_bannerTopic)) std::exchange(_banner, {})->DestroyObject();
+    if (_banner && _isOnScreen(_bannerTopic)) std::exchange(_banner, {})->DestroyObject();
     if (!_banner) {
-        const Promotion& promotion = Choose(_templates.banners);
+        const Promotion& promotion = Choose(_templates.banners, AdModes::NO_MODE);
         _bannerTopic = promotion.topic;
         _banner = engine::Instantiate(promotion.ad);
         _banner->KeepAcrossScenes();
         _banner->AddComponent<Watch>([this, unit] {
-            if (IsOnScreen(_bannerTopic)) RefreshBanner(unit);
+            if (_isOnScreen(_bannerTopic)) RefreshBanner(unit);
         });
         ReportImpression(unit);
     }
@@ -137,6 +130,10 @@ const HouseAds::Promotion& HouseAds::Choose(const std::vector<Promotion>& choice
          tries < choices.size() && IsPassedOver(choices.at(_shownCount % choices.size()).topic, heading); ++tries)
         ++_shownCount;
     return choices.at(_shownCount++ % choices.size());
+}
+
+bool HouseAds::IsPassedOver(const std::string& topic, const std::vector<std::string>& heading) const {
+    return _isOnScreen(topic) || std::ranges::find(heading, topic) != heading.end();
 }
 
 void HouseAds::ReportImpression(const AdUnit& unit) {

@@ -60,11 +60,11 @@ public:
         std::vector<Promotion> banners, interstitials, rewarded;
     };
 
-    /// Whether the mode of this name is on the screen, so that an ad for it would offer what lies under it. The app
-    /// fills it in; unset, no mode is.
-    static inline std::function<bool(std::string_view topic)> isOnScreen;
+    /// Whether the mode of this name is on the screen, so that an ad for it would offer what lies under it.
+    using OnScreen = std::function<bool(std::string_view topic)>;
 
-    explicit HouseAds(Templates templates) : _templates(std::move(templates)) {}
+    HouseAds(Templates templates, OnScreen isOnScreen)
+        : _templates(std::move(templates)), _isOnScreen(std::move(isOnScreen)) {}
 
     void Start(std::string_view, std::string_view) override { ReportStarted(); }
     void SetVerboseLogging(bool) override {}
@@ -83,9 +83,11 @@ private:
     void RefreshBanner(const platform::AdUnit& unit);
     void ReportImpression(const platform::AdUnit& unit);
     /// The next in turn of these that is neither for what is on the screen nor for where the player is heading.
-    const Promotion& Choose(const std::vector<Promotion>& choices, const std::vector<std::string>& heading = {});
+    const Promotion& Choose(const std::vector<Promotion>& choices, const std::vector<std::string>& heading);
+    bool IsPassedOver(const std::string& topic, const std::vector<std::string>& heading) const;
 
     Templates _templates;
+    OnScreen _isOnScreen;
     std::set<platform::AdFormat> _loaded;
     engine::Ref<HouseAd> _showing;
     engine::Ref<engine::Object> _banner;

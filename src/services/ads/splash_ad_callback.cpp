@@ -74,6 +74,6 @@ void SplashAdCallback::ShowSplashAd() {
 
     LogCrashEvent("An interstitial is forced on resume");
     _delayTime = GetCurrentUnixTimestamp() + SECONDS_BETWEEN_ADS;
-    AdsManager::ForceShowInterstitial(this, OnAdEnded, "splash_ad");
+    AdsManager::ForceShowInterstitial(this, OnAdEnded, "splash_ad", AdModes::NO_MODE);
     LogCrashEvent("The interstitial on resume was requested");
 }

@@ -2,11 +2,11 @@
 
 #include "engine/engine.h"
 #include "look/look.h"
+#include "services/ads/ad_modes.h"
 #include "services/ads/dummy_handler.h"
 #include "services/ads/floating_message.h"
 #include "services/consent/att_controller.h"
 #include "toolkit/audio/sound_manager.h"
-#include "toolkit/util/game_utils.h"
 
 namespace services {
 namespace {
@@ -21,7 +21,7 @@ constexpr int BANNER_ORDER = -20, FULL_SCREEN_ORDER = -10;
 
 /// What a house ad recommends. Its picture is "ads/<name>".
 struct Promotion {
-    /// The mode's name, of `GameUtils::Modes`.
+    /// The mode's name, of `AdModes`.
     const char* name;
     const char* title;
     const char* pitch;
@@ -29,9 +29,9 @@ struct Promotion {
 };
 
 constexpr Promotion PROMOTIONS[] = {
-    {GameUtils::Modes::JOURNEY, "TXT_ADS_JOURNEY_TITLE", "TXT_ADS_JOURNEY_PITCH", "TXT_ADS_JOURNEY_BANNER_PITCH"},
-    {GameUtils::Modes::NUMBER_PAIRS, "TXT_ADS_PAIRS_TITLE", "TXT_ADS_PAIRS_PITCH", "TXT_ADS_PAIRS_BANNER_PITCH"},
-    {GameUtils::Modes::DAILY, "TXT_ADS_DAILY_TITLE", "TXT_ADS_DAILY_PITCH", "TXT_ADS_BANNER_PITCH"},
+    {AdModes::JOURNEY, "TXT_ADS_JOURNEY_TITLE", "TXT_ADS_JOURNEY_PITCH", "TXT_ADS_JOURNEY_BANNER_PITCH"},
+    {AdModes::NUMBER_PAIRS, "TXT_ADS_PAIRS_TITLE", "TXT_ADS_PAIRS_PITCH", "TXT_ADS_PAIRS_BANNER_PITCH"},
+    {AdModes::DAILY, "TXT_ADS_DAILY_TITLE", "TXT_ADS_DAILY_PITCH", "TXT_ADS_BANNER_PITCH"},
 };
 
 void AddAdTag(Parent parent, ui::Place place) {

@@ -18,14 +18,8 @@ namespace GameUtils {
 inline bool hasNotch = false;
 inline bool isIPad = false;
 
-/// The game's modes by the names that its own ads know them by.
-namespace Modes {
-inline constexpr const char* JOURNEY = "journey";
-inline constexpr const char* NUMBER_PAIRS = "pairs";
-inline constexpr const char* DAILY = "daily";
-}  // namespace Modes
-
-/// The modes that the player goes into after an ad, of `Modes`: an ad for one of them would only hold the player up.
+/// The modes that the player goes into when an ad closes, by the names in services/ads/ad_modes.h: an ad for one of
+/// them would only hold the player up.
 using Heading = std::vector<std::string>;
 
 /// The ad manager, as far as `ShowInters` needs it.
@@ -40,8 +34,8 @@ void SetInterstitials(Interstitials interstitials);
 
 /// Shows an interstitial if one is allowed now, and then tells `owner` whether it was displayed. Otherwise it calls
 /// back with false inside this call.
-void ShowInters(engine::Owner owner, std::function<void(bool)> onComplete, const std::string& reason,
-                Heading heading = {}, bool isShowWaiting = false);
+void ShowInters(engine::Owner owner, std::function<void(bool)> onComplete, const std::string& reason, Heading heading,
+                bool isShowWaiting = false);
 
 /// One pulse of success. It does not ask the vibration switch.
 void Vibrate();

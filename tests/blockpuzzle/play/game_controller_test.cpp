@@ -7,6 +7,7 @@
 #include "blockpuzzle/rules/effect_payloads.h"
 #include "blockpuzzle/rules/tile.h"
 #include "data/user_profile_data.h"
+#include "engine/base/random.h"
 
 using namespace blockpuzzle;
 
@@ -281,6 +282,78 @@ TEST_F(BlockPlay, AfterARestartPlayBeginsWhenTheLayoutStands) {
     EXPECT_GE(Occupied().Count(), 20);
     EXPECT_FALSE(Occupied().Has(CENTRE));
     EXPECT_TRUE(Game().TakesTouches());
+}
+
+/// Whether the pieces go onto the board whole, in some order and turn, with lines and rings clearing as in play.
+bool GoOnWhole(const Field& field, const std::vector<Footprint>& pieces, bool canRotate) {
+    if (pieces.size() <= 1) return pieces.empty() || FitsAnywhere(field, pieces[0], canRotate);
+    for (size_t index = 0; index < pieces.size(); ++index) {
+        std::vector<Footprint> rest = pieces;
+        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(index));
+        Footprint piece = pieces[index];
+        for (int turns = 0; turns < (canRotate ? 4 : 1); ++turns, piece = piece.Turned()) {
+            for (const Vec2i place : FittingPlaces(field, piece).List()) {
+                Field after = field;
+                Drop(after, piece, place);
+                if (GoOnWhole(after, rest, canRotate)) return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(BlockPlay, ARestartDealsItsFirstTrayForTheLayoutThatTheWaveUncovers) {
+    constexpr int RESTARTS = 200, MOST_STUCK = 2;
+    Resume(BYSTANDER, {SQUARE});
+    const bool canRotate = GameData::GetSharedGamedata().isCanRotate;
+    const auto cover = Game().boardMono->FindChild("Grid/Overlay");
+    std::vector<Cells> layouts;
+    for (int index = 0; index < RESTART_LAYOUT_COUNT; ++index)
+        layouts.push_back(RestartLayout(index) - Cells::Of(CENTRE));
+
+    int stuck = 0;
+    for (int seed = 1; seed <= RESTARTS; ++seed) {
+        SCOPED_TRACE(seed);
+        engine::SeedRandom(seed);
+        Game().RestartGame(false);
+        Wait(0.6);
+        ASSERT_TRUE(cover->IsActive());
+        ASSERT_TRUE(Occupied().IsEmpty()) << "the layout stands only once the wave has passed";
+        ASSERT_EQ(Game().BlockList->Pieces().size(), 3u);
+
+        Wait(0.6);
+        ASSERT_FALSE(cover->IsActive());
+        ASSERT_EQ(GameController::gameState, State::Playing);
+        const Field board = Game().boardMono->GetField();
+        ASSERT_THAT(layouts, testing::Contains(board.occupied));
+        std::vector<Footprint> tray;
+        for (const engine::Ref<Block>& piece : Game().BlockList->Pieces()) {
+            EXPECT_TRUE(FitsAnywhere(board, piece->GetFootprint(), canRotate)) << piece->getPointScore() << " cells";
+            tray.push_back(piece->GetFootprint());
+        }
+        if (!GoOnWhole(board, tray, canRotate)) ++stuck;
+    }
+    EXPECT_LE(stuck, MOST_STUCK);
+}
+
+TEST_F(BlockPlay, AJourneyRestartDealsTheLevelsOwnPiecesOntoItsBoardAtOnce) {
+    const auto tray = [] {
+        std::vector<Footprint> pieces;
+        for (const engine::Ref<Block>& piece : Game().BlockList->Pieces()) pieces.push_back(piece->GetFootprint());
+        return pieces;
+    };
+    Launch("journey-level");
+    Wait(0.5);
+    const Cells level = Occupied();
+    const std::vector<Footprint> firstPieces = tray();
+    ASSERT_FALSE(level.IsEmpty());
+
+    for (const bool isNextLevel : {false, true}) {
+        Game().RestartGame(isNextLevel);
+        EXPECT_EQ(Occupied(), level);
+        EXPECT_TRUE(std::ranges::is_permutation(tray(), firstPieces));
+        EXPECT_EQ(GameController::gameState, State::Playing);
+    }
 }
 
 TEST_F(BlockPlay, ANewBestIsAnnouncedOnceAGameAndNotInTheFirst) {

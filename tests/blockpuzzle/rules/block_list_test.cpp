@@ -13,7 +13,7 @@ TEST_F(BlockTray, DealsHelpUpToTheEasyScoreAndNotAPointBeyond) {
     const ConsoleCapture console;
     for (const int score : {100, 101, 0}) {
         Game().pointsScored = score;
-        Game().BlockList->Reset();
+        Game().BlockList->Reset(Game().boardMono->GetField());
     }
     std::vector<std::string> choices;
     std::ranges::copy_if(console.lines, std::back_inserter(choices),

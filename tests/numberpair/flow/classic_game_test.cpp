@@ -2,6 +2,8 @@
 #include "numberpair/flow/number_game_test.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
+#include "services/ads/ad_modes.h"
+#include "toolkit/util/game_utils.h"
 
 namespace {
 
@@ -209,6 +211,27 @@ TEST_F(ClassicGame, AnAllTimeBestIsHonouredAndHomeLeavesANewGameWaiting) {
     EXPECT_EQ(Reads("Score"), "0");
     EXPECT_EQ(Reads("Best Score"), "1");
     EXPECT_EQ(NumbersInPlay(), 27);
+}
+
+TEST_F(ClassicGame, EveryInterstitialOfALostGameSaysWhereItLeads) {
+    Open("number-classic");
+    std::vector<std::pair<std::string, GameUtils::Heading>> asked;
+    GameUtils::SetInterstitials({
+        .canShow = [] { return true; },
+        .show =
+            [&](engine::Owner, auto onComplete, const std::string& reason, GameUtils::Heading heading) {
+                asked.emplace_back(reason, std::move(heading));
+                onComplete(false);
+            },
+    });
+    Lose();
+    Drive("until New record\ntap Go Home\nuntil Play Button");
+
+    const GameUtils::Heading intoPairs = {AdModes::NUMBER_PAIRS};
+    EXPECT_EQ(asked,
+              (std::vector<std::pair<std::string, GameUtils::Heading>>{{"before show lose classic ", intoPairs},
+                                                                       {"show ads inter before show popup", intoPairs},
+                                                                       {"back from lose classic", AdModes::NO_MODE}}));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "numberpair/flow/hud/in_game_hud_tutorial.h"
 #include "numberpair/flow/number_game_test.h"
 #include "shell/portal/tab_system.h"
+#include "shell/screens/c_screen.h"
+#include "toolkit/events/event_dispatch.h"
 
 namespace {
 
@@ -39,6 +41,37 @@ TEST_F(NumberHud, TheGoalOfThreeGemsFliesToItsCountersAndLetsPlayBegin) {
     Wait(2.4);
     EXPECT_FALSE(Hud().isInputBlock());
     EXPECT_EQ(Hud().GetAllGemUI().size(), 3u);
+}
+
+TEST_F(NumberHud, EveryShowOfTheGemPageAnnouncesGemModeAndLeavesItsCountersAsTheyWere) {
+    using Counter = std::tuple<bool, std::string, bool>;
+    const auto counters = [] {
+        std::vector<Counter> seen;
+        for (const engine::Ref<GemUI>& gem : Hud().GetAllGemUI()) {
+            seen.emplace_back(gem->gemImage()->IsActiveInHierarchy(), gem->gemAmount()->Text(),
+                              gem->tickDone()->IsActiveInHierarchy());
+        }
+        return seen;
+    };
+    Open("number-gem");
+    int raised = 0;
+    EventDispatch::AddEvent(
+        engine::TheRun(), [&] { ++raised; }, bus::StartGemMode);
+    const std::shared_ptr<CScreen> page = CScreen::GetCurrentScreen();
+    ASSERT_EQ(page->SType(), ScreenType::GemGameScreen);
+
+    // Once while the goal panel holds the gems back from the top bar, and once when they have landed there.
+    for (const bool hasLanded : {false, true}) {
+        SCOPED_TRACE(hasLanded);
+        raised = 0;
+        const std::vector<Counter> before = counters();
+        ASSERT_FALSE(before.empty());
+        EXPECT_EQ(std::get<0>(before.front()), hasLanded);
+        page->Show();
+        EXPECT_EQ(raised, 1);
+        EXPECT_EQ(counters(), before);
+        Wait(5);
+    }
 }
 
 TEST_F(NumberHud, AGemThatWalksAPathReturnsToTheFirstSlot) {

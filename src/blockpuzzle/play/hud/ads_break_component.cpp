@@ -124,7 +124,7 @@ void AdsBreakComponent::ShowAdsBreakInter() {
         EventDispatch::Dispatch(true, EventDispatch::ResetMusicGameAfterPause);
         StartLogicAdsBreak();
     };
-    AdsManager::ShowInterstitial(this, afterwards, "int_adbreak");
+    AdsManager::ShowInterstitial(this, afterwards, "int_adbreak", GameController::AdHeading());
 }
 
 void AdsBreakComponent::UpdateLayout() {

@@ -105,7 +105,7 @@ void CanvasGameOverContinue::OnCountdownEnded() {
     _hasExpired = true;
     _offer.panelBlockTouch->SetActive(true);
     GameUtils::ShowInters(
-        this, [this](bool) { HidePanelMain(); }, "int_end");
+        this, [this](bool) { HidePanelMain(); }, "int_end", GameController::AdHeading());
 }
 
 void CanvasGameOverContinue::ButtonWatchVideo() {

@@ -25,9 +25,7 @@ void CanvasPause::RestartGame() {
         TrackingUtils::LevelEnd("cancel");
         GameController::instance->RestartGame(false);
     };
-    GameUtils::Heading heading;
-    if (GameController::IsJourneyMode()) heading = {GameUtils::Modes::JOURNEY};
-    GameUtils::ShowInters(GameController::instance, restart, "int_replay", heading);
+    GameUtils::ShowInters(GameController::instance, restart, "int_replay", GameController::AdHeading());
 }
 
 void CanvasPause::BackToHome() {

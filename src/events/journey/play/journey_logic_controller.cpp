@@ -10,6 +10,7 @@
 #include "data/user_profile_data.h"
 #include "engine/assets/assets.h"
 #include "events/journey/level_rules.h"
+#include "services/ads/ad_modes.h"
 #include "toolkit/events/event_dispatch.h"
 #include "toolkit/log/engine_log.h"
 #include "toolkit/util/game_utils.h"
@@ -167,7 +168,7 @@ void JourneyLogicController::PassLevel() {
             adWasShown;
         isPassCurrentLevel = false;
     };
-    GameUtils::ShowInters(this, showPopup, "int_win_journey", {GameUtils::Modes::JOURNEY});
+    GameUtils::ShowInters(this, showPopup, "int_win_journey", {AdModes::JOURNEY});
 }
 
 void JourneyLogicController::GameOver() {
@@ -181,7 +182,7 @@ void JourneyLogicController::GameOver() {
         LosePopup()->ShowPanel();
         GameController::instance->ClearDataGame(false);
     };
-    GameUtils::ShowInters(this, showPopup, "int_lose_journey", {GameUtils::Modes::JOURNEY});
+    GameUtils::ShowInters(this, showPopup, "int_lose_journey", {AdModes::JOURNEY});
 }
 
 engine::Ref<CanvasGameOverJourney> JourneyLogicController::LosePopup() {

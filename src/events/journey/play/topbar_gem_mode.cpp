@@ -82,8 +82,6 @@ void TopbarGemMode::TopBar() {
 void TopbarGemMode::ShowGemModeCounts() {
     const std::vector<journey::Goal> goals = GemModeGoals();
     if (goals.size() != _gemUIList.size()) TopBar();
-
-    SetActivateGem(true);
     for (size_t i = 0; i < goals.size(); ++i) {
         _gemUIList[i]->SetGemAmount(goals[i].remaining);
         if (goals[i].remaining == 0) _gemUIList[i]->SetTickDone(true);

@@ -45,6 +45,8 @@ public:
 private:
     void ClearSlots();
     engine::Ref<GemUI> AddSlot(const engine::Ref<engine::Node>& parent, const journey::Goal& goal);
+    /// Brings Gem mode's counts up to date and leaves the pictures as they are: every show of the page asks for this
+    /// too, also while the opening still holds the gems back.
     void ShowGemModeCounts();
 
     Refs _refs;

@@ -5,11 +5,11 @@
 #include "engine/engine.h"
 #include "events/daily/daily_challenge_save.h"
 #include "events/journey/play/gem_ui.h"
-#include "numberpair/board/game_mode_names.h"
 #include "numberpair/flow/game.h"
 #include "numberpair/flow/game_manager.h"
 #include "numberpair/flow/global_info.h"
 #include "numberpair/flow/goals.h"
+#include "services/ads/ad_modes.h"
 #include "services/analytics/firebase_analytics_controller.h"
 #include "shell/portal/tab.h"
 #include "shell/widgets/decorations.h"
@@ -42,7 +42,7 @@ void DialogGameOver::Init() {
     _refs.btnResetDaily->clicked.Connect(this, &DialogGameOver::OnResetButton);
     _refs.btnHomeDaily->clicked.Connect(this, [this] {
         SoundManager::Play("ButtonClick");
-        Choose("back from lose dc", [this] { OnBackToHome(); }, {GameUtils::Modes::DAILY});
+        Choose("back from lose dc", [this] { OnBackToHome(); }, {AdModes::DAILY});
     });
     OnShow.Connect(this, [] { ZqTutorialController::HasJustPlayTutorial = false; });
     OnShow.Connect(this, &DialogGameOver::ClearSave);
@@ -172,7 +172,10 @@ void DialogGameOver::SetupLoseReason(GameMode mode, GamePlay gamePlay) {
         .AppendInterval(0.7f)
         .Append(Title().FadeTitle())
         .AppendInterval(0.7f)
-        .OnComplete([=, this] { AfterInterstitial(placement, [=, this] { ShowResult(mode, gamePlay); }); });
+        .OnComplete([=, this] {
+            AfterInterstitial(
+                placement, [=, this] { ShowResult(mode, gamePlay); }, numberpair::HeadingOf(gamePlay));
+        });
 }
 
 void DialogGameOver::ShowResult(GameMode mode, GamePlay gamePlay) {
@@ -184,9 +187,12 @@ void DialogGameOver::ShowResult(GameMode mode, GamePlay gamePlay) {
         PlayUnlessPlaying("GameOver");
     }
     result.OnComplete([=, this] {
-        AfterInterstitial("show ads inter before show popup", [=, this] {
-            if (gamePlay == GamePlay::Daily) FillDailyCoin();
-        });
+        AfterInterstitial(
+            "show ads inter before show popup",
+            [=, this] {
+                if (gamePlay == GamePlay::Daily) FillDailyCoin();
+            },
+            numberpair::HeadingOf(gamePlay));
     });
 }
 
@@ -249,10 +255,13 @@ void DialogGameOver::SetupGemFallDown(float minPos, float maxPos) {
 void DialogGameOver::OnHomeButton() {
     const bool isClassic = _modeDialogGameOver == GameMode::Classic;
     SoundManager::Play("ButtonClick");
-    Choose(isClassic ? "back from lose classic" : "back from lose journey", [=, this] {
-        if (isClassic) OnResetGame();  // so that Continue finds a new game waiting
-        OnBackToHome();
-    });
+    Choose(
+        isClassic ? "back from lose classic" : "back from lose journey",
+        [=, this] {
+            if (isClassic) OnResetGame();  // so that Continue finds a new game waiting
+            OnBackToHome();
+        },
+        AdModes::NO_MODE);
 }
 
 void DialogGameOver::OnResetButton() {

@@ -8,11 +8,11 @@
 #include "events/daily/daily_challenge_save.h"
 #include "events/journey/journey_controller.h"
 #include "events/journey/play/gem_ui.h"
-#include "numberpair/board/game_mode_names.h"
 #include "numberpair/flow/game.h"
 #include "numberpair/flow/game_manager.h"
 #include "numberpair/flow/goals.h"
 #include "numberpair/flow/hud/flights.h"
+#include "services/ads/ad_modes.h"
 #include "services/analytics/firebase_analytics_controller.h"
 #include "shell/portal/tab.h"
 #include "shell/widgets/multi_image_title.h"
@@ -208,7 +208,10 @@ tween::Sequence DialogWin::ScoreAnimationPopup() {
 void DialogWin::ShowResultAfter(const tween::Sequence& lead, GamePlay gamePlay) {
     const char* placement =
         ByPlay(gamePlay, "before show win dc", "before show win journey", "before show lose classic ");
-    lead.OnComplete([=, this] { AfterInterstitial(placement, [=, this] { ShowResult(gamePlay); }); });
+    lead.OnComplete([=, this] {
+        AfterInterstitial(
+            placement, [=, this] { ShowResult(gamePlay); }, numberpair::HeadingOf(gamePlay));
+    });
 }
 
 void DialogWin::ShowResult(GamePlay gamePlay) {
@@ -239,10 +242,13 @@ void DialogWin::Leave(std::string_view tab) {
 
 void DialogWin::OnHome() {
     SoundManager::Play("ButtonClick");
-    Choose("back from win journey", [this] {
-        Leave();
-        AskForRatingIf(Profile().journeyLevelToPlay == 1);
-    });
+    Choose(
+        "back from win journey",
+        [this] {
+            Leave();
+            AskForRatingIf(Profile().journeyLevelToPlay == 1);
+        },
+        AdModes::NO_MODE);
 }
 
 void DialogWin::OnNextLevel() {
@@ -269,13 +275,13 @@ void DialogWin::OnDailyContinue() {
                Leave(TabDefines::TabDaily);
                AskForRatingIf(!CelebrateCompletedMonth());
            },
-           {GameUtils::Modes::DAILY});
+           {AdModes::DAILY});
 }
 
 void DialogWin::OnJourneyContinue() {
     Profile().checkExitDialogWinBeforeCollectBadge = false;
     SoundManager::Play("ButtonClick");
-    Choose("continue from win journey", [this] { ContinueJourney(); }, {GameUtils::Modes::JOURNEY});
+    Choose("continue from win journey", [this] { ContinueJourney(); }, {AdModes::JOURNEY});
 }
 
 void DialogWin::ContinueJourney() {

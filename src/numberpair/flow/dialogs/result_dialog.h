@@ -55,9 +55,9 @@ protected:
     static const char* ByPlay(GamePlay play, const char* daily, const char* journey, const char* other);
     /// Goes on when the interstitial is over, or at once when there is none to show. `heading` is what the player
     /// goes into next.
-    void AfterInterstitial(const char* placement, engine::Action next, GameUtils::Heading heading = {});
+    void AfterInterstitial(const char* placement, engine::Action next, GameUtils::Heading heading);
     /// The same for a button, and no further button will act.
-    void Choose(const char* placement, engine::Action action, GameUtils::Heading heading = {});
+    void Choose(const char* placement, engine::Action action, GameUtils::Heading heading);
 
     /// The number of the journey level being played, in a term such as "LEVEL {0}".
     static std::string LevelLine(std::string_view term = "TXT_NUMBER_LEVEL");

@@ -83,7 +83,7 @@ void InGameHUD::AddAfterInterstitial() {
     const auto add = [this](bool) {
         if (CanUseBooster() && GlobalInfo::userInfo().NumAdds > 0) OnUseBooster(Booster::Add);
     };
-    GameUtils::ShowInters(Manager().Round(), add, "click add row", {}, true);
+    GameUtils::ShowInters(Manager().Round(), add, "click add row", numberpair::HeadingOf(Manager().gamePlay()), true);
 }
 
 void InGameHUD::UpdateBoosterNumbers() {

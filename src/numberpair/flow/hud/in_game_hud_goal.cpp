@@ -196,6 +196,7 @@ tween::Handle InGameHUD::MoveGemWithPath(engine::Ref<GemUI> gem, const BezierWay
 
 void InGameHUD::UpdateGemHolder() {
     EventDispatch::Dispatch(bus::StartGemMode);
+    topbarGemMode()->SetActivateGem(true);  // the opening's gems have landed
 }
 
 void InGameHUD::DisableGemPath() {
