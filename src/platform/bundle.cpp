@@ -1,5 +1,6 @@
 #include "platform/bundle.h"
 
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -162,8 +163,7 @@ std::vector<std::string> Versions(std::string_view url) {
 }
 
 void Remove(std::string_view url, std::string_view version) {
-    std::error_code absent;
-    if (MakeFolder(CacheFolder(url))) fs::remove(CacheFile(url, version), absent);
+    if (MakeFolder(CacheFolder(url))) unlink(CacheFile(url, version).c_str());
 }
 
 void KeepOnly(std::string_view url, std::string_view version) {

@@ -35,6 +35,9 @@ constexpr uintmax_t KEPT_REMOTE_VALUES = 8 * REMOTE_VALUES;
 constexpr uintmax_t BUNDLE = 64 << 20;
 /// `analytics.jsonl`: past this it keeps its newer half.
 constexpr uintmax_t JOURNAL = 1 << 20;
+/// One row of `preferences.db`, key and value together: a record of ten years of dailies in the old layout, the
+/// largest the game ever wrote, comes to some 45 MB.
+constexpr uintmax_t PREFERENCE = 64 << 20;
 
 }  // namespace most_bytes
 
@@ -63,11 +66,17 @@ std::string SizeText(uintmax_t bytes);
 /// Where a file is written before it takes the place of the file at this path. A start removes those left over.
 std::filesystem::path DraftOf(const std::filesystem::path& path);
 
-/// Replaces the file all at once, making its folder if need be. A failure is logged and leaves the earlier content.
+/// Replaces the file all at once, making its folder if need be, so that a loss of power at any moment leaves the one or
+/// the other. A failure is logged and leaves the earlier content, unless only making the new one last has failed.
 bool WriteFile(const std::filesystem::path& path, std::string_view content);
 
-/// Puts a finished file in another's place all at once. A failure is logged.
+/// Puts a finished file in another's place all at once, for good: its data is synced before the rename, and its folder
+/// after. A failure is logged.
 bool ReplaceFile(const std::filesystem::path& source, const std::filesystem::path& target);
+
+/// Makes what is written to a file, or the names in a folder, survive a loss of power. False, with the reason in
+/// `errno`, when that fails.
+bool Synchronise(const std::filesystem::path& path);
 
 /// Adds to the end of a file, making it if need be, and answers its size afterwards. None when that fails, with the
 /// reason in `errno`.
@@ -77,7 +86,8 @@ std::optional<uintmax_t> AppendToFile(const std::filesystem::path& path, std::st
 /// and is left as it is. A failure is logged.
 bool RemoveFile(const std::filesystem::path& path);
 
-/// Makes a folder and those on its way. False, with the reason in `errno`, when it cannot.
+/// Makes a folder and those on its way, each of which lasts from then on through a loss of power. False, with the
+/// reason in `errno`, when it cannot.
 bool MakeFolder(const std::filesystem::path& folder);
 
 /// Renames a damaged file to a name that nothing else has, and answers that name; empty when it cannot be renamed.

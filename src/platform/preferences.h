@@ -22,5 +22,8 @@ void DeleteAll();
 
 /// Makes the writes so far survive a loss of power too.
 void Save();
+/// The same at the cost of a sync or two, and without the checks that `Save` makes: for what must not go before the
+/// value that replaces it lasts. False when that cannot be made sure of.
+bool Sync();
 
 }  // namespace platform::prefs

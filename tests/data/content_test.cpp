@@ -8,8 +8,10 @@
 #include "data/data_test.h"
 #include "data/user_profile_data.h"
 #include "events/journey/journey_controller.h"
+#include "platform/digest.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
+#include "support/disk_calls.h"
 #include "support/web_server.h"
 
 namespace {
@@ -209,6 +211,48 @@ TEST_F(ContentTest, AFailedUpdateLeavesVersionOneWorkingAndSaysWhy) {
     options.services = "offline";
     Start();
     ExpectVersion(1);
+}
+
+TEST_F(ContentTest, AnUpdateRemovesNoVersionBeforeWhatReplacesItLasts) {
+    using Kind = DiskCalls::Kind;
+    DownloadVersionOneEarlier();
+    WebServer server;  // at another address than the earlier one
+    server.Serve("/journey", {PackJourney(2)});
+    server.Serve("/levels", {PackCollection(2)});
+    Offer(server, 2);
+    const std::string cache = "bundles/" + platform::Digest(server.Url("/levels"));
+
+    const DiskCalls disk(options.dataDir);
+    Start();
+    ExpectVersion(2);
+    ExpectEachLasts(disk.calls);
+    EXPECT_NE(disk.Find({Kind::Rename, "journey4.new", "journey4"}), std::string::npos);
+    EXPECT_NE(disk.Find({Kind::Rename, "remote_values.json.new", "remote_values.json"}), std::string::npos);
+    const size_t named = disk.Find({Kind::Store, "level_bundle_version"}, disk.Find({Kind::Sync, cache + "/2.new"}));
+    const size_t synced = disk.Find({Kind::Sync, "preferences.db-wal"}, named);
+    const auto removed = std::ranges::find_if(disk.calls, [](const DiskCalls::Call& call) {
+        return call.kind == Kind::Remove && call.path.starts_with("bundles/") && call.path.ends_with("/1");
+    });
+    ASSERT_NE(removed, disk.calls.end()) << testing::PrintToString(disk.calls);
+    EXPECT_LT(synced, static_cast<size_t>(removed - disk.calls.begin())) << testing::PrintToString(disk.calls);
+}
+
+TEST_F(ContentTest, ACollectionThatTheCacheCannotTakeLeavesTheEarlierOneForTheNextStart) {
+    using Call = DiskCalls::Call;
+    DownloadVersionOneEarlier();
+    InEarlierLaunch([&] {
+        WebServer server;
+        server.Serve("/levels", {PackCollection(2)});
+        Offer(server, 2);
+        DiskCalls disk(options.dataDir);
+        disk.fails = [](const Call& call) { return call.kind == DiskCalls::Kind::Rename && call.to.ends_with("/2"); };
+        Start();
+        EXPECT_EQ(CollectionVersion(), 2);
+    });
+
+    options.services = "offline";
+    Start();
+    EXPECT_EQ(CollectionVersion(), 1);
 }
 
 TEST_F(ContentTest, AMalformedListKeepsTheStoredOneAndNoAddressDropsTheCollection) {

@@ -30,6 +30,7 @@
 #include "platform/preferences.h"
 #include "platform/remote_values.h"
 #include "platform/settings.h"
+#include "support/disk_calls.h"
 #include "support/test_authority.h"
 #include "support/web_server.h"
 #include "toolkit/console_capture.h"
@@ -576,6 +577,63 @@ TEST_F(PlatformTest, AFileLargerThanTheGameWritesIsSetAsideUnreadInOneLine) {
     EXPECT_THAT(kept, testing::StartsWith("{\"kind\": \"older\"}\n"));
     EXPECT_THAT(kept, HasSubstr("newer"));
     EXPECT_LE(kept.size(), most_bytes::JOURNAL / 2);
+}
+
+TEST_F(PlatformTest, ARowLargerThanTheGameWritesIsSetAsideUnreadAndTheRestKept) {
+    using Kind = DiskCalls::Kind;
+    constexpr uintmax_t MOST_GROWTH = 16 << 20;
+    const std::string edge(most_bytes::PREFERENCE - std::string_view("edge").size(), 'e');
+    Open();
+    prefs::SetString("name", "kept");
+    prefs::SetString("hoard", edge + "ee");
+    session.reset();
+
+    std::vector<std::string> errors;
+    {
+        const DiskCalls disk(folder);
+        EXPECT_LT(PeakGrowth([&] { errors = ErrorLines([&] { Open(); }); }), MOST_GROWTH);
+        ExpectEachLasts(disk.calls);
+        EXPECT_NE(disk.Find({Kind::Rename, "preferences.db.new", "preferences.db"}), std::string::npos);
+    }
+    const fs::path aside = folder / "preferences.db.damaged-1";
+    EXPECT_THAT(errors, testing::ElementsAre(AllOf(HasSubstr("\"hoard\" is larger than 64 MB"),
+                                                   HasSubstr("kept as " + aside.string()))));
+    EXPECT_EQ(prefs::GetString("name"), "kept");
+    EXPECT_FALSE(prefs::HasKey("hoard"));
+    EXPECT_GT(fs::file_size(aside), most_bytes::PREFERENCE);
+
+    // The next start meets it no more, and a row at the limit is read whole.
+    prefs::SetString("edge", edge);
+    EXPECT_THAT(ErrorLines([&] { Open(); }), testing::IsEmpty());
+    EXPECT_EQ(prefs::GetString("name"), "kept");
+    EXPECT_EQ(prefs::GetString("edge").size(), edge.size());
+    EXPECT_FALSE(fs::exists(folder / "preferences.db.damaged-2"));
+}
+
+TEST_F(PlatformTest, EachReplacementAndEachNewFolderLastsThroughALossOfPower) {
+    using Call = DiskCalls::Call;
+    using Kind = DiskCalls::Kind;
+    {
+        const DiskCalls disk(scratch);
+        Open();
+        EXPECT_THAT(disk.calls, testing::IsSupersetOf({Call{Kind::MakeFolder, "data"}, Call{Kind::Sync, "."}}));
+        ExpectEachLasts(disk.calls);
+    }
+
+    const DiskCalls disk(folder);
+    ASSERT_TRUE(WriteFile(folder / "a/b/file", "new"));
+    ASSERT_TRUE(WriteFile(folder / "a/b/file", "newer"));
+    prefs::SetString("key", "value");
+    EXPECT_TRUE(prefs::Sync());
+    EXPECT_TRUE(prefs::Sync());  // the log's name has lasted since the first
+    EXPECT_THAT(disk.calls, testing::ElementsAre(
+                                Call{Kind::Store, "a/b/file"}, Call{Kind::MakeFolder, "a"}, Call{Kind::Sync, "."},
+                                Call{Kind::MakeFolder, "a/b"}, Call{Kind::Sync, "a"}, Call{Kind::Sync, "a/b/file.new"},
+                                Call{Kind::Rename, "a/b/file.new", "a/b/file"}, Call{Kind::Sync, "a/b"},
+                                Call{Kind::Store, "a/b/file"}, Call{Kind::Sync, "a/b/file.new"},
+                                Call{Kind::Rename, "a/b/file.new", "a/b/file"}, Call{Kind::Sync, "a/b"},
+                                Call{Kind::Store, "key"}, Call{Kind::Sync, "preferences.db-wal"}, Call{Kind::Sync, "."},
+                                Call{Kind::Sync, "preferences.db-wal"}));
 }
 
 TEST_F(PlatformTest, KeptRemoteValuesThatCannotBeReadAreSetAsideInOneLine) {

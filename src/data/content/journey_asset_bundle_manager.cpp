@@ -88,9 +88,8 @@ void JourneyAssetBundleManager::RemoveJourneysFrom(int first) {
         platform::prefs::DeleteKey(VersionKey(index));
         files.push_back(file);
     }
-    if (files.empty()) return;
+    if (files.empty() || !platform::prefs::Sync()) return;
 
-    platform::prefs::Save();
     const auto removed = std::ranges::count_if(files, [](const auto& file) { return platform::RemoveFile(file); });
     engine::log::Info("[Journey Asset] Removed {} journeys that have left the list", removed);
 }

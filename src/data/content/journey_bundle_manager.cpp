@@ -1,5 +1,7 @@
 #include "data/content/journey_bundle_manager.h"
 
+#include <algorithm>
+
 #include "data/content/asset_bundle_manager.h"
 #include "data/content/bundle_content.h"
 #include "platform/preferences.h"
@@ -11,11 +13,23 @@ using AssetBundleManager::BundlePtr;
 
 constexpr std::string_view URL_KEY = "level_bundle_url", VERSION_KEY = "level_bundle_version";
 
-/// Once the stored collection has loaded, no start falls back to another, so the cache keeps that one alone.
+bool IsCached(const std::string& url, int version) {
+    const std::vector<std::string> stored = platform::bundle_cache::Versions(url);
+    return std::ranges::find(stored, AssetBundleManager::CacheVersion(version)) != stored.end();
+}
+
+/// Once the stored collection has loaded, no start falls back to another, so the cache keeps that one alone. The
+/// others go only once it is on the disk, and so is the preference that names it: a loss of power must not leave the
+/// preference naming one that has gone.
 void ForgetAllButTheStored(const std::string& earlierUrl) {
     const std::string url = JourneyBundleManager::DataUrlBackup();
-    platform::bundle_cache::KeepOnly(url, AssetBundleManager::CacheVersion(JourneyBundleManager::DataBundleVersion()));
-    if (!earlierUrl.empty() && earlierUrl != url) platform::bundle_cache::Forget(earlierUrl);
+    const std::string kept = AssetBundleManager::CacheVersion(JourneyBundleManager::DataBundleVersion());
+    const std::vector<std::string> stored = platform::bundle_cache::Versions(url);
+    const bool hasMoved = !earlierUrl.empty() && earlierUrl != url;
+    const bool hasOthers = hasMoved || std::ranges::any_of(stored, [&](const auto& other) { return other != kept; });
+    if (!hasOthers || std::ranges::find(stored, kept) == stored.end() || !platform::prefs::Sync()) return;
+    platform::bundle_cache::KeepOnly(url, kept);
+    if (hasMoved) platform::bundle_cache::Forget(earlierUrl);
 }
 
 }  // namespace
@@ -52,11 +66,13 @@ void JourneyBundleManager::CheckDownloadDataBundle(const std::string& url, int v
 
     const auto onSuccess = [=, this](const BundlePtr& bundle) {
         _journeyManualDatabase = std::make_shared<Journey>(data::ReadCollection(*bundle));
+        EngineLog::LogE("[LevelCollection] Download Success! _journeyManualDatabase:{}",
+                        _journeyManualDatabase->journeyLevelData.size());
+        // One that the cache could not take serves this run alone, and the next start falls back to the earlier one.
+        if (!IsCached(url, version)) return;
         const std::string earlierUrl = DataUrlBackup();
         platform::prefs::SetString(URL_KEY, url);
         platform::prefs::SetInt(VERSION_KEY, version);
-        EngineLog::LogE("[LevelCollection] Download Success! _journeyManualDatabase:{}",
-                        _journeyManualDatabase->journeyLevelData.size());
         // Where the preferences could not take the new one, the next start falls back to the earlier one.
         if (DataUrlBackup() == url && DataBundleVersion() == version) ForgetAllButTheStored(earlierUrl);
     };

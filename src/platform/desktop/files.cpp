@@ -134,9 +134,27 @@ bool Clear(const fs::path& path, bool isFolder) {
     return SetAsideAsDamaged(path, fmt::format("is {}, not a {}", what, isFolder ? "folder" : "file"));
 }
 
-bool Synchronise(const fs::path& path) {
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-    return file.Get() >= 0 && fsync(file.Get()) == 0;
+fs::path FolderOf(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
+/// The folders from the first of the path to the path itself.
+std::vector<fs::path> StepsTo(const fs::path& folder) {
+    std::vector<fs::path> steps;
+    fs::path step;
+    for (const fs::path& part : folder.lexically_normal()) {
+        if (!part.empty()) steps.push_back(step /= part);
+    }
+    return steps;
+}
+
+/// Until its parent is synced, a loss of power can take a new folder back, with all that was put in it.
+bool MakeOne(const fs::path& folder) {
+    struct stat status;
+    if (stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return true;
+    if (mkdir(folder.c_str(), 0777) == 0) return Synchronise(FolderOf(folder));
+    if (errno == EEXIST) errno = ENOTDIR;
+    return false;
 }
 
 bool WriteAll(int descriptor, std::string_view data) {
@@ -252,9 +270,8 @@ desktop::DataFolderLock::DataFolderLock(fs::path folder) {
     folder = ChosenFolder(std::move(folder));
     CheckDataFolder(folder);
     const auto unwritable = [&](const std::string& reason) { return Unwritable(folder, reason); };
+    if (!MakeFolder(folder)) throw unwritable(std::strerror(errno));
     std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) throw unwritable(error.message());
     const fs::path canonical = fs::canonical(folder, error);
     if (error) throw unwritable(error.message());
 
@@ -322,7 +339,16 @@ bool ReplaceFile(const fs::path& source, const fs::path& target) {
     // Without the first step, a loss of power could leave the new name on an empty file.
     if (!Synchronise(source) || (IsInDataFolder(target) && !Clear(target, false))) return Fail(target);
     // Elsewhere a link in the target's place is replaced, and what it leads to stays as it was.
-    return rename(source.c_str(), target.c_str()) == 0 || Fail(target);
+    if (rename(source.c_str(), target.c_str()) != 0) return Fail(target);
+    // Until its folder is synced, a loss of power can undo the rename, even once what relies on it has gone.
+    return Synchronise(FolderOf(target)) || Fail(target);
+}
+
+bool Synchronise(const fs::path& path) {
+    const Descriptor file(
+        open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (IsInDataFolder(path) ? O_NOFOLLOW : 0)));
+    // A file system that cannot sync a folder keeps its names in order by itself, or not at all.
+    return file.Get() >= 0 && (fsync(file.Get()) == 0 || errno == EINVAL);
 }
 
 std::optional<uintmax_t> AppendToFile(const fs::path& path, std::string_view content) {
@@ -345,14 +371,9 @@ bool RemoveFile(const fs::path& path) {
 
 bool MakeFolder(const fs::path& folder) {
     if (folder.empty()) return true;  // the working folder, of a bare file name
-    if (!IsInDataFolder(folder)) {
-        std::error_code error;
-        fs::create_directories(folder, error);
-        errno = error.value();
-        return !error;
-    }
-    for (const fs::path& step : FoldersOnTheWay(folder / "file")) {
-        if (!Clear(step, true) || (mkdir(step.c_str(), 0777) != 0 && errno != EEXIST)) return false;
+    const bool isOwn = IsInDataFolder(folder);
+    for (const fs::path& step : isOwn ? FoldersOnTheWay(folder / "file") : StepsTo(folder)) {
+        if ((isOwn && !Clear(step, true)) || !MakeOne(step)) return false;
     }
     return true;
 }

@@ -55,6 +55,8 @@ public:
     /// False after the last row.
     bool Step() { return Check(sqlite3_step(_statement.get())) == SQLITE_ROW; }
 
+    int64_t Integer(int column) const { return sqlite3_column_int64(_statement.get(), column); }
+
     std::string Text(int column) const {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement.get(), column));
         return text ? std::string(text, sqlite3_column_bytes(_statement.get(), column)) : "";
@@ -74,6 +76,7 @@ private:
         return result;
     }
     int Bind(int index, int value) { return sqlite3_bind_int(_statement.get(), index, value); }
+    int Bind(int index, int64_t value) { return sqlite3_bind_int64(_statement.get(), index, value); }
     int Bind(int index, float value) { return sqlite3_bind_double(_statement.get(), index, value); }
     int Bind(int index, const std::string& text) {
         return sqlite3_bind_text64(_statement.get(), index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -138,16 +141,99 @@ fs::path SetAsideWithLog(const fs::path& path) {
     return aside;
 }
 
+/// The rows of a database by their size, which comes from each row's header: nothing more of a row is read.
+struct Rows {
+    std::vector<int64_t> fitting;
+    /// What is wrong with each of the others, naming its key.
+    std::vector<std::string> outsized;
+};
+
+/// The lengths of the texts and blobs of one column.
+class Lengths {
+public:
+    Lengths(sqlite3* connection, const char* column) : _connection(connection), _column(column) {}
+
+    /// With the value's first letters, where asked.
+    uintmax_t Of(int64_t row, std::string* opening = nullptr) {
+        constexpr int OPENING_BYTES = 1024;
+
+        // Moving a handle to another row costs far less than opening one.
+        if (_blob && sqlite3_blob_reopen(_blob.get(), row) != SQLITE_OK) {
+            const DatabaseError error(_connection);
+            _blob.reset();
+            throw error;
+        }
+        if (!_blob) {
+            sqlite3_blob* opened = nullptr;
+            if (sqlite3_blob_open(_connection, "main", "preferences", _column, row, 0, &opened) != SQLITE_OK) {
+                throw DatabaseError(_connection);
+            }
+            _blob.reset(opened);
+        }
+        const int length = sqlite3_blob_bytes(_blob.get());
+        if (opening) {
+            opening->resize(std::min(length, OPENING_BYTES));
+            if (sqlite3_blob_read(_blob.get(), opening->data(), std::ssize(*opening), 0) != SQLITE_OK) {
+                throw DatabaseError(_connection);
+            }
+            // Not in the middle of a letter.
+            if (std::ssize(*opening) < length) {
+                while (!opening->empty() && (opening->back() & 0xc0) == 0x80) opening->pop_back();
+                if (!opening->empty() && (opening->back() & 0xc0) == 0xc0) opening->pop_back();
+                *opening += "...";
+            }
+        }
+        return length;
+    }
+
+private:
+    sqlite3* _connection;
+    const char* _column;
+    std::unique_ptr<sqlite3_blob, decltype(&sqlite3_blob_close)> _blob{nullptr, &sqlite3_blob_close};
+};
+
+Rows Measure(sqlite3* connection) {
+    Rows rows;
+    Lengths keys(connection, "key"), values(connection, "value");
+    for (Statement row(connection,
+                       "SELECT rowid, typeof(key) IN ('text', 'blob'), typeof(value) IN ('text', 'blob') "
+                       "FROM preferences NOT INDEXED");
+         row.Step();) {
+        const int64_t id = row.Integer(0);
+        std::string key;
+        const uintmax_t bytes = (row.Integer(1) != 0 ? keys.Of(id, &key) : sizeof(int64_t)) +
+                                (row.Integer(2) != 0 ? values.Of(id) : sizeof(int64_t));
+        if (bytes <= most_bytes::PREFERENCE) {
+            rows.fitting.push_back(id);
+        } else {
+            rows.outsized.push_back(fmt::format("the row of \"{}\" is larger than {}, which the game never writes", key,
+                                                SizeText(most_bytes::PREFERENCE)));
+        }
+    }
+    return rows;
+}
+
 /// Reads come from a copy in memory, which a write changes only once the database has taken it. Damage that shows
 /// only at a write loses nothing: the file goes aside, and a new one takes the copy.
 class Database {
 public:
+    /// A row larger than the game ever writes is damage, and never read: the file goes aside with it, and a new one
+    /// takes the rest, so that the next start does not meet it again.
     explicit Database(fs::path path) : _path(std::move(path)), _connection(Connect(_path, LASTING)) {
-        // Going by the index reads that too, so damage to either shows now and not at the first write.
-        for (Statement rows(_connection.get(), "SELECT key, value FROM preferences ORDER BY key"); rows.Step();) {
-            _values.emplace(rows.Text(0), rows.Column(1));
+        const Rows rows = Measure(_connection.get());
+        if (rows.outsized.empty()) {
+            // Going by the index reads that too, so damage to either shows now and not at the first write.
+            for (Statement row(_connection.get(), "SELECT key, value FROM preferences ORDER BY key"); row.Step();) {
+                _values.emplace(row.Text(0), row.Column(1));
+            }
+        } else {
+            for (const int64_t id : rows.fitting) {
+                Statement row(_connection.get(), "SELECT key, value FROM preferences WHERE rowid = ?", id);
+                if (row.Step()) _values.emplace(row.Text(0), row.Column(1));
+            }
         }
         sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        if (!rows.outsized.empty()) Renew(fmt::format("{}", fmt::join(rows.outsized, "; ")));
     }
 
     const Value* Find(std::string_view key) const {
@@ -181,6 +267,15 @@ public:
         // Before the log goes into the file, so that a damaged file goes aside as it was found.
         if (const std::string damage = FindDamage(); !damage.empty()) Renew(damage);
         Write("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+
+    /// SQLite syncs its log only as it checkpoints. The log may have been made by this connection, or by a run that
+    /// was killed, so its name is made to last as well, once a connection.
+    bool Sync() {
+        const fs::path log = _path.string() + "-wal";
+        if (!_connection || (!Synchronise(log) && errno != ENOENT)) return false;
+        if (!_isLogNamed) _isLogNamed = Synchronise(_path.parent_path());
+        return _isLogNamed;
     }
 
 private:
@@ -249,6 +344,7 @@ private:
     }
 
     bool Reopen() {
+        _isLogNamed = false;
         try {
             _connection = Connect(_path, LASTING);
             sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -261,6 +357,7 @@ private:
     fs::path _path;
     Connection _connection{nullptr, &sqlite3_close};
     Values _values;
+    bool _isLogNamed = false;
 };
 
 std::unique_ptr<Database> database;
@@ -393,6 +490,10 @@ void DeleteAll() {
 
 void Save() {
     Store().Checkpoint();
+}
+
+bool Sync() {
+    return Store().Sync();
 }
 
 }  // namespace prefs
