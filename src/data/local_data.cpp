@@ -22,10 +22,24 @@ void KeepDamaged(const std::string& key, const std::string& text, std::string_vi
     EngineLog::LogE("The saved record cannot be read ({}). Starting afresh; it is kept as {}", reason, copyKey);
 }
 
-/// With no count so near the end of `int` that play would count it over the edge.
-engine::Json WithRoomToCount(const engine::Json& value) {
-    constexpr int64_t LARGEST = 1'000'000'000;
+/// Beyond it, play could count a number over the edge of `int`.
+constexpr int64_t LARGEST_COUNT = 1'000'000'000;
 
+bool IsNearTheEdge(const engine::Json& value) {
+    return value.IsInteger() && (value.AsInt64() > LARGEST_COUNT || value.AsInt64() < -LARGEST_COUNT);
+}
+
+bool HasCountNearTheEdge(const engine::Json& value) {
+    if (value.IsArray()) return std::ranges::any_of(value.AsArray(), HasCountNearTheEdge);
+    if (value.IsObject()) {
+        return std::ranges::any_of(value.AsObject(),
+                                   [](const auto& member) { return HasCountNearTheEdge(member.second); });
+    }
+    return IsNearTheEdge(value);
+}
+
+/// With no count near the edge.
+engine::Json WithRoomToCount(const engine::Json& value) {
     if (value.IsArray()) {
         engine::Json::Array elements;
         elements.reserve(value.AsArray().size());
@@ -38,25 +52,17 @@ engine::Json WithRoomToCount(const engine::Json& value) {
         for (const auto& [name, member] : value.AsObject()) members.emplace_back(name, WithRoomToCount(member));
         return members;
     }
-    if (value.IsInteger() && (value.AsInt64() > LARGEST || value.AsInt64() < -LARGEST)) {
+    if (IsNearTheEdge(value)) {
         EngineLog::LogW("A saved count cannot be {}, and is cut down", value.AsInt64());
-        return std::clamp(value.AsInt64(), -LARGEST, LARGEST);
+        return std::clamp(value.AsInt64(), -LARGEST_COUNT, LARGEST_COUNT);
     }
     return value;
 }
 
 /// False, with the record half filled, when there is no text or no sense in it.
 bool ReadStored(UserData& record) {
-    const std::string key = LocalData::KeyOf(record.TypeName());
-    const std::string text = platform::prefs::GetString(key);
-    if (text.empty()) return false;
-    try {
-        engine::FromJson(WithRoomToCount(engine::Json::Parse(text)), record);
-        return true;
-    } catch (const engine::Error& error) {
-        KeepDamaged(key, text, error.what());
-        return false;
-    }
+    return LocalData::ReadPart(LocalData::KeyOf(record.TypeName()),
+                               [&](const engine::Json& stored) { record.Read(stored); });
 }
 
 }  // namespace
@@ -67,6 +73,41 @@ std::string LocalData::password() {
 
 std::string LocalData::KeyOf(std::string_view typeName) {
     return fmt::format("{}/{}", platform::DataFolder().string(), typeName);
+}
+
+bool LocalData::ReadPart(const std::string& key, const std::function<void(const engine::Json&)>& read,
+                         bool keepDamaged) {
+    try {
+        // An old record can be tens of megabytes, so neither its text nor a copy of what it reads as outlives need.
+        const std::optional<engine::Json> stored = [&]() -> std::optional<engine::Json> {
+            const std::string text = platform::prefs::GetString(key);
+            if (text.empty()) return std::nullopt;
+            return engine::Json::Parse(text);
+        }();
+        if (!stored) return false;
+        if (HasCountNearTheEdge(*stored)) {
+            read(WithRoomToCount(*stored));
+        } else {
+            read(*stored);
+        }
+        return true;
+    } catch (const engine::Error& error) {
+        if (keepDamaged) KeepDamaged(key, platform::prefs::GetString(key), error.what());
+        return false;
+    }
+}
+
+bool LocalData::WritePart(const std::string& key, const std::string& text) {
+    platform::prefs::SetString(key, text);
+    return platform::prefs::GetString(key) == text;
+}
+
+void LocalData::DeletePart(const std::string& key) {
+    if (platform::prefs::HasKey(key)) platform::prefs::DeleteKey(key);
+}
+
+std::string LocalData::PartText(const std::string& key) {
+    return platform::prefs::GetString(key);
 }
 
 UserData& LocalData::Load(std::string_view typeName, std::unique_ptr<UserData> (*make)()) {
@@ -86,7 +127,7 @@ UserData& LocalData::Load(std::string_view typeName, std::unique_ptr<UserData> (
 }
 
 void LocalData::Save(UserData& data) {
-    platform::prefs::SetString(KeyOf(data.TypeName()), engine::ToJson(data).Set("$type", data.TypeName()).Dump());
+    data.Write(KeyOf(data.TypeName()));
     data.dirty = false;
 }
 
@@ -102,6 +143,8 @@ void LocalData::Replace(std::string_view typeName, std::string_view text) {
             throw;
         }
         record->OnLoad();
+        // Written as the record keeps itself, which for one kept in parts is not this one text.
+        return Save(*record);
     }
     platform::prefs::SetString(KeyOf(typeName), text);
 }

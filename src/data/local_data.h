@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,17 @@ public:
 
     /// The preference that holds the record of this type name.
     static std::string KeyOf(std::string_view typeName);
+
+    /// For a record kept in parts: reads the part under this key, as the store reads a whole record. False when nothing
+    /// is stored there, or when `read` finds no sense in it (it throws `engine::Error`); such a part is kept aside as
+    /// damaged, unless `keepDamaged` is off.
+    static bool ReadPart(const std::string& key, const std::function<void(const engine::Json&)>& read,
+                         bool keepDamaged = true);
+    /// True once the preferences hold the text there.
+    static bool WritePart(const std::string& key, const std::string& text);
+    static void DeletePart(const std::string& key);
+    /// The text there, or an empty one.
+    static std::string PartText(const std::string& key);
 
     void LateUpdate() override;
     void OnApplicationFocus(bool) override { ForceSave(); }

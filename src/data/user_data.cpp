@@ -4,6 +4,7 @@
 
 #include "data/local_data.h"
 #include "engine/base/archive.h"
+#include "platform/preferences.h"
 #include "toolkit/log/engine_log.h"
 
 void ObserverProvider::Subcribe(IObserver& observer, const IObserver::Scopes& scopes) {
@@ -35,6 +36,14 @@ void UserData::Mend(std::string_view name, int& value, int least, int most) cons
     const int stored = std::exchange(value, std::clamp(value, least, most));
     if (value != stored)
         EngineLog::LogW("The saved {}.{} cannot be {}, and is now {}", TypeName(), name, stored, value);
+}
+
+void UserData::Write(const std::string& key) {
+    platform::prefs::SetString(key, engine::ToJson(*this).Set("$type", TypeName()).Dump());
+}
+
+void UserData::Read(const engine::Json& stored) {
+    engine::FromJson(stored, *this);
 }
 
 void UserData::Save() {

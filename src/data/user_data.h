@@ -11,7 +11,8 @@
 
 namespace engine {
 class Archive;
-}
+class Json;
+}  // namespace engine
 
 class IObservable {
 public:
@@ -53,6 +54,12 @@ public:
     virtual void OnInit() {}
     /// Runs on every record before it is first handed out.
     virtual void OnLoad() {}
+
+    /// Keeps the record in the preferences under its key: most as one text, written whole. One that grows with play may
+    /// keep parts of itself beside that text, so that what a write costs follows what changed.
+    virtual void Write(const std::string& key);
+    /// Fills the record from the text under its key, already read; one kept in parts reads the rest itself.
+    virtual void Read(const engine::Json& stored);
 
     void Save();
     void SaveAndNotify(const IObserver::Scopes& scopes);

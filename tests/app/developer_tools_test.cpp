@@ -149,12 +149,16 @@ TEST_F(DeveloperToolsTest, TheUploadCarriesTheStoredRecords) {
     platform::WriteFile(options.dataDir / "settings.json", fmt::format(R"({{"cloudSaveUrl": "{}"}})", server.Url()));
     Boot();
     UserProfileData::Ins().Save();
+    DailyChallengeSave::Ins().GetOrCreateChallengeData({2026, 5, 1}).Save(R"({"board":[7]})", 400, 0, 1);
     DailyChallengeSave::Ins().Save();
 
     GameUtils::SaveUserInfo("lost");
     while (platform::Http::Get().IsBusy()) Wait(0.1);
+    // The daily challenges are kept in parts, and go as the one text that they always were.
     EXPECT_THAT(server.Requests("/user").at(0).body,
-                testing::ContainsRegex("^dailyChallengeSave=.*DailyChallengeSave.*&userProfileSave=.*IsFirstLogin"));
+                testing::ContainsRegex("^dailyChallengeSave=%7B%22MonthYearChallenges%22.*%22jDataInit%22%3A%22%7B%5C%"
+                                       "22board%5C%22%3A%5B7%5D%7D%22.*DailyChallengeSave.*&userProfileSave=.*"
+                                       "IsFirstLogin"));
 }
 
 TEST_F(DeveloperToolsTest, WinDailyLeavesTheLastDayAndTheCurrentMonthAlone) {

@@ -52,8 +52,10 @@ protected:
         raise(SIGKILL);
     }
 
+    /// The record as one text, also where it keeps itself in parts.
     template <class Record>
     static std::string Stored() {
+        if constexpr (requires { Record::StoredText(); }) return Record::StoredText();
         return platform::prefs::GetString(LocalData::KeyOf(Record::TYPE_NAME));
     }
 

@@ -6,6 +6,7 @@
 
 #include "data/local_data.h"
 #include "engine/base/clock.h"
+#include "events/daily/daily_challenge_save.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
 #include "player.h"
@@ -163,6 +164,7 @@ void Oddity::ExpectNothingWrittenOutside() const {
 
 std::string ReadStored(const std::string& name) {
     if (name == PROGRESS_FILE) return platform::ReadFile(platform::DataFolder() / name).value_or("");
+    if (name == DAILY_STORE) return DailyChallengeSave::StoredText();
     return platform::prefs::GetString(LocalData::KeyOf(name));
 }
 

@@ -7,9 +7,12 @@
 #include <csignal>
 
 #include "app/drive/monkey.h"
+#include "data/local_data.h"
 #include "engine/base/log.h"
+#include "events/daily/daily_challenge_save.h"
 #include "platform/digest.h"
 #include "platform/files.h"
+#include "platform/preferences.h"
 #include "player.h"
 #include "saves.h"
 #include "trials.h"
@@ -36,10 +39,20 @@ void RemarkOnStored() {
     for (const char* name : WATCHED) Remark(Version(name, ReadStored(name)));
 }
 
+/// The version of the record or file that a write makes. The daily store keeps parts of itself under keys of their own,
+/// and its version is that of the whole record once the write is made.
+std::string VersionAfter(std::string_view name, std::string_view content) {
+    const std::string daily = LocalData::KeyOf(DAILY_STORE);
+    if (name != daily && !name.starts_with(daily + "/")) return Version(fs::path(name).filename(), content);
+    return Version(DAILY_STORE, DailyChallengeSave::StoredText([&](const std::string& key) {
+                       return key == name ? std::string(content) : platform::prefs::GetString(key);
+                   }));
+}
+
 /// Remarks on each write just before it is made, and calls `strike` before the one of this number.
 void WatchWrites(int number, engine::Action strike) {
     platform::Storing().Connect(engine::TheRun(), [=](std::string_view name, std::string_view content) mutable {
-        Remark(Version(fs::path(name).filename(), content));
+        Remark(VersionAfter(name, content));
         if (number-- == 0) strike();
     });
 }

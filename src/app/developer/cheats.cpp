@@ -131,7 +131,8 @@ bool WinAllButLastDay(int year, int month) {
 }
 
 std::string GetSaveContent(std::string_view id) {
-    return platform::prefs::GetString(LocalData::KeyOf(Checked(id)));
+    if (Checked(id) == DailyChallengeSave::TYPE_NAME) return DailyChallengeSave::StoredText();
+    return platform::prefs::GetString(LocalData::KeyOf(id));
 }
 
 void CopySaveGame(std::string_view id) {

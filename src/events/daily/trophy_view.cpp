@@ -42,7 +42,9 @@ void TrophyView::EnableTrophy(int numberOfTrophy) {
 void TrophyView::SetupTrophy(const std::vector<int>& monthStack, int year) {
     EnableTrophy(static_cast<int>(monthStack.size()));
     for (size_t i = 0; i < monthStack.size(); ++i) {
-        const MonthYearChallenge* record = DailyChallengeSave::Ins().GetMonthYearChallenge(year, monthStack[i]);
-        _refs.trophies.at(i)->SwitchToMonth(monthStack[i], year, record ? record->GetDaysCompletedChallenge() : 0);
+        // Only the figures: a year of boards is not read for twelve counts.
+        const int won =
+            DailyChallengeSave::Ins().GetOrCreateMonthYearChallenge(year, monthStack[i]).GetDaysCompletedChallenge();
+        _refs.trophies.at(i)->SwitchToMonth(monthStack[i], year, won);
     }
 }
