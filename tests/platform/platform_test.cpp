@@ -643,6 +643,34 @@ TEST_F(PlatformTest, ARowThatTheTableListsAndCannotFindIsSetAsideAtTheStart) {
     EXPECT_EQ(prefs::GetString("row 099"), std::string(100, 'r'));
 }
 
+// Damage to a row's header can hide its size from the measuring at the start, while a read still finds the rest whole.
+TEST_F(PlatformTest, DamageMetInMeasuringTheRowsLosesOnlyTheRowThatItHit) {
+    const std::string damagedKey(68, 'k');
+    Open();
+    prefs::SetString("before", "kept");
+    prefs::SetString(damagedKey, "lost");
+    prefs::SetString("after", "kept too");
+    session.reset();
+
+    // The key's kind, a text of 68 letters, is 149, written 0x81 0x15, and the value's 0x15. With 0x01 in place of
+    // 0x81 the key reads as a number, and the header no longer adds up.
+    const fs::path file = folder / "preferences.db";
+    std::string bytes = ReadFile(file).value();
+    const size_t header = bytes.find(std::string("\x81\x15\x15") + damagedKey);
+    ASSERT_NE(header, std::string::npos);
+    bytes[header] = 0x01;
+    WriteFile(file, bytes);
+
+    const std::vector<std::string> errors = ErrorLines([&] { Open(); });
+    EXPECT_THAT(errors, testing::ElementsAre(AllOf(HasSubstr("cannot be measured"),
+                                                   HasSubstr("kept as " + (file.string() + ".damaged-1")))));
+    EXPECT_EQ(prefs::GetString("before"), "kept");
+    EXPECT_EQ(prefs::GetString("after"), "kept too");
+    EXPECT_FALSE(prefs::HasKey(damagedKey));
+    EXPECT_TRUE(ReadFile(file.string() + ".damaged-1") == bytes);
+    EXPECT_THAT(ErrorLines([&] { Open(); }), testing::IsEmpty());
+}
+
 TEST_F(PlatformTest, EachReplacementAndEachNewFolderLastsThroughALossOfPower) {
     using Call = DiskCalls::Call;
     using Kind = DiskCalls::Kind;

@@ -35,6 +35,34 @@ public:
         return result == SQLITE_DONE ? std::optional(rows) : std::nullopt;
     }
 
+    /// As the game measures each row before it reads any: by a walk of the table, each text's size from its header,
+    /// and a key's first letters.
+    bool MeasuresEachText() {
+        constexpr int OPENING_BYTES = 1024;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(_connection,
+                               "SELECT rowid, typeof(key) IN ('text', 'blob'), typeof(value) IN ('text', 'blob') "
+                               "FROM preferences NOT INDEXED",
+                               -1, &statement, nullptr) != SQLITE_OK) {
+            return false;
+        }
+        bool whole = true;
+        int result = SQLITE_DONE;
+        while (whole && (result = sqlite3_step(statement)) == SQLITE_ROW) {
+            for (const auto& [column, name] : {std::pair{1, "key"}, std::pair{2, "value"}}) {
+                if (sqlite3_column_int(statement, column) == 0) continue;
+                sqlite3_blob* blob = nullptr;
+                whole = whole && sqlite3_blob_open(_connection, "main", "preferences", name,
+                                                   sqlite3_column_int64(statement, 0), 0, &blob) == SQLITE_OK;
+                std::string opening(whole && column == 1 ? std::min(sqlite3_blob_bytes(blob), OPENING_BYTES) : 0, 0);
+                whole = whole && sqlite3_blob_read(blob, opening.data(), std::ssize(opening), 0) == SQLITE_OK;
+                sqlite3_blob_close(blob);
+            }
+        }
+        sqlite3_finalize(statement);
+        return whole && result == SQLITE_DONE;
+    }
+
 private:
     sqlite3* _connection = nullptr;
 };
@@ -51,7 +79,8 @@ bool OpensAsTheGameDoes(const fs::path& path) {
         "SELECT key, value FROM preferences ORDER BY key",
     };
     Database database(path);
-    return std::ranges::all_of(OPENING, [&](const char* sql) { return database.Ask(sql).has_value(); });
+    return std::ranges::all_of(OPENING, [&](const char* sql) { return database.Ask(sql).has_value(); }) &&
+           database.MeasuresEachText();
 }
 
 }  // namespace

@@ -145,7 +145,11 @@ fs::path SetAsideWithLog(const fs::path& path) {
 /// The rows of a database by their size, which comes from each row's header: nothing more of a row is read.
 struct Rows {
     std::vector<int64_t> fitting;
-    /// What is wrong with each of the others, naming its key where it can be found.
+    /// Damage kept them from being measured, though a read may still find them whole.
+    std::vector<int64_t> unmeasured;
+    /// Damage cut the walk of the table short, so there may be rows that it did not reach.
+    bool isWalkCut = false;
+    /// What is wrong with the file, naming a row's key where it can be found.
     std::vector<std::string> faults;
 };
 
@@ -200,22 +204,35 @@ private:
 Rows Measure(sqlite3* connection) {
     Rows rows;
     Lengths keys(connection, "key"), values(connection, "value");
-    for (Statement row(connection,
-                       "SELECT rowid, typeof(key) IN ('text', 'blob'), typeof(value) IN ('text', 'blob') "
-                       "FROM preferences NOT INDEXED");
-         row.Step();) {
-        const int64_t id = row.Integer(0);
-        std::string key;
-        const std::optional<uintmax_t> keyBytes = row.Integer(1) != 0 ? keys.Of(id, &key) : sizeof(int64_t);
-        const std::optional<uintmax_t> valueBytes = row.Integer(2) != 0 ? values.Of(id) : sizeof(int64_t);
-        if (!keyBytes || !valueBytes) {
-            rows.faults.push_back(fmt::format("the table lists row {} and then cannot find it", id));
-        } else if (*keyBytes + *valueBytes <= most_bytes::PREFERENCE) {
-            rows.fitting.push_back(id);
-        } else {
-            rows.faults.push_back(fmt::format("the row of \"{}\" is larger than {}, which the game never writes", key,
-                                              SizeText(most_bytes::PREFERENCE)));
+    try {
+        for (Statement row(connection,
+                           "SELECT rowid, typeof(key) IN ('text', 'blob'), typeof(value) IN ('text', 'blob') "
+                           "FROM preferences NOT INDEXED");
+             row.Step();) {
+            const int64_t id = row.Integer(0);
+            std::string key;
+            try {
+                const std::optional<uintmax_t> keyBytes = row.Integer(1) != 0 ? keys.Of(id, &key) : sizeof(int64_t);
+                const std::optional<uintmax_t> valueBytes = row.Integer(2) != 0 ? values.Of(id) : sizeof(int64_t);
+                if (!keyBytes || !valueBytes) {
+                    rows.faults.push_back(fmt::format("the table lists row {} and then cannot find it", id));
+                } else if (*keyBytes + *valueBytes <= most_bytes::PREFERENCE) {
+                    rows.fitting.push_back(id);
+                } else {
+                    rows.faults.push_back(
+                        fmt::format("the row of \"{}\" is larger than {}, which the game never writes", key,
+                                    SizeText(most_bytes::PREFERENCE)));
+                }
+            } catch (const DatabaseError& error) {
+                if (!error.IsDamage()) throw;
+                rows.unmeasured.push_back(id);
+                rows.faults.push_back(fmt::format("row {} cannot be measured: {}", id, error.what()));
+            }
         }
+    } catch (const DatabaseError& error) {
+        if (!error.IsDamage()) throw;
+        rows.isWalkCut = true;
+        rows.faults.push_back(fmt::format("a walk of the table stops short: {}", error.what()));
     }
     return rows;
 }
@@ -225,8 +242,8 @@ Rows Measure(sqlite3* connection) {
 class Database {
 public:
     /// A row larger than the game ever writes is damage, and never read: the file goes aside with it, and a new one
-    /// takes the rest, so that the next start does not meet it again. So does a file whose table cannot find a row
-    /// that it lists.
+    /// takes the rest, so that the next start does not meet it again. So does a file in which the measuring meets
+    /// damage, with all of it that can still be read.
     explicit Database(fs::path path) : _path(std::move(path)), _connection(Connect(_path, LASTING)) {
         const Rows rows = Measure(_connection.get());
         if (rows.faults.empty()) {
@@ -235,10 +252,7 @@ public:
                 _values.emplace(row.Text(0), row.Column(1));
             }
         } else {
-            for (const int64_t id : rows.fitting) {
-                Statement row(_connection.get(), "SELECT key, value FROM preferences WHERE rowid = ?", id);
-                if (row.Step()) _values.emplace(row.Text(0), row.Column(1));
-            }
+            ReadWhatCanBe(rows);
         }
         sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         if (!rows.faults.empty()) Renew(fmt::format("{}", fmt::join(rows.faults, "; ")));
@@ -287,6 +301,29 @@ public:
     }
 
 private:
+    /// Every row of a damaged file that can still be read, so that as little as can be is lost with it. No value
+    /// longer than the game ever writes is read, even where damage hid its size.
+    void ReadWhatCanBe(const Rows& rows) {
+        sqlite3* connection = _connection.get();
+        const int usual = sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, static_cast<int>(most_bytes::PREFERENCE));
+        const auto read = [&](const char* sql, const auto&... values) {
+            try {
+                for (Statement row(connection, sql, values...); row.Step();)
+                    _values.emplace(row.Text(0), row.Column(1));
+            } catch (const DatabaseError& error) {
+                if (!error.IsDamage() && error.code != SQLITE_TOOBIG) throw;
+            }
+        };
+        for (const std::vector<int64_t>* ids : {&rows.fitting, &rows.unmeasured}) {
+            // The game writes every key as text: damage to a row's header can make a number of one.
+            for (const int64_t id : *ids) {
+                read("SELECT key, value FROM preferences WHERE rowid = ? AND typeof(key) = 'text'", id);
+            }
+        }
+        if (rows.isWalkCut) read("SELECT key, value FROM preferences ORDER BY key");
+        sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, usual);
+    }
+
     template <class... Values>
     bool Write(const char* sql, const Values&... values) {
         const auto write = [&] { Statement(_connection.get(), sql, values...).Step(); };
