@@ -33,6 +33,8 @@ public:
     void Enter(Puzzle game);
     /// Makes these moves in the game in play, and fewer if it ends and leads home.
     void Play(int moves);
+    /// Presses the button if it is within reach, and answers whether it was.
+    bool Press(std::string_view button) { return PressFirst({&button, 1}); }
     /// Shows the portal's tabs one by one, and the trophies.
     void LookAround();
     void Quit();

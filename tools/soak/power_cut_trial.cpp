@@ -6,8 +6,14 @@
 // sync before it, and one start for each sync covers a cut after every call.
 
 #include "damage.h"
+#include "data/local_data.h"
+#include "engine/base/clock.h"
+#include "events/daily/daily_challenge_save.h"
+#include "pick.h"
+#include "platform/bundle.h"
 #include "platform/digest.h"
 #include "platform/files.h"
+#include "platform/preferences.h"
 #include "player.h"
 #include "recorder.h"
 #include "saves.h"
@@ -28,17 +34,23 @@ constexpr std::string_view PAUSED = "paused", HELD = "held ", WRITTEN = "written
 /// By name, one version of what the player keeps: a digest, or the version of a download.
 using Holdings = std::map<std::string, std::string>;
 
-/// From inside a run. The downloads are read only once the game has loaded them.
-Holdings Hold(bool withDownloads) {
+/// From inside a run: the records as a start has just loaded them, in the form in which the game writes them. The start
+/// changes some as it goes home, without saving them, so it is judged by what it loaded.
+Holdings HoldLoaded() {
+    Holdings holdings;
+    for (const std::string name : RECORDS) holdings[name] = platform::Digest(HeldText(name));
+    return holdings;
+}
+
+/// From inside a run, once the game has loaded the downloads: the records as stored, the files and the downloads.
+Holdings Hold() {
     Holdings holdings;
     for (const std::string name : RECORDS) holdings[name] = platform::Digest(ReadStored(name));
     for (const std::string name : {PROGRESS_FILE, REMOTE_VALUES}) {
         holdings[name] = platform::Digest(platform::ReadFile(platform::DataFolder() / name).value_or(""));
     }
-    if (withDownloads) {
-        holdings[std::string(COLLECTION)] = Site::CollectionInUse();
-        holdings[std::string(JOURNEY)] = Site::JourneyInUse();
-    }
+    holdings[std::string(COLLECTION)] = Site::CollectionInUse();
+    holdings[std::string(JOURNEY)] = Site::JourneyInUse();
     return holdings;
 }
 
@@ -52,9 +64,56 @@ std::pair<std::string, std::string> Split(std::string_view text) {
     return {std::string(text.substr(0, space)), std::string(text.substr(space + 1))};
 }
 
-/// A player with a downloaded journey, on the old version of both downloads.
-const Files& StartingFolder(const fs::path& folder) {
-    static const Files files = [&] {
+/// What the folder holds besides a downloaded journey and a game under way, by the case's number.
+enum class Start {
+    /// Both downloads, which the run updates.
+    Downloads,
+    /// The journey alone: the cache of downloads has gone, and the run's download makes its folders anew.
+    NoCache,
+    /// Both downloads, and daily challenges of some months in the one text that the game kept before it kept them in
+    /// parts, which the run's start takes apart.
+    OldDaily,
+};
+
+/// The daily challenges of the folder's player and of the full months before, as one text in the old form. Three days
+/// of four are won and the fourth is under way, each with the boards of the folder's own day under way.
+std::string OldDailyText() {
+    constexpr int MONTHS = 2, WON_OF_FOUR = 3, TARGET = 400, REACHED = 250;
+
+    DailyChallengeSave kept;
+    engine::FromJson(engine::Json::Parse(DailyChallengeSave::StoredText()), kept);
+    const DailyChallengeData* played = nullptr;
+    for (const MonthYearChallenge& month : std::views::values(kept.MonthYearChallenges)) {
+        for (const DailyChallengeData& day : std::views::values(month.Data)) {
+            if (day.jDataCurrent && !day.IsNew()) played = &day;
+        }
+    }
+    if (!played) throw engine::Error("the folder has no daily challenge under way");
+
+    DailyChallengeSave old;
+    const engine::DateTime today = engine::wall::Today();
+    for (int back = MONTHS; back > 0; --back) {
+        const int index = today.Year() * 12 + today.Month() - 1 - back, year = index / 12, number = index % 12 + 1;
+        MonthYearChallenge& month = old.MonthYearChallenges[year * 100 + number];
+        month = {.DayMax = engine::DateTime::DaysInMonth(year, number), .Year = year, .Month = number};
+        for (int day = 1; day <= month.DayMax; ++day) {
+            const bool isWon = day % 4 < WON_OF_FOUR;
+            month.Data[day] = {.jDataInit = played->jDataInit,
+                               .jDataCurrent = isWon ? std::nullopt : played->jDataCurrent,
+                               .ScoreTarget = TARGET,
+                               .ScoreAchieved = isWon ? 0 : REACHED,
+                               .ScoreMultiCoeff = 1,
+                               .Date = engine::DateTime(year, number, day),
+                               .IsCompleted = isWon};
+        }
+    }
+    for (const auto& [key, month] : kept.MonthYearChallenges) old.MonthYearChallenges[key] = month;
+    return engine::ToJson(old).Set("$type", DailyChallengeSave::TYPE_NAME).Dump();
+}
+
+const Files& StartingFolder(Start start, const fs::path& folder) {
+    static std::map<Start, Files> starts;
+    if (starts.empty()) {
         WriteFolder(folder, SaveAt(Stage::DownloadedJourney, folder).files);
         const Life life = Live([&] {
             app::Options options = OptionsFor(folder, 1);
@@ -67,17 +126,36 @@ const Files& StartingFolder(const fs::path& folder) {
             player.Quit();
         });
         life.ExpectSuccess();
-        Files files = ReadFolder(folder);
+        Files& files = starts[Start::Downloads] = ReadFolder(folder);
         files.erase("analytics.jsonl");
-        return files;
-    }();
-    return files;
+
+        std::erase_if(starts[Start::NoCache] = files,
+                      [](const auto& file) { return file.first.starts_with(platform::bundle_cache::FOLDER); });
+
+        // Written where the record is kept, before any start reads it.
+        const Life old = Live([&] {
+            const Player player(OptionsFor(folder, 1));
+            platform::prefs::SetString(LocalData::KeyOf(DAILY_STORE), OldDailyText());
+            platform::prefs::Save();
+        });
+        old.ExpectSuccess();
+        starts[Start::OldDaily] = ReadFolder(folder);
+    }
+    return starts.at(start);
 }
 
-/// The run whose calls are recorded: both downloads update, and the game is saved at one to three pauses and at the
-/// quit.
+/// Pauses the game and notes what it holds while it is paused.
+void Pause(Player& player) {
+    player.Hands().SetInBackground(true);
+    MarkPaused(Hold());
+    player.Hands().SetInBackground(false);
+}
+
+/// The run whose calls are recorded: both downloads update, the block game is saved at one to three pauses, the daily
+/// challenge is played and saved on two to four days, some of them in a new month, and the game is saved at the quit.
 void RecordRun(int number, const fs::path& folder, const fs::path& log, const Holdings& before) {
-    constexpr int MOST_PAUSES = 3, MOST_MOVES = 6;
+    constexpr int MOST_PAUSES = 3, MOST_DAYS = 4, MOST_MOVES = 6;
+    constexpr int DAYS_LATER[] = {1, 2, 9, 24};
 
     engine::Random random(number);
     recorder::Start(folder, log);
@@ -96,12 +174,21 @@ void RecordRun(int number, const fs::path& folder, const fs::path& log, const Ho
     player.Enter(Player::Puzzle::Block);
     for (int pauses = random.Range(1, MOST_PAUSES + 1); pauses > 0; --pauses) {
         player.Play(random.Range(1, MOST_MOVES + 1));
-        player.Hands().SetInBackground(true);
-        MarkPaused(Hold(true));
-        player.Hands().SetInBackground(false);
+        Pause(player);
+    }
+    for (int days = random.Range(2, MOST_DAYS + 1); days > 0; --days) {
+        player.GoHome();
+        // The calendar stays on the month that it showed first, and a day of a later month is played from that month.
+        for (int months = 0; !player.TryEnter(Player::Puzzle::Daily); ++months) {
+            if (months == MOST_DAYS || !player.Press("Next Month")) throw engine::Error("the daily cannot be played");
+        }
+        player.Play(random.Range(1, MOST_MOVES + 1));
+        Pause(player);
+        player.LeaveNumberGame();
+        engine::wall::Shift(engine::TimeSpan::FromDays(Pick(random, DAYS_LATER)));
     }
     player.GoHome();
-    const Holdings last = Hold(true);
+    const Holdings last = Hold();
     player.Quit();
     MarkPaused(last);
 }
@@ -171,10 +258,10 @@ std::pair<Holdings, std::string> Look(int number, const fs::path& folder) {
         app::Options options = OptionsFor(folder, number);
         options.services = "offline";
         Player player(options);
-        Holdings found = Hold(false);
         player.Launch();
+        Holdings found = HoldLoaded();
         player.GoHome();
-        found.merge(Hold(true));
+        found.merge(Hold());  // all but the records
         player.Quit();
         for (const auto& [name, version] : found) Remark(name + " " + version);
     });
@@ -248,7 +335,12 @@ void TryEveryCut(int number, const fs::path& folder, const std::vector<Event>& e
 }  // namespace
 
 void PowerCutTrial(int number, const fs::path& folder) {
-    Files files = StartingFolder(folder);
+    constexpr int STARTS = 3;
+    constexpr const char* NAMES[] = {"both downloads", "no cache of downloads", "daily challenges in the old form"};
+
+    const auto start = static_cast<Start>(number / 2 % STARTS);
+    Count(fmt::format("runs on a folder with {}", NAMES[static_cast<int>(start)]));
+    Files files = StartingFolder(start, folder);
     engine::Random random(number);
     std::optional<std::string> damaged;
     if (number % 2 == 1) {

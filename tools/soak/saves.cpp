@@ -4,7 +4,9 @@
 
 #include <fstream>
 
+#include "data/journey_profile_data.h"
 #include "data/local_data.h"
+#include "data/user_profile_data.h"
 #include "engine/base/clock.h"
 #include "events/daily/daily_challenge_save.h"
 #include "platform/files.h"
@@ -166,6 +168,13 @@ std::string ReadStored(const std::string& name) {
     if (name == PROGRESS_FILE) return platform::ReadFile(platform::DataFolder() / name).value_or("");
     if (name == DAILY_STORE) return DailyChallengeSave::StoredText();
     return platform::prefs::GetString(LocalData::KeyOf(name));
+}
+
+std::string HeldText(const std::string& name) {
+    const auto whole = [](UserData& record) { return engine::ToJson(record).Set("$type", record.TypeName()).Dump(); };
+    if (name == PROFILE) return whole(LocalData::Get<UserProfileData>());
+    if (name == DAILY_STORE) return whole(DailyChallengeSave::Ins());
+    return whole(LocalData::Get<JourneyProfileData>());
 }
 
 Belongings::Belongings() {

@@ -46,6 +46,8 @@ private:
 
 /// The stored text of a record, or the bytes of the progress file.
 std::string ReadStored(const std::string& name);
+/// A record as the game holds it once it has loaded it, in the form in which it stores it whole.
+std::string HeldText(const std::string& name);
 
 /// Notes what a player would hate to lose from the stored records.
 class Belongings {
