@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <optional>
+#include <tuple>
 
 #include "engine/base/error.h"
 #include "platform/digest.h"
@@ -176,10 +178,17 @@ std::vector<Event> ReadLog(const fs::path& log) {
 }
 
 void Disk::Apply(const Event& event) {
+    constexpr std::string_view REMOVALS[] = {"unlink ", "unlinkat ", "remove ", "rmdir "};
+
     if (event.kind == Event::Kind::FileSynced) _files[event.inode] = event.content;
+    if (event.kind == Event::Kind::Call) {
+        for (const std::string_view removal : REMOVALS) {
+            if (event.what.starts_with(removal)) Remove(event.what.substr(removal.size()));
+        }
+    }
     if (event.kind != Event::Kind::FolderSynced) return;
     _folders[event.inode] = event.content;
-    if (_root == 0) _root = event.inode;
+    if (_root == 0) std::tie(_root, _rootPath) = std::pair(event.inode, event.what);
 }
 
 void Disk::WriteTo(const fs::path& folder) const {
@@ -193,6 +202,32 @@ std::string Disk::Digest() const {
     for (const auto& [inode, content] : _files) all += fmt::format("{} {}\n", inode, platform::Digest(content));
     for (const auto& [inode, names] : _folders) all += fmt::format("{}\n{}", inode, names);
     return platform::Digest(all);
+}
+
+void Disk::Remove(const std::string& path) {
+    const fs::path relative = fs::path(path).lexically_relative(_rootPath);
+    if (relative.empty() || *relative.begin() == "..") return;
+    uint64_t folder = _root;
+    for (auto part = relative.begin(); part != relative.end(); ++part) {
+        const auto names = _folders.find(folder);
+        if (names == _folders.end()) return;
+        std::string& lines = names->second;
+        std::optional<uint64_t> inside;
+        for (size_t line = 0; line < lines.size() && !inside;) {
+            const size_t end = lines.find('\n', line) + 1;
+            std::string_view entry = std::string_view(lines).substr(line, end - 1 - line);
+            const uint64_t inode = TakeNumber(entry);
+            if (entry.substr(2) != part->native()) {
+                line = end;
+            } else if (std::next(part) == relative.end()) {
+                return void(lines.erase(line, end - line));
+            } else {
+                inside = inode;
+            }
+        }
+        if (!inside) return;
+        folder = *inside;
+    }
 }
 
 void Disk::WriteFolder(uint64_t inode, const fs::path& into) const {

@@ -1,6 +1,7 @@
 // What a run did to the disk, and what a loss of power would have left of it. Only what was synced lasts: a file's
 // bytes as of its last fsync, and a folder's names as of the last fsync of the folder itself. A name that was never
-// synced into its folder is gone after the cut, however long ago it was made.
+// synced into its folder is gone after the cut, however long ago it was made. A name that was removed may be gone at
+// once, though, since the system writes its folders when it likes: so it is.
 #pragma once
 
 #include <filesystem>
@@ -45,8 +46,10 @@ public:
 
 private:
     void WriteFolder(uint64_t inode, const std::filesystem::path& into) const;
+    void Remove(const std::string& path);
 
     uint64_t _root = 0;
+    std::string _rootPath;
     std::map<uint64_t, std::string> _files, _folders;
 };
 
