@@ -164,7 +164,9 @@ void RecordRun(int number, const fs::path& folder, const fs::path& log, const Ho
     Player player(options);
     MarkPaused(before);
     platform::Http::Install<Site>(Site::PagesAt(NEW_VERSION));
-    platform::Storing().Connect(engine::TheRun(), [](std::string_view name, std::string_view content) {
+    // Heard to the end, the quit's writes too.
+    const engine::Tracked writes;
+    platform::Storing().Connect(&writes, [](std::string_view name, std::string_view content) {
         recorder::Mark(fmt::format("{}{} {}", WRITTEN, fs::path(name).filename().string(), platform::Digest(content)));
     });
     player.Launch();
@@ -176,20 +178,33 @@ void RecordRun(int number, const fs::path& folder, const fs::path& log, const Ho
         player.Play(random.Range(1, MOST_MOVES + 1));
         Pause(player);
     }
+    // The calendar stays on the month that it showed last, and is led to today's after the clock has moved on.
+    int shownMonth = 0;
     for (int days = random.Range(2, MOST_DAYS + 1); days > 0; --days) {
         player.GoHome();
-        // The calendar stays on the month that it showed first, and a day of a later month is played from that month.
-        for (int months = 0; !player.TryEnter(Player::Puzzle::Daily); ++months) {
-            if (months == MOST_DAYS || !player.Press("Next Month")) throw engine::Error("the daily cannot be played");
+        const engine::DateTime today = engine::wall::Today();
+        const int month = today.Year() * 12 + today.Month();
+        for (player.Press("Daily Tab"); shownMonth != 0 && shownMonth < month; ++shownMonth) {
+            player.Hands().Wait(1);
+            player.Press("Next Month");
         }
-        player.Play(random.Range(1, MOST_MOVES + 1));
-        Pause(player);
-        player.LeaveNumberGame();
+        shownMonth = month;
+        // A day that asks for an ad first is passed over.
+        if (player.TryEnter(Player::Puzzle::Daily)) {
+            player.Play(random.Range(1, MOST_MOVES + 1));
+            Pause(player);
+            player.LeaveNumberGame();
+            Count("days of the daily played and saved");
+        } else {
+            Count("days of the daily that asked for an ad first");
+        }
         engine::wall::Shift(engine::TimeSpan::FromDays(Pick(random, DAYS_LATER)));
     }
     player.GoHome();
-    const Holdings last = Hold();
+    Holdings last = Hold();
     player.Quit();
+    // The quit saves the records once more, and syncs them.
+    for (const std::string name : RECORDS) last[name] = platform::Digest(ReadStored(name));
     MarkPaused(last);
 }
 
