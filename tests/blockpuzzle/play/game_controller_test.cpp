@@ -410,6 +410,23 @@ TEST_F(BlockBestAtTheEnd, IsDroppedWhenTheRevivedGameHasNoRoomEither) {
     EXPECT_TRUE(banners->empty()) << "the game-over popup tells of the record instead";
 }
 
+TEST_F(BlockPlay, AResumedGameAboveTheStoredBestTellsOfItAtItsFirstDrop) {
+    Boot();
+    GameData& settings = GameData::GetSharedGamedata();
+    settings.amountGameOver = 1;
+    settings.bestScored = 10;  // a best that was lost after the game was saved
+    settings.Save();
+    app::StageBlockGame(BYSTANDER, {"#", "#", "#"}, 40);
+    const auto& banners = Record(EventDispatch::ShowEffectHightScore);
+    Launch("block");
+    Wait(0.7);
+    ASSERT_EQ(GameController::gameState, State::Playing);
+    EXPECT_TRUE(banners.empty()) << "opening a game is not a drop";
+
+    Drive("place 0 0 0");
+    EXPECT_EQ(banners.size(), 1u);
+}
+
 TEST_F(BlockPlay, ACrackedRockIsNotAGemOfTheSameNumber) {
     Launch("journey-level");
     Wait(0.5);
