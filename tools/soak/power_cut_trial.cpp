@@ -5,6 +5,7 @@
 // Between two syncs nothing more becomes lasting, so every cut after a call that syncs nothing leaves the disk of the
 // sync before it, and one start for each sync covers a cut after every call.
 
+#include "blockpuzzle/play/progress_data.h"
 #include "damage.h"
 #include "data/local_data.h"
 #include "engine/base/clock.h"
@@ -34,23 +35,31 @@ constexpr std::string_view PAUSED = "paused", HELD = "held ", WRITTEN = "written
 /// By name, one version of what the player keeps: a digest, or the version of a download.
 using Holdings = std::map<std::string, std::string>;
 
-/// From inside a run: the records as a start has just loaded them, in the form in which the game writes them. The start
-/// changes some as it goes home, without saving them, so it is judged by what it loaded.
+/// From inside a run: the records and the games in progress as a start has just loaded them, in the form in which the
+/// game writes them. As it goes home, the start changes some records without saving them, and it may be led through the
+/// first tutorial again, which adds its own seconds to the saved game; so it is judged by what it loaded.
 Holdings HoldLoaded() {
     Holdings holdings;
     for (const std::string name : RECORDS) holdings[name] = platform::Digest(HeldText(name));
+    holdings[PROGRESS_FILE] = platform::Digest(engine::ToJson(ProgressData::GetSharedProgressData()).ToCbor());
     return holdings;
 }
 
-/// From inside a run, once the game has loaded the downloads: the records as stored, the files and the downloads.
-Holdings Hold() {
+/// From inside a run, once the game has loaded the downloads: the files and the downloads.
+Holdings HoldFiles() {
     Holdings holdings;
-    for (const std::string name : RECORDS) holdings[name] = platform::Digest(ReadStored(name));
     for (const std::string name : {PROGRESS_FILE, REMOTE_VALUES}) {
         holdings[name] = platform::Digest(platform::ReadFile(platform::DataFolder() / name).value_or(""));
     }
     holdings[std::string(COLLECTION)] = Site::CollectionInUse();
     holdings[std::string(JOURNEY)] = Site::JourneyInUse();
+    return holdings;
+}
+
+/// The same, and the records as stored, in the form of `HoldLoaded`.
+Holdings Hold() {
+    Holdings holdings = HoldFiles();
+    for (const std::string name : RECORDS) holdings[name] = platform::Digest(StoredWhole(name));
     return holdings;
 }
 
@@ -204,7 +213,7 @@ void RecordRun(int number, const fs::path& folder, const fs::path& log, const Ho
     Holdings last = Hold();
     player.Quit();
     // The quit saves the records once more, and syncs them.
-    for (const std::string name : RECORDS) last[name] = platform::Digest(ReadStored(name));
+    for (const std::string name : RECORDS) last[name] = platform::Digest(StoredWhole(name));
     MarkPaused(last);
 }
 
@@ -238,7 +247,8 @@ public:
                 return entry.index > pause && entry.version == std::pair(name, version);
             });
             if (isAllowed) continue;
-            faults.push_back(fmt::format("{} is older than at the last pause ({})", name, version));
+            faults.push_back(
+                fmt::format("{} is neither as at the last pause nor as written since ({})", name, version));
             Count(fmt::format("starts after a cut that lost the {}", name));
         }
         return faults;
@@ -276,7 +286,7 @@ std::pair<Holdings, std::string> Look(int number, const fs::path& folder) {
         player.Launch();
         Holdings found = HoldLoaded();
         player.GoHome();
-        found.merge(Hold());  // all but the records
+        found.merge(HoldFiles());  // but the progress
         player.Quit();
         for (const auto& [name, version] : found) Remark(name + " " + version);
     });

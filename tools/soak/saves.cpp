@@ -170,11 +170,42 @@ std::string ReadStored(const std::string& name) {
     return platform::prefs::GetString(LocalData::KeyOf(name));
 }
 
+namespace {
+
+std::string Whole(UserData& record) {
+    return engine::ToJson(record).Set("$type", record.TypeName()).Dump();
+}
+
+/// Read as a start reads it, into a record of its own: one that it cannot read, or does not find, it begins afresh.
+template <class Record>
+std::string ReadAsLoaded() {
+    auto record = std::make_unique<Record>();
+    const std::string key = LocalData::KeyOf(Record::TYPE_NAME);
+    if (!LocalData::ReadPart(
+            key, [&](const Json& stored) { record->Read(stored); }, false)) {
+        record = std::make_unique<Record>();
+        record->OnInit();
+    }
+    record->OnLoad();
+    return Whole(*record);
+}
+
+}  // namespace
+
 std::string HeldText(const std::string& name) {
-    const auto whole = [](UserData& record) { return engine::ToJson(record).Set("$type", record.TypeName()).Dump(); };
-    if (name == PROFILE) return whole(LocalData::Get<UserProfileData>());
-    if (name == DAILY_STORE) return whole(DailyChallengeSave::Ins());
-    return whole(LocalData::Get<JourneyProfileData>());
+    if (name == PROFILE) return Whole(LocalData::Get<UserProfileData>());
+    if (name == DAILY_STORE) return Whole(DailyChallengeSave::Ins());
+    return Whole(LocalData::Get<JourneyProfileData>());
+}
+
+std::string StoredWhole(const std::string& name) {
+    if (name == PROFILE) return ReadAsLoaded<UserProfileData>();
+    if (name == DAILY_STORE) {
+        const std::string text = DailyChallengeSave::StoredText();
+        DailyChallengeSave none;
+        return text.empty() ? Whole(none) : text;
+    }
+    return ReadAsLoaded<JourneyProfileData>();
 }
 
 Belongings::Belongings() {

@@ -48,6 +48,9 @@ private:
 std::string ReadStored(const std::string& name);
 /// A record as the game holds it once it has loaded it, in the form in which it stores it whole.
 std::string HeldText(const std::string& name);
+/// A record as the preferences hold it, in the same form, read as a start reads it: one that cannot be read, or is not
+/// there, as a start begins it afresh.
+std::string StoredWhole(const std::string& name);
 
 /// Notes what a player would hate to lose from the stored records.
 class Belongings {
