@@ -3,7 +3,9 @@
 // cut, offline, must find the last good data: what the game held when it last paused or quit, or something newer.
 //
 // Between two syncs nothing more becomes lasting, so every cut after a call that syncs nothing leaves the disk of the
-// sync before it, and one start for each sync covers a cut after every call.
+// sync before it, and one start for each sync covers a cut after every call. SQLite's log alone may keep more: any of
+// the transactions written to it since its last sync, up to the last that a cut leaves whole. A start after some of
+// those tells a save of several rows that does not last all together or not at all.
 
 #include "blockpuzzle/play/progress_data.h"
 #include "damage.h"
@@ -63,7 +65,33 @@ Holdings Hold() {
     return holdings;
 }
 
+/// Notes each version of the daily challenges that a save leaves, whole. A save writes one row of the record after
+/// another, and is over once something else is written, the game pauses, or it writes one of its rows again.
+class DailySaves {
+public:
+    /// Answers whether the key is one of the record's, before its row is written.
+    bool Hear(std::string_view key) {
+        static const std::string RECORD = LocalData::KeyOf(DAILY_STORE);
+        const bool isRecord = key.starts_with(RECORD);
+        if (!isRecord || _rows.contains(key)) End();
+        if (isRecord) _rows.emplace(key);
+        return isRecord;
+    }
+
+    void End() {
+        if (std::exchange(_rows, {}).empty()) return;
+        recorder::Mark(fmt::format("{}{} {}", WRITTEN, DAILY_STORE, platform::Digest(StoredWhole(DAILY_STORE))));
+    }
+
+private:
+    std::set<std::string, std::less<>> _rows;
+};
+
+/// Of the recorded run.
+DailySaves dailySaves;
+
 void MarkPaused(const Holdings& holdings) {
+    dailySaves.End();
     recorder::Mark(std::string(PAUSED));
     for (const auto& [name, version] : holdings) recorder::Mark(fmt::format("{}{} {}", HELD, name, version));
 }
@@ -176,6 +204,7 @@ void RecordRun(int number, const fs::path& folder, const fs::path& log, const Ho
     // Heard to the end, the quit's writes too.
     const engine::Tracked writes;
     platform::Storing().Connect(&writes, [](std::string_view name, std::string_view content) {
+        if (dailySaves.Hear(name)) return;
         recorder::Mark(fmt::format("{}{} {}", WRITTEN, fs::path(name).filename().string(), platform::Digest(content)));
     });
     player.Launch();
@@ -323,34 +352,41 @@ std::string StartAfterCut(int number, const fs::path& folder, const Expectation&
 /// Starts once on each disk that a cut can leave.
 void TryEveryCut(int number, const fs::path& folder, const std::vector<Event>& events,
                  const std::optional<std::string>& damaged) {
-    constexpr int MOST_SHOWN = 8;
+    // A start costs as much as a run's worth of calls, and there are about as many transactions as syncs.
+    constexpr int MOST_SHOWN = 8, ONE_TRANSACTION_IN = 3;
 
+    engine::Random random(number);
     const Expectation expectation(events);
     recorder::Disk disk;
     std::set<std::pair<std::string, size_t>> tried;
     std::vector<std::string> losses;
-    const auto cutAfter = [&](size_t cut) {
-        if (!tried.insert({disk.Digest(), expectation.PauseBefore(cut)}).second) return;
-        disk.WriteTo(folder);
+    const auto cutAfter = [&](const recorder::Disk& left, size_t cut, std::string_view how) {
+        if (!tried.insert({left.Digest(), expectation.PauseBefore(cut)}).second) return;
+        left.WriteTo(folder);
         Count("starts after a cut");
         const bool isDamaged = damaged && platform::ReadFile(folder / PREFERENCES) == damaged;
         const std::string loss = StartAfterCut(number, folder, expectation, cut, isDamaged);
         if (loss.empty()) return;
         Count("starts after a cut that lost something");
-        losses.push_back(fmt::format("after {}: {}", CallAt(events, cut), loss));
+        losses.push_back(fmt::format("after {}{}: {}", CallAt(events, cut), how, loss));
     };
 
     size_t at = 0;
     for (; at < events.size() && events[at].kind != Event::Kind::Mark; ++at) disk.Apply(events[at]);
     for (; at < events.size(); ++at) {
         if (IsSync(events[at])) {
-            cutAfter(at - 1);
+            cutAfter(disk, at - 1, "");
             Count("syncs");
         }
-        if (events[at].kind != Event::Kind::Mark) Count("calls that change the disk");
+        if (events[at].kind == Event::Kind::Call || IsSync(events[at])) Count("calls that change the disk");
         disk.Apply(events[at]);
+        if (!disk.EndsTransaction(events[at])) continue;
+        Count("transactions that SQLite's log ended between syncs");
+        if (random.Range(0, ONE_TRANSACTION_IN) == 0) {
+            cutAfter(disk.WithLogUpTo(events[at]), at, ", with the log kept up to there");
+        }
     }
-    cutAfter(events.size() - 1);
+    cutAfter(disk, events.size() - 1, "");
     if (losses.empty()) return;
     const size_t lost = losses.size();
     losses.resize(std::min<size_t>(lost, MOST_SHOWN));

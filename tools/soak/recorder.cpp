@@ -124,6 +124,21 @@ void NoteWrite(const char* call, int descriptor) {
     NoteCall(call, PathOf(descriptor));
 }
 
+bool IsLog(const std::string& path) {
+    return path.ends_with("-wal");
+}
+
+/// SQLite writes its log only through `pwrite64`.
+void NoteLogWrite(int descriptor, const void* data, size_t size, off64_t offset) {
+    struct stat status;
+    const std::string path = PathOf(descriptor);
+    if (!IsInFolder(path) || !IsLog(path) || fstat(descriptor, &status) != 0) return;
+    const uint64_t at = offset;
+    std::string content(reinterpret_cast<const char*>(&at), sizeof at);
+    content.append(static_cast<const char*>(data), size);
+    Append({Event::Kind::LogWritten, path, status.st_ino, std::move(content)});
+}
+
 void Snapshot(const fs::path& folder) {
     const auto note = [](const fs::path& path) {
         const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
@@ -135,6 +150,13 @@ void Snapshot(const fs::path& folder) {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
         if (entry.is_directory() || entry.is_regular_file()) note(entry.path());
     }
+}
+
+/// The offset of a write to SQLite's log and its bytes.
+std::pair<size_t, std::string_view> LogWrite(const Event& event) {
+    uint64_t offset;
+    std::memcpy(&offset, event.content.data(), sizeof offset);
+    return {offset, std::string_view(event.content).substr(sizeof offset)};
 }
 
 uint64_t TakeNumber(std::string_view& text) {
@@ -180,7 +202,18 @@ std::vector<Event> ReadLog(const fs::path& log) {
 void Disk::Apply(const Event& event) {
     constexpr std::string_view REMOVALS[] = {"unlink ", "unlinkat ", "remove ", "rmdir "};
 
-    if (event.kind == Event::Kind::FileSynced) _files[event.inode] = event.content;
+    if (event.kind == Event::Kind::FileSynced) {
+        _files[event.inode] = event.content;
+        _written.erase(event.inode);
+    }
+    if (event.kind == Event::Kind::LogWritten) {
+        const auto [offset, bytes] = LogWrite(event);
+        const auto synced = _files.find(event.inode);
+        std::string& log =
+            _written.try_emplace(event.inode, synced == _files.end() ? "" : synced->second).first->second;
+        if (log.size() < offset + bytes.size()) log.resize(offset + bytes.size());
+        log.replace(offset, bytes.size(), bytes);
+    }
     if (event.kind == Event::Kind::Call) {
         for (const std::string_view removal : REMOVALS) {
             if (event.what.starts_with(removal)) Remove(event.what.substr(removal.size()));
@@ -202,6 +235,30 @@ std::string Disk::Digest() const {
     for (const auto& [inode, content] : _files) all += fmt::format("{} {}\n", inode, platform::Digest(content));
     for (const auto& [inode, names] : _folders) all += fmt::format("{}\n{}", inode, names);
     return platform::Digest(all);
+}
+
+bool Disk::EndsTransaction(const Event& event) const {
+    // The log's header, then frames of a header and a page each; a frame whose header gives the size of the database
+    // after it ends a transaction.
+    constexpr size_t LOG_HEADER = 32, FRAME_HEADER = 24;
+
+    if (event.kind != Event::Kind::LogWritten) return false;
+    const std::string& log = _written.at(event.inode);
+    const auto [offset, bytes] = LogWrite(event);
+    const auto bigEndian = [&](size_t at) {
+        uint32_t number = 0;
+        for (size_t index = 0; index < 4; ++index) number = number << 8 | static_cast<unsigned char>(log[at + index]);
+        return number;
+    };
+    if (log.size() < LOG_HEADER) return false;
+    const size_t frame = FRAME_HEADER + bigEndian(8), end = offset + bytes.size();
+    return end > LOG_HEADER && (end - LOG_HEADER) % frame == 0 && bigEndian(end - frame + 4) != 0;
+}
+
+Disk Disk::WithLogUpTo(const Event& event) const {
+    Disk cut = *this;
+    cut._files[event.inode] = _written.at(event.inode);
+    return cut;
 }
 
 void Disk::Remove(const std::string& path) {
@@ -281,7 +338,9 @@ ssize_t write(int descriptor, const void* data, size_t size) {
 ssize_t pwrite64(int descriptor, const void* data, size_t size, off64_t offset) {
     static const auto next = soak::recorder::Next(&pwrite64, "pwrite64");
     if (soak::recorder::recording) soak::recorder::NoteWrite("pwrite64", descriptor);
-    return next(descriptor, data, size, offset);
+    const ssize_t written = next(descriptor, data, size, offset);
+    if (soak::recorder::recording && written > 0) soak::recorder::NoteLogWrite(descriptor, data, written, offset);
+    return written;
 }
 
 ssize_t writev(int descriptor, const iovec* pieces, int count) {

@@ -2,6 +2,10 @@
 // bytes as of its last fsync, and a folder's names as of the last fsync of the folder itself. A name that was never
 // synced into its folder is gone after the cut, however long ago it was made. A name that was removed may be gone at
 // once, though, since the system writes its folders when it likes: so it is.
+//
+// SQLite's log is the one file that a cut may also leave with some of what was written since its last sync: its frames
+// carry checksums, so SQLite keeps those of its log up to the last whole transaction and ignores the rest. The bytes
+// written to it are noted for that.
 #pragma once
 
 #include <filesystem>
@@ -13,13 +17,14 @@ namespace soak::recorder {
 
 /// One thing that the run did to the folder, or said of it.
 struct Event {
-    enum class Kind : char { Call = 'C', FileSynced = 'F', FolderSynced = 'D', Mark = 'M' };
+    enum class Kind : char { Call = 'C', FileSynced = 'F', FolderSynced = 'D', Mark = 'M', LogWritten = 'W' };
 
     Kind kind;
     /// The call and its paths, or the synced file or folder, or the mark's text.
     std::string what;
     uint64_t inode = 0;
-    /// The synced file's bytes, or the synced folder's names as lines of "inode kind name".
+    /// The synced file's bytes, or the synced folder's names as lines of "inode kind name", or the offset of a write to
+    /// SQLite's log (eight bytes) and the bytes written.
     std::string content;
 };
 
@@ -44,6 +49,11 @@ public:
     /// Tells two disks apart.
     std::string Digest() const;
 
+    /// Whether the event is a write to SQLite's log that ends a transaction.
+    bool EndsTransaction(const Event& event) const;
+    /// After such a write: the disk as a cut just after it may also leave it, with the log as written up to there.
+    Disk WithLogUpTo(const Event& event) const;
+
 private:
     void WriteFolder(uint64_t inode, const std::filesystem::path& into) const;
     void Remove(const std::string& path);
@@ -51,6 +61,8 @@ private:
     uint64_t _root = 0;
     std::string _rootPath;
     std::map<uint64_t, std::string> _files, _folders;
+    /// The log's bytes as written, by inode, where they are more than what was synced.
+    std::map<uint64_t, std::string> _written;
 };
 
 }  // namespace soak::recorder
