@@ -825,6 +825,60 @@ TEST_F(PlatformTest, HttpFollowsOnlyWebAddressesAndKeepsToItsLimits) {
     }
 }
 
+/// Puts a file in the place of standard input for as long as it lives.
+class StandardInput {
+public:
+    explicit StandardInput(const fs::path& file) : _earlier(dup(STDIN_FILENO)) {
+        const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0 || dup2(descriptor, STDIN_FILENO) < 0) throw engine::Error("cannot replace standard input");
+        close(descriptor);
+        clearerr(stdin);
+    }
+    ~StandardInput() {
+        _earlier >= 0 ? dup2(_earlier, STDIN_FILENO) : close(STDIN_FILENO);
+        if (_earlier >= 0) close(_earlier);
+        clearerr(stdin);
+    }
+    StandardInput(const StandardInput&) = delete;
+
+    /// How much of it has been read.
+    off_t Read() const { return lseek(STDIN_FILENO, 0, SEEK_CUR); }
+
+private:
+    int _earlier;
+};
+
+// The library takes a text of at most 8,000,000 bytes as an option. A form past that once went out with standard input
+// for its body, and its success said nothing of the form.
+TEST_F(PlatformTest, AFormOfAnySizeArrivesWholeAndStandardInputIsNeverRead) {
+    WebServer server;
+    server.Serve("/user", {});
+    Open();
+    WriteFile(scratch / "input", "what the terminal holds");
+    const StandardInput input(scratch / "input");
+
+    std::string save;
+    for (int day = 0; save.size() < 20 << 20; ++day) save += fmt::format("{:08}", day);
+    // The test server takes a body that it is told is a form only up to 8 kB.
+    const HttpResponse response = Fetch({.url = server.Url("/user"),
+                                         .headers = {{"Content-Type", "text/plain"}},
+                                         .form = {{"save", save}, {"reason", "a & b"}}});
+    EXPECT_TRUE(response.Succeeded()) << response.error;
+    const std::vector<WebServer::Request> posts = server.Requests("/user");
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_TRUE(posts[0].body == "save=" + save + "&reason=a%20%26%20b") << posts[0].body.size() << " bytes arrived";
+    EXPECT_EQ(input.Read(), 0);
+}
+
+TEST_F(PlatformTest, AnOptionThatTheLibraryRefusesFailsTheRequestWithItsReason) {
+    WebServer server;
+    Open();
+    const std::string longUrl = server.Url("/") + std::string(8'000'000, 'a');
+    EXPECT_EQ(Fetch({.url = longUrl}).error,
+              "libcurl refuses CURLOPT_URL: A libcurl function was given a bad argument");
+    EXPECT_TRUE(server.Requests("/" + std::string(8'000'000, 'a')).empty());
+}
+
 TEST_F(PlatformTest, TheServicesOptionDecidesWhatCanBeReached) {
     WebServer server;
     const auto probe = [&](const std::string& services) {
