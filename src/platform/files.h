@@ -83,7 +83,7 @@ bool Synchronise(const std::filesystem::path& path);
 std::optional<uintmax_t> AppendToFile(const std::filesystem::path& path, std::string_view content);
 
 /// Removes a file of the game's, and answers whether none is left there. What is not a regular file is not the game's,
-/// and is left as it is. A failure is logged.
+/// and is left as it is. A failure, that one among them, is logged.
 bool RemoveFile(const std::filesystem::path& path);
 
 /// Makes a folder and those on its way, each of which lasts from then on through a loss of power. False, with the

@@ -671,6 +671,34 @@ TEST_F(PlatformTest, DamageMetInMeasuringTheRowsLosesOnlyTheRowThatItHit) {
     EXPECT_THAT(ErrorLines([&] { Open(); }), testing::IsEmpty());
 }
 
+TEST_F(PlatformTest, RemovingAFileAnswersWhetherNoneIsLeftThere) {
+    Open();
+    WriteFile(folder / "file", "the game's");
+    fs::create_directory(folder / "folder");
+    fs::create_symlink(folder / "folder", folder / "link");
+    mkfifo((folder / "pipe").c_str(), 0600);
+    const struct {
+        const char* name;
+        bool isRemoved;
+        const char* kind;
+    } cases[] = {{"file", true, ""},
+                 {"absent", true, ""},
+                 {"folder", false, "a folder"},
+                 {"link", false, "a link"},
+                 {"pipe", false, "a pipe"}};
+    for (const auto& [name, isRemoved, kind] : cases) {
+        const fs::path path = folder / name;
+        const std::vector<std::string> errors = ErrorLines([&] { EXPECT_EQ(RemoveFile(path), isRemoved) << name; });
+        EXPECT_NE(fs::exists(fs::symlink_status(path)), isRemoved) << name;
+        if (isRemoved) {
+            EXPECT_THAT(errors, testing::IsEmpty()) << name;
+        } else {
+            EXPECT_THAT(errors, testing::ElementsAre(
+                                    fmt::format("Cannot remove {}: it is {}, not a file", path.string(), kind)));
+        }
+    }
+}
+
 TEST_F(PlatformTest, EachReplacementAndEachNewFolderLastsThroughALossOfPower) {
     using Call = DiskCalls::Call;
     using Kind = DiskCalls::Kind;

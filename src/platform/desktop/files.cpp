@@ -363,10 +363,12 @@ std::optional<uintmax_t> AppendToFile(const fs::path& path, std::string_view con
 bool RemoveFile(const fs::path& path) {
     struct stat status;
     if (lstat(path.c_str(), &status) != 0) return errno == ENOENT;
-    // Not the game's: it is passed over when read, and set aside when written.
-    if (!S_ISREG(status.st_mode) || unlink(path.c_str()) == 0) return true;
-    engine::log::Error("Cannot remove {}: {}", path.string(), std::strerror(errno));
-    return false;
+    // Not the game's: it is passed over when read, and set aside when written. It is still there, all the same.
+    const std::string reason = !S_ISREG(status.st_mode)    ? NotAFile(status.st_mode)
+                               : unlink(path.c_str()) != 0 ? std::strerror(errno)
+                                                           : "";
+    if (!reason.empty()) engine::log::Error("Cannot remove {}: {}", path.string(), reason);
+    return reason.empty();
 }
 
 bool MakeFolder(const fs::path& folder) {
