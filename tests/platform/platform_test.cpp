@@ -725,6 +725,60 @@ TEST_F(PlatformTest, EachReplacementAndEachNewFolderLastsThroughALossOfPower) {
                                 Call{Kind::Sync, "preferences.db-wal"}));
 }
 
+// A file system that cannot sync a folder at all keeps its names in order by itself, or never: only that is no failure.
+TEST_F(PlatformTest, AFolderThatCannotBeSyncedSaysThatWhatWasWrittenThereMayNotLast) {
+    const fs::path log = folder / "preferences.db-wal";
+    Open();
+    for (const int error : {EIO, EINVAL}) {
+        const bool lasts = error == EINVAL;
+        Open();  // a connection of its own, whose log has not been synced yet
+        WriteFile(folder / "old/file", "new");
+        DiskCalls disk(folder);
+        disk.error = error;
+        disk.fails = [&](const DiskCalls::Call& call) {
+            return call.kind == DiskCalls::Kind::Sync && fs::is_directory(folder / call.path);
+        };
+        const struct {
+            std::function<bool()> write;
+            fs::path synced, written;
+            /// Whether the write answers that it failed, or stands all the same.
+            bool answers;
+        } cases[] = {
+            {[&] { return MakeFolder(folder / "new"); }, folder, folder / "new", true},
+            {[&] { return WriteFile(folder / "old/file", "newer"); }, folder / "old", folder / "old/file", true},
+            // SQLite syncs the folder of its log as it first writes there.
+            {[&] {
+                 prefs::SetString("key", std::to_string(error));
+                 return prefs::GetString("key") == std::to_string(error);
+             },
+             folder, log, false},
+            {[&] { return prefs::Sync(); }, folder, log, true},
+        };
+        for (const auto& [write, synced, written, answers] : cases) {
+            bool succeeded = false;
+            const std::vector<std::string> errors = ErrorLines([&] { succeeded = write(); });
+            EXPECT_EQ(succeeded, lasts || !answers) << written;
+            if (lasts) {
+                EXPECT_THAT(errors, testing::IsEmpty()) << written;
+            } else {
+                EXPECT_THAT(errors, testing::ElementsAre(fmt::format(
+                                        "Cannot sync {}: Input/output error, so {} may not last a loss of power",
+                                        synced.string(), written.string())));
+            }
+        }
+        EXPECT_EQ(ReadFile(folder / "old/file"), "newer");
+    }
+
+    DiskCalls disk(folder);
+    disk.fails = [](const DiskCalls::Call& call) {
+        return call == DiskCalls::Call{DiskCalls::Kind::Sync, "preferences.db-wal"};
+    };
+    prefs::SetString("key", "newer");
+    const std::vector<std::string> errors = ErrorLines([&] { EXPECT_FALSE(prefs::Sync()); });
+    EXPECT_THAT(errors, testing::ElementsAre(fmt::format(
+                            "Cannot write the preferences: cannot sync {}: Input/output error", log.string())));
+}
+
 TEST_F(PlatformTest, KeptRemoteValuesThatCannotBeReadAreSetAsideInOneLine) {
     const std::string server = "http://127.0.0.1:9";
     const fs::path kept = folder / "remote_values.json";
