@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Small values by key, kept between runs. A write is stored at once; one that fails is logged and leaves the earlier
 /// value. A key that is absent, or holds another kind of value, reads as the fallback.
@@ -19,6 +21,30 @@ void SetString(std::string_view key, std::string_view value);
 
 void DeleteKey(std::string_view key);
 void DeleteAll();
+
+/// The keys that begin with this text, in order.
+std::vector<std::string> KeysStartingWith(std::string_view prefix);
+
+/// Writes that last all together or not at all: whatever cuts them short, a kill, a loss of power or a failure, leaves
+/// every key as it was before them or every key as they leave it. Reads see them only once they are committed.
+class Batch {
+public:
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+
+    bool IsEmpty() const { return _changes.empty(); }
+    /// False, logged, with every key as it was, when the writes cannot be kept. The batch is empty after either.
+    bool Commit();
+
+    /// A key's value, or none for a key to be deleted.
+    struct Change {
+        std::string key;
+        std::optional<std::string> value;
+    };
+
+private:
+    std::vector<Change> _changes;
+};
 
 /// Makes the writes so far survive a loss of power too.
 void Save();

@@ -366,6 +366,54 @@ TEST_F(PlatformTest, AFullDiskLeavesTheEarlierValueAndTheEarlierFile) {
     EXPECT_EQ(ReadFile(folder / "file"), "earlier");
 }
 
+TEST_F(PlatformTest, ABatchLastsWholeOrNotAtAll) {
+    Open();
+    prefs::SetString("a/1", "one");
+    prefs::SetString("a/2", "two");
+    prefs::SetString("a", "outside");
+    prefs::SetString("b/1", "bee");
+    prefs::Batch batch;
+    batch.SetString("a/1", "uno");
+    batch.DeleteKey("a/2");
+    batch.SetString("a/3", "tres");
+    batch.SetString("a/4", "briefly");
+    batch.DeleteKey("a/4");
+    EXPECT_EQ(prefs::GetString("a/1"), "one") << "a batch is read only once it is committed";
+    EXPECT_TRUE(batch.Commit());
+    EXPECT_TRUE(batch.IsEmpty());
+
+    const std::vector<std::string> listed{"a/1", "a/3"};
+    EXPECT_EQ(prefs::KeysStartingWith("a/"), listed);
+    Open();
+    EXPECT_EQ(prefs::KeysStartingWith("a/"), listed);
+    EXPECT_EQ(prefs::GetString("a/1"), "uno");
+    EXPECT_EQ(prefs::GetString("a/3"), "tres");
+
+    const ConsoleCapture console;
+    rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit tight{100'000, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    batch.DeleteKey("a/3");
+    batch.SetString("b/2", "small");
+    batch.SetString("z", std::string(200'000, 'x'));  // the last to be written, after the others have been
+    const bool committed = batch.Commit();
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    EXPECT_FALSE(committed);
+    EXPECT_THAT(console.lines, testing::ElementsAre(HasSubstr("Cannot write the preferences")));
+    for (const bool reopened : {false, true}) {
+        if (reopened) Open();
+        EXPECT_EQ(prefs::KeysStartingWith("a/"), listed) << reopened;
+        EXPECT_FALSE(prefs::HasKey("b/2")) << reopened;
+        EXPECT_FALSE(prefs::HasKey("z")) << reopened;
+    }
+    prefs::SetString("b/2", "later");  // the failed batch left nothing open behind it
+    Open();
+    EXPECT_EQ(prefs::GetString("b/2"), "later");
+}
+
 /// Something that is not a file where the game keeps one.
 enum class Oddity { Pipe, Link, Folder, Socket };
 

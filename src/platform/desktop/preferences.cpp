@@ -10,7 +10,9 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <span>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -276,6 +278,61 @@ public:
         if (Write("INSERT OR REPLACE INTO preferences VALUES (?, ?)", key, value)) _values[key] = std::move(value);
     }
 
+    std::vector<std::string> KeysStartingWith(std::string_view prefix) const {
+        std::vector<std::string> keys;
+        for (auto row = _values.lower_bound(prefix); row != _values.end() && row->first.starts_with(prefix); ++row) {
+            keys.push_back(row->first);
+        }
+        return keys;
+    }
+
+    /// One transaction, which SQLite keeps whole through a kill and a loss of power alike.
+    bool Commit(const std::vector<prefs::Batch::Change>& changes) {
+        // A key's last change is what the batch leaves it with.
+        std::map<std::string_view, const prefs::Batch::Change*> last;
+        for (const prefs::Batch::Change& change : changes) last[change.key] = &change;
+        std::vector<const prefs::Batch::Change*> needed;
+        for (const prefs::Batch::Change* change : std::views::values(last)) {
+            const Value* stored = Find(change->key);
+            const std::string* text = stored ? std::get_if<std::string>(stored) : nullptr;
+            if (change->value ? !text || *text != *change->value : stored != nullptr) needed.push_back(change);
+        }
+        if (needed.empty()) return true;
+        for (const prefs::Batch::Change* change : needed) {
+            if (change->value) Storing()(change->key, *change->value);
+        }
+        const bool kept = Attempt([&] {
+            sqlite3* connection = _connection.get();
+            Statement(connection, "BEGIN IMMEDIATE").Step();
+            try {
+                for (const prefs::Batch::Change* change : needed) {
+                    if (change->value) {
+                        Statement(connection, "INSERT OR REPLACE INTO preferences VALUES (?, ?)", change->key,
+                                  *change->value)
+                            .Step();
+                    } else {
+                        Statement(connection, "DELETE FROM preferences WHERE key = ?", change->key).Step();
+                    }
+                }
+                Statement(connection, "COMMIT").Step();
+            } catch (const DatabaseError&) {
+                // SQLite ends some failed transactions by itself.
+                if (!sqlite3_get_autocommit(connection))
+                    sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+                throw;
+            }
+        });
+        if (!kept) return false;
+        for (const prefs::Batch::Change* change : needed) {
+            if (change->value) {
+                _values[change->key] = *change->value;
+            } else {
+                _values.erase(change->key);
+            }
+        }
+        return true;
+    }
+
     void Delete(const std::string& key) {
         if (Write("DELETE FROM preferences WHERE key = ?", key)) _values.erase(key);
     }
@@ -329,7 +386,12 @@ private:
 
     template <class... Values>
     bool Write(const char* sql, const Values&... values) {
-        const auto write = [&] { Statement(_connection.get(), sql, values...).Step(); };
+        return Attempt([&] { Statement(_connection.get(), sql, values...).Step(); });
+    }
+
+    /// Damage that a write meets loses nothing: the file is renewed from the copy in memory and the write tried again.
+    template <class Writing>
+    bool Attempt(const Writing& write) {
         std::string damage = "they were left without a file";
         try {
             if (_connection) return write(), true;
@@ -534,6 +596,22 @@ void DeleteKey(std::string_view key) {
 
 void DeleteAll() {
     Store().DeleteAll();
+}
+
+std::vector<std::string> KeysStartingWith(std::string_view prefix) {
+    return Store().KeysStartingWith(prefix);
+}
+
+void Batch::SetString(std::string_view key, std::string_view value) {
+    _changes.push_back({.key = std::string(key), .value = std::string(value)});
+}
+
+void Batch::DeleteKey(std::string_view key) {
+    _changes.push_back({.key = std::string(key), .value = std::nullopt});
+}
+
+bool Batch::Commit() {
+    return Store().Commit(std::exchange(_changes, {}));
 }
 
 void Save() {
