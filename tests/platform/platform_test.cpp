@@ -827,6 +827,37 @@ TEST_F(PlatformTest, AFolderThatCannotBeSyncedSaysThatWhatWasWrittenThereMayNotL
                             "Cannot write the preferences: cannot sync {}: Input/output error", log.string())));
 }
 
+TEST_F(PlatformTest, ARenewalWhoseFolderCannotBeSyncedGoesOnWithTheNewFile) {
+    const fs::path file = folder / "preferences.db";
+    const std::string large(6000, 'l');
+    Open();
+    prefs::SetString("large", large);
+    prefs::SetString("name", "earlier");
+    prefs::DeleteKey("large");  // its pages are free now
+    session.reset();
+    std::string bytes = ReadFile(file).value();
+    bytes[35] ^= 0x40;  // a list of free pages that leads out of the file, which the next write that needs a page meets
+    WriteFile(file, bytes);
+
+    Open();
+    {
+        DiskCalls disk(folder);
+        disk.fails = [&](const DiskCalls::Call& call) { return call == DiskCalls::Call{DiskCalls::Kind::Sync, "."}; };
+        const std::vector<std::string> errors = ErrorLines([&] { prefs::SetString("large", large); });
+        EXPECT_THAT(errors, Contains(HasSubstr("may not last a loss of power")));
+        EXPECT_THAT(errors, Contains(HasSubstr("a new file holds what the game had")));
+    }
+    const std::vector<std::string> errors = ErrorLines([&] { prefs::SetInt("count", 2); });
+    EXPECT_THAT(errors, testing::IsEmpty()) << "the new file is whole, and no write sets it aside";
+
+    Open();
+    EXPECT_EQ(prefs::GetString("name"), "earlier");
+    EXPECT_TRUE(prefs::GetString("large") == large);
+    EXPECT_EQ(prefs::GetInt("count"), 2);
+    EXPECT_TRUE(fs::exists(folder / "preferences.db.damaged-1"));
+    EXPECT_FALSE(fs::exists(folder / "preferences.db.damaged-2"));
+}
+
 TEST_F(PlatformTest, KeptRemoteValuesThatCannotBeReadAreSetAsideInOneLine) {
     const std::string server = "http://127.0.0.1:9";
     const fs::path kept = folder / "remote_values.json";

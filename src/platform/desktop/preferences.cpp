@@ -445,7 +445,8 @@ private:
             Reopen();
             return Fail(fmt::format("{}, and they cannot be set aside", damage));
         }
-        if (!ReplaceFile(draft, _path) || !Reopen()) return false;
+        // A rename whose folder could not be synced has still been made, and the new file is the one to go on with.
+        if ((!ReplaceFile(draft, _path) && Exists(draft)) || !Reopen()) return false;
         constexpr std::string_view RENEWED = "a new file holds what the game had of them";
         engine::log::Error("The preferences are damaged ({}). {}", damage,
                            aside.empty() ? "A" + std::string(RENEWED.substr(1))
