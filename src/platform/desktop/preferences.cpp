@@ -357,8 +357,11 @@ public:
     /// was killed, so its name is made to last as well, once a connection.
     bool Sync() {
         const fs::path log = _path.string() + "-wal";
-        if (!_connection || (!Synchronise(log) && errno != ENOENT)) return false;
-        if (!_isLogNamed) _isLogNamed = Synchronise(_path.parent_path());
+        if (!_connection) return false;
+        if (!Synchronise(log) && errno != ENOENT) {
+            return Fail(fmt::format("cannot sync {}: {}", log.string(), std::strerror(errno)));
+        }
+        if (!_isLogNamed) _isLogNamed = SynchroniseFolder(_path.parent_path(), log);
         return _isLogNamed;
     }
 
