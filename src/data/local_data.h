@@ -19,7 +19,8 @@ public:
     static constexpr bool useEncode = false;
     static std::string password();
 
-    /// Loaded on first use, or made and written when none is stored. It stays valid until the process ends.
+    /// Loaded on first use, or made and written when none is stored. It stays valid until the process ends. Records
+    /// that are kept under the path of a folder that this one was copied or moved from are taken over first.
     template <std::derived_from<UserData> T>
     static T& Get() {
         return static_cast<T&>(Load(T::TYPE_NAME, []() -> std::unique_ptr<UserData> { return std::make_unique<T>(); }));

@@ -286,6 +286,11 @@ public:
         return keys;
     }
 
+    bool HasKeyStartingWith(std::string_view prefix) const {
+        const auto row = _values.lower_bound(prefix);
+        return row != _values.end() && row->first.starts_with(prefix);
+    }
+
     /// One transaction, which SQLite keeps whole through a kill and a loss of power alike.
     bool Commit(const std::vector<prefs::Batch::Change>& changes) {
         // A key's last change is what the batch leaves it with.
@@ -601,6 +606,10 @@ void DeleteAll() {
 
 std::vector<std::string> KeysStartingWith(std::string_view prefix) {
     return Store().KeysStartingWith(prefix);
+}
+
+bool HasKeyStartingWith(std::string_view prefix) {
+    return Store().HasKeyStartingWith(prefix);
 }
 
 void Batch::SetString(std::string_view key, std::string_view value) {
