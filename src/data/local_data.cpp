@@ -144,7 +144,7 @@ void TakeOverFromAnotherFolder() {
     }
     if (batch.IsEmpty() || !batch.Commit()) return;
     for (const std::string_view record : taken) {
-        EngineLog::LogW("The saved {} is taken over from the data folder {}", record, folder);
+        EngineLog::LogE("The saved {} is taken over from the data folder {}", record, folder);
     }
 }
 
