@@ -76,7 +76,8 @@ std::string LocalData::AsideKey(const std::string& key) {
 
 engine::Json LocalData::ParseStored(std::string_view text) {
     engine::Json stored = engine::Json::Parse(text);
-    return HasCountNearTheEdge(stored) ? WithRoomToCount(stored) : stored;
+    if (HasCountNearTheEdge(stored)) return WithRoomToCount(stored);
+    return stored;  // not copied: an old record reads as tens of megabytes
 }
 
 bool LocalData::ReadText(const std::string& key, const std::function<void(const engine::Json&)>& read) {
