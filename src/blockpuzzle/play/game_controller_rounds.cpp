@@ -100,7 +100,9 @@ bool GameController::CheckGameOver(bool isForceGameOver, bool isPlaceOnBoard) {
         ShowEffectNoSpaceLeft(isForceGameOver);
         return true;
     }
-    if (std::exchange(isShowEffectHightScore, false)) ShowEffectHightScore();
+    // Told at the end of a drop. A record set by the drop that left no move waits for the revived game's first one,
+    // and goes with the game if there is none.
+    if (isPlaceOnBoard && std::exchange(isShowEffectHightScore, false)) ShowEffectHightScore();
     if (isPlaceOnBoard && gameMode == GameMode::Classic) EventDispatch::Dispatch(true, EventDispatch::ShowAdBreak);
     return false;
 }

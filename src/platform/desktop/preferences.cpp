@@ -352,8 +352,11 @@ public:
     /// was killed, so its name is made to last as well, once a connection.
     bool Sync() {
         const fs::path log = _path.string() + "-wal";
-        if (!_connection || (!Synchronise(log) && errno != ENOENT)) return false;
-        if (!_isLogNamed) _isLogNamed = Synchronise(_path.parent_path());
+        if (!_connection) return false;
+        if (!Synchronise(log) && errno != ENOENT) {
+            return Fail(fmt::format("cannot sync {}: {}", log.string(), std::strerror(errno)));
+        }
+        if (!_isLogNamed) _isLogNamed = SynchroniseFolder(_path.parent_path(), log);
         return _isLogNamed;
     }
 
@@ -442,7 +445,8 @@ private:
             Reopen();
             return Fail(fmt::format("{}, and they cannot be set aside", damage));
         }
-        if (!ReplaceFile(draft, _path) || !Reopen()) return false;
+        // A rename whose folder could not be synced has still been made, and the new file is the one to go on with.
+        if ((!ReplaceFile(draft, _path) && Exists(draft)) || !Reopen()) return false;
         constexpr std::string_view RENEWED = "a new file holds what the game had of them";
         engine::log::Error("The preferences are damaged ({}). {}", damage,
                            aside.empty() ? "A" + std::string(RENEWED.substr(1))

@@ -367,6 +367,66 @@ TEST_F(BlockPlay, ANewBestIsAnnouncedOnceAGameAndNotInTheFirst) {
     EXPECT_EQ(banners.size(), 1u);
 }
 
+/// A finished game with a best of 1499, then the last move of a game worth 1500, which beats it and leaves no room.
+class BlockBestAtTheEnd : public BlockGameTest {
+protected:
+    void SetUp() override {
+        DriveAnotherLaunch("--open block-last-move", "autoplay until Play Again");
+        Launch("block-last-move-revive");
+        banners = &Record(EventDispatch::ShowEffectHightScore);
+        Drive("place 0 0 1\nuntil Revive\nwait 1");
+    }
+
+    void WatchTheReviveVideo() { Drive("tap Revive\nwait 7\ntap Close Ad\nwait 1.5"); }
+
+    const std::vector<InfoEffect>* banners = nullptr;
+};
+
+TEST_F(BlockBestAtTheEnd, IsAnnouncedAtTheRevivedGamesFirstDropAndOnlyThere) {
+    ASSERT_EQ(GameData::GetSharedGamedata().bestScored, 1500);
+    WatchTheReviveVideo();
+    ASSERT_EQ(GameController::gameState, State::Playing);
+    EXPECT_TRUE(banners->empty()) << "nothing was scored as play resumed";
+
+    Drive("place 0 0 0\nwait 0.5");  // onto a taken cell, so the piece goes back to its slot
+    EXPECT_EQ(Game().pointsScored, 1500);
+    EXPECT_TRUE(banners->empty()) << "a piece put back is not a drop";
+
+    Drive("place 0 1 0\nwait 0.5\nuntil New Best!");
+    EXPECT_EQ(GameData::GetSharedGamedata().bestScored, 1501);
+    Drive("place 1 1 2\nwait 3");
+    EXPECT_EQ(Game().pointsScored, 1504);
+    EXPECT_EQ(banners->size(), 1u);
+}
+
+TEST_F(BlockBestAtTheEnd, IsDroppedWhenTheRevivedGameHasNoRoomEither) {
+    // Filled behind the offer, so that not even the single cell of the revive fits.
+    Game().boardMono->InitBoard(BoardContent(BOARD_SIZE, BOARD_SIZE, TileData(1)));
+    Game().boardMono->DrawBlockBoard();
+    WatchTheReviveVideo();
+    EXPECT_EQ(GameController::gameState, State::GameOver);
+
+    Drive("until Revive\nwait 1\ntap No Thanks\nuntil Play Again\nwait 2");
+    EXPECT_TRUE(banners->empty()) << "the game-over popup tells of the record instead";
+}
+
+TEST_F(BlockPlay, AResumedGameAboveTheStoredBestTellsOfItAtItsFirstDrop) {
+    Boot();
+    GameData& settings = GameData::GetSharedGamedata();
+    settings.amountGameOver = 1;
+    settings.bestScored = 10;  // a best that was lost after the game was saved
+    settings.Save();
+    app::StageBlockGame(BYSTANDER, {"#", "#", "#"}, 40);
+    const auto& banners = Record(EventDispatch::ShowEffectHightScore);
+    Launch("block");
+    Wait(0.7);
+    ASSERT_EQ(GameController::gameState, State::Playing);
+    EXPECT_TRUE(banners.empty()) << "opening a game is not a drop";
+
+    Drive("place 0 0 0");
+    EXPECT_EQ(banners.size(), 1u);
+}
+
 TEST_F(BlockPlay, ACrackedRockIsNotAGemOfTheSameNumber) {
     Launch("journey-level");
     Wait(0.5);
