@@ -148,6 +148,7 @@ private:
         std::string damage;
     };
 
+    /// Reads the text under the key itself and the rows under it, and says in a line what it rebuilt or set aside.
     Found ReadAll(const std::string& key);
     /// The rows of months under this prefix, but for the months that the record has already. `listed` gives the
     /// order of those in the layout before this one, which kept it in a list. Answers the months that have a row.
@@ -171,6 +172,7 @@ private:
     void Close(int key);
     void Complain(const std::string& line) const;
 
+    /// By month key.
     std::map<int, StoredMonth> _stored;
     /// The months whose boards are in memory.
     std::set<int> _opened;
