@@ -22,10 +22,7 @@ constexpr std::string_view RECORDS[] = {"UserProfileData", "JourneyProfileData",
 constexpr std::string_view DAMAGED = ".damaged-";
 
 void KeepDamaged(const std::string& key, const std::string& text, std::string_view reason) {
-    std::string copyKey;
-    for (int number = 1; copyKey.empty() || platform::prefs::HasKey(copyKey); ++number) {
-        copyKey = fmt::format("{}{}{}", key, DAMAGED, number);
-    }
+    const std::string copyKey = LocalData::AsideKey(key);
     platform::prefs::SetString(copyKey, text);
     EngineLog::LogE("The saved record cannot be read ({}). Starting afresh; it is kept as {}", reason, copyKey);
 }
@@ -151,12 +148,6 @@ void TakeOverFromAnotherFolder() {
 /// Looked for once a run, by the first record that finds none of its keys here: after that there is nothing to take.
 bool hasLookedElsewhere = false;
 
-/// False, with the record half filled, when there is no text or no sense in it.
-bool ReadStored(UserData& record) {
-    return LocalData::ReadPart(LocalData::KeyOf(record.TypeName()),
-                               [&](const engine::Json& stored) { record.Read(stored); });
-}
-
 }  // namespace
 
 std::string LocalData::password() {
@@ -167,35 +158,39 @@ std::string LocalData::KeyOf(std::string_view typeName) {
     return fmt::format("{}/{}", platform::DataFolder().string(), typeName);
 }
 
-bool LocalData::ReadPart(const std::string& key, const std::function<void(const engine::Json&)>& read,
-                         bool keepDamaged) {
+std::string LocalData::AsideKey(const std::string& key) {
+    std::string copyKey;
+    for (int number = 1; copyKey.empty() || platform::prefs::HasKey(copyKey); ++number) {
+        copyKey = fmt::format("{}{}{}", key, DAMAGED, number);
+    }
+    return copyKey;
+}
+
+engine::Json LocalData::ParseStored(std::string_view text) {
+    engine::Json stored = engine::Json::Parse(text);
+    if (HasCountNearTheEdge(stored)) return WithRoomToCount(stored);
+    return stored;  // not copied: an old record reads as tens of megabytes
+}
+
+bool LocalData::ReadText(const std::string& key, const std::function<void(const engine::Json&)>& read) {
     try {
         // An old record can be tens of megabytes, so neither its text nor a copy of what it reads as outlives need.
         const std::optional<engine::Json> stored = [&]() -> std::optional<engine::Json> {
             const std::string text = platform::prefs::GetString(key);
             if (text.empty()) return std::nullopt;
-            return engine::Json::Parse(text);
+            return ParseStored(text);
         }();
         if (!stored) return false;
-        if (HasCountNearTheEdge(*stored)) {
-            read(WithRoomToCount(*stored));
-        } else {
-            read(*stored);
-        }
+        read(*stored);
         return true;
     } catch (const engine::Error& error) {
-        if (keepDamaged) KeepDamaged(key, platform::prefs::GetString(key), error.what());
+        KeepDamaged(key, platform::prefs::GetString(key), error.what());
         return false;
     }
 }
 
-bool LocalData::WritePart(const std::string& key, const std::string& text) {
-    platform::prefs::SetString(key, text);
-    return platform::prefs::GetString(key) == text;
-}
-
-void LocalData::DeletePart(const std::string& key) {
-    if (platform::prefs::HasKey(key)) platform::prefs::DeleteKey(key);
+std::vector<std::string> LocalData::KeysStartingWith(const std::string& prefix) {
+    return platform::prefs::KeysStartingWith(prefix);
 }
 
 std::string LocalData::PartText(const std::string& key) {
@@ -213,13 +208,15 @@ UserData& LocalData::Load(std::string_view typeName, std::unique_ptr<UserData> (
 
     Ins();  // from the first record on, someone must be there to save on focus and quit
     std::unique_ptr<UserData> record = make();
-    if (!ReadStored(*record)) {
+    if (!record->Read(KeyOf(typeName))) {
         record = make();
         record->OnInit();
         Save(*record);
     }
-    record->OnLoad();
-    return *userDatas.emplace_back(std::move(record));
+    // Kept first, so that what its own load writes finds it as the one instance.
+    UserData& loaded = *userDatas.emplace_back(std::move(record));
+    loaded.OnLoad();
+    return loaded;
 }
 
 void LocalData::Save(UserData& data) {
@@ -242,7 +239,13 @@ void LocalData::Replace(std::string_view typeName, std::string_view text) {
         // Written as the record keeps itself, which for one kept in parts is not this one text.
         return Save(*record);
     }
-    platform::prefs::SetString(KeyOf(typeName), text);
+    // Rows that a record kept in parts left under its key would outlive the text, which is the whole record.
+    Batch batch;
+    batch.SetString(KeyOf(typeName), text);
+    for (const std::string& row : KeysStartingWith(KeyOf(typeName) + "/")) {
+        if (row.find(DAMAGED) == std::string::npos) batch.DeleteKey(row);
+    }
+    batch.Commit();
 }
 
 void LocalData::SaveAll(bool forced) {
