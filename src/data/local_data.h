@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/user_data.h"
 #include "engine/base/clock.h"
+#include "platform/preferences.h"
 #include "toolkit/singleton/component_singleton.h"
 
 /// The record store. It keeps one instance of each kind of record for the run, as JSON text in the preferences, and
@@ -19,7 +21,8 @@ public:
     static constexpr bool useEncode = false;
     static std::string password();
 
-    /// Loaded on first use, or made and written when none is stored. It stays valid until the process ends.
+    /// Loaded on first use, or made and written when none is stored. It stays valid until the process ends. Records
+    /// that are kept under the path of a folder that this one was copied or moved from are taken over first.
     template <std::derived_from<UserData> T>
     static T& Get() {
         return static_cast<T&>(Load(T::TYPE_NAME, []() -> std::unique_ptr<UserData> { return std::make_unique<T>(); }));
@@ -37,16 +40,21 @@ public:
     /// The preference that holds the record of this type name.
     static std::string KeyOf(std::string_view typeName);
 
-    /// For a record kept in parts: reads the part under this key, as the store reads a whole record. False when nothing
-    /// is stored there, or when `read` finds no sense in it (it throws `engine::Error`); such a part is kept aside as
-    /// damaged, unless `keepDamaged` is off.
-    static bool ReadPart(const std::string& key, const std::function<void(const engine::Json&)>& read,
-                         bool keepDamaged = true);
-    /// True once the preferences hold the text there.
-    static bool WritePart(const std::string& key, const std::string& text);
-    static void DeletePart(const std::string& key);
+    /// Reads the text under this key, as the store reads a whole record. False when nothing is stored there, or when
+    /// `read` finds no sense in it (it throws `engine::Error`); such a text is kept aside as damaged, with a line.
+    static bool ReadText(const std::string& key, const std::function<void(const engine::Json&)>& read);
+
+    /// For a record kept in rows under its key and a slash: writes that last all together or not at all.
+    using Batch = platform::prefs::Batch;
+    /// The keys that begin with this text, in order.
+    static std::vector<std::string> KeysStartingWith(const std::string& prefix);
     /// The text there, or an empty one.
     static std::string PartText(const std::string& key);
+    /// A stored text as the store reads a record, with any count near the edge of `int` cut down. Throws
+    /// `engine::Error` for one that is not JSON.
+    static engine::Json ParseStored(std::string_view text);
+    /// Where the row under this key is kept aside as damaged, as a damaged record is: its key and `.damaged-N`.
+    static std::string AsideKey(const std::string& key);
 
     void LateUpdate() override;
     void OnApplicationFocus(bool) override { ForceSave(); }

@@ -42,8 +42,8 @@ void UserData::Write(const std::string& key) {
     platform::prefs::SetString(key, engine::ToJson(*this).Set("$type", TypeName()).Dump());
 }
 
-void UserData::Read(const engine::Json& stored) {
-    engine::FromJson(stored, *this);
+bool UserData::Read(const std::string& key) {
+    return LocalData::ReadText(key, [&](const engine::Json& stored) { engine::FromJson(stored, *this); });
 }
 
 void UserData::Save() {

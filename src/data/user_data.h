@@ -56,10 +56,11 @@ public:
     virtual void OnLoad() {}
 
     /// Keeps the record in the preferences under its key: most as one text, written whole. One that grows with play may
-    /// keep parts of itself beside that text, so that what a write costs follows what changed.
+    /// keep itself in rows under its key and a slash instead, so that what a write costs follows what changed.
     virtual void Write(const std::string& key);
-    /// Fills the record from the text under its key, already read; one kept in parts reads the rest itself.
-    virtual void Read(const engine::Json& stored);
+    /// Fills the record from what the preferences hold under its key. False, with the record half filled, when nothing
+    /// of it is stored or none of it can be read, and a new one is made.
+    virtual bool Read(const std::string& key);
 
     void Save();
     void SaveAndNotify(const IObserver::Scopes& scopes);

@@ -77,13 +77,17 @@ bool ReplaceFile(const std::filesystem::path& source, const std::filesystem::pat
 /// Makes what is written to a file, or the names in a folder, survive a loss of power. False, with the reason in
 /// `errno`, when that fails.
 bool Synchronise(const std::filesystem::path& path);
+/// The same for the names in a folder, saying in one line, when it fails, that what was just written there may not
+/// last. A file system that cannot sync a folder at all keeps its names in order by itself, or never: that is no
+/// failure.
+bool SynchroniseFolder(const std::filesystem::path& folder, const std::filesystem::path& written);
 
 /// Adds to the end of a file, making it if need be, and answers its size afterwards. None when that fails, with the
 /// reason in `errno`.
 std::optional<uintmax_t> AppendToFile(const std::filesystem::path& path, std::string_view content);
 
 /// Removes a file of the game's, and answers whether none is left there. What is not a regular file is not the game's,
-/// and is left as it is. A failure is logged.
+/// and is left as it is. A failure, that one among them, is logged.
 bool RemoveFile(const std::filesystem::path& path);
 
 /// Makes a folder and those on its way, each of which lasts from then on through a loss of power. False, with the

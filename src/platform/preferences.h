@@ -24,6 +24,8 @@ void DeleteAll();
 
 /// The keys that begin with this text, in order.
 std::vector<std::string> KeysStartingWith(std::string_view prefix);
+/// Whether any key begins with this text, at the cost of one look however many do.
+bool HasKeyStartingWith(std::string_view prefix);
 
 /// Writes that last all together or not at all: whatever cuts them short, a kill, a loss of power or a failure, leaves
 /// every key as it was before them or every key as they leave it. Reads see them only once they are committed.

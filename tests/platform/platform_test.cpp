@@ -719,6 +719,34 @@ TEST_F(PlatformTest, DamageMetInMeasuringTheRowsLosesOnlyTheRowThatItHit) {
     EXPECT_THAT(ErrorLines([&] { Open(); }), testing::IsEmpty());
 }
 
+TEST_F(PlatformTest, RemovingAFileAnswersWhetherNoneIsLeftThere) {
+    Open();
+    WriteFile(folder / "file", "the game's");
+    fs::create_directory(folder / "folder");
+    fs::create_symlink(folder / "folder", folder / "link");
+    mkfifo((folder / "pipe").c_str(), 0600);
+    const struct {
+        const char* name;
+        bool isRemoved;
+        const char* kind;
+    } cases[] = {{"file", true, ""},
+                 {"absent", true, ""},
+                 {"folder", false, "a folder"},
+                 {"link", false, "a link"},
+                 {"pipe", false, "a pipe"}};
+    for (const auto& [name, isRemoved, kind] : cases) {
+        const fs::path path = folder / name;
+        const std::vector<std::string> errors = ErrorLines([&] { EXPECT_EQ(RemoveFile(path), isRemoved) << name; });
+        EXPECT_NE(fs::exists(fs::symlink_status(path)), isRemoved) << name;
+        if (isRemoved) {
+            EXPECT_THAT(errors, testing::IsEmpty()) << name;
+        } else {
+            EXPECT_THAT(errors, testing::ElementsAre(
+                                    fmt::format("Cannot remove {}: it is {}, not a file", path.string(), kind)));
+        }
+    }
+}
+
 TEST_F(PlatformTest, EachReplacementAndEachNewFolderLastsThroughALossOfPower) {
     using Call = DiskCalls::Call;
     using Kind = DiskCalls::Kind;
@@ -743,6 +771,91 @@ TEST_F(PlatformTest, EachReplacementAndEachNewFolderLastsThroughALossOfPower) {
                                 Call{Kind::Rename, "a/b/file.new", "a/b/file"}, Call{Kind::Sync, "a/b"},
                                 Call{Kind::Store, "key"}, Call{Kind::Sync, "preferences.db-wal"}, Call{Kind::Sync, "."},
                                 Call{Kind::Sync, "preferences.db-wal"}));
+}
+
+// A file system that cannot sync a folder at all keeps its names in order by itself, or never: only that is no failure.
+TEST_F(PlatformTest, AFolderThatCannotBeSyncedSaysThatWhatWasWrittenThereMayNotLast) {
+    const fs::path log = folder / "preferences.db-wal";
+    Open();
+    for (const int error : {EIO, EINVAL}) {
+        const bool lasts = error == EINVAL;
+        Open();  // a connection of its own, whose log has not been synced yet
+        WriteFile(folder / "old/file", "new");
+        DiskCalls disk(folder);
+        disk.error = error;
+        disk.fails = [&](const DiskCalls::Call& call) {
+            return call.kind == DiskCalls::Kind::Sync && fs::is_directory(folder / call.path);
+        };
+        const struct {
+            std::function<bool()> write;
+            fs::path synced, written;
+            /// Whether the write answers that it failed, or stands all the same.
+            bool answers;
+        } cases[] = {
+            {[&] { return MakeFolder(folder / "new"); }, folder, folder / "new", true},
+            {[&] { return WriteFile(folder / "old/file", "newer"); }, folder / "old", folder / "old/file", true},
+            // SQLite syncs the folder of its log as it first writes there.
+            {[&] {
+                 prefs::SetString("key", std::to_string(error));
+                 return prefs::GetString("key") == std::to_string(error);
+             },
+             folder, log, false},
+            {[&] { return prefs::Sync(); }, folder, log, true},
+        };
+        for (const auto& [write, synced, written, answers] : cases) {
+            bool succeeded = false;
+            const std::vector<std::string> errors = ErrorLines([&] { succeeded = write(); });
+            EXPECT_EQ(succeeded, lasts || !answers) << written;
+            if (lasts) {
+                EXPECT_THAT(errors, testing::IsEmpty()) << written;
+            } else {
+                EXPECT_THAT(errors, testing::ElementsAre(fmt::format(
+                                        "Cannot sync {}: Input/output error, so {} may not last a loss of power",
+                                        synced.string(), written.string())));
+            }
+        }
+        EXPECT_EQ(ReadFile(folder / "old/file"), "newer");
+    }
+
+    DiskCalls disk(folder);
+    disk.fails = [](const DiskCalls::Call& call) {
+        return call == DiskCalls::Call{DiskCalls::Kind::Sync, "preferences.db-wal"};
+    };
+    prefs::SetString("key", "newer");
+    const std::vector<std::string> errors = ErrorLines([&] { EXPECT_FALSE(prefs::Sync()); });
+    EXPECT_THAT(errors, testing::ElementsAre(fmt::format(
+                            "Cannot write the preferences: cannot sync {}: Input/output error", log.string())));
+}
+
+TEST_F(PlatformTest, ARenewalWhoseFolderCannotBeSyncedGoesOnWithTheNewFile) {
+    const fs::path file = folder / "preferences.db";
+    const std::string large(6000, 'l');
+    Open();
+    prefs::SetString("large", large);
+    prefs::SetString("name", "earlier");
+    prefs::DeleteKey("large");  // its pages are free now
+    session.reset();
+    std::string bytes = ReadFile(file).value();
+    bytes[35] ^= 0x40;  // a list of free pages that leads out of the file, which the next write that needs a page meets
+    WriteFile(file, bytes);
+
+    Open();
+    {
+        DiskCalls disk(folder);
+        disk.fails = [&](const DiskCalls::Call& call) { return call == DiskCalls::Call{DiskCalls::Kind::Sync, "."}; };
+        const std::vector<std::string> errors = ErrorLines([&] { prefs::SetString("large", large); });
+        EXPECT_THAT(errors, Contains(HasSubstr("may not last a loss of power")));
+        EXPECT_THAT(errors, Contains(HasSubstr("a new file holds what the game had")));
+    }
+    const std::vector<std::string> errors = ErrorLines([&] { prefs::SetInt("count", 2); });
+    EXPECT_THAT(errors, testing::IsEmpty()) << "the new file is whole, and no write sets it aside";
+
+    Open();
+    EXPECT_EQ(prefs::GetString("name"), "earlier");
+    EXPECT_TRUE(prefs::GetString("large") == large);
+    EXPECT_EQ(prefs::GetInt("count"), 2);
+    EXPECT_TRUE(fs::exists(folder / "preferences.db.damaged-1"));
+    EXPECT_FALSE(fs::exists(folder / "preferences.db.damaged-2"));
 }
 
 TEST_F(PlatformTest, KeptRemoteValuesThatCannotBeReadAreSetAsideInOneLine) {
@@ -871,6 +984,60 @@ TEST_F(PlatformTest, HttpFollowsOnlyWebAddressesAndKeepsToItsLimits) {
     for (const char* path : {"/long-header", "/many-headers"}) {
         EXPECT_EQ(Fetch({.url = server.Url(path)}).error, "The answer's header is larger than 102400 bytes") << path;
     }
+}
+
+/// Puts a file in the place of standard input for as long as it lives.
+class StandardInput {
+public:
+    explicit StandardInput(const fs::path& file) : _earlier(dup(STDIN_FILENO)) {
+        const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0 || dup2(descriptor, STDIN_FILENO) < 0) throw engine::Error("cannot replace standard input");
+        close(descriptor);
+        clearerr(stdin);
+    }
+    ~StandardInput() {
+        _earlier >= 0 ? dup2(_earlier, STDIN_FILENO) : close(STDIN_FILENO);
+        if (_earlier >= 0) close(_earlier);
+        clearerr(stdin);
+    }
+    StandardInput(const StandardInput&) = delete;
+
+    /// How much of it has been read.
+    off_t Read() const { return lseek(STDIN_FILENO, 0, SEEK_CUR); }
+
+private:
+    int _earlier;
+};
+
+// The library takes a text of at most 8,000,000 bytes as an option. A form past that once went out with standard input
+// for its body, and its success said nothing of the form.
+TEST_F(PlatformTest, AFormOfAnySizeArrivesWholeAndStandardInputIsNeverRead) {
+    WebServer server;
+    server.Serve("/user", {});
+    Open();
+    WriteFile(scratch / "input", "what the terminal holds");
+    const StandardInput input(scratch / "input");
+
+    std::string save;
+    for (int day = 0; save.size() < 20 << 20; ++day) save += fmt::format("{:08}", day);
+    // The test server takes a body that it is told is a form only up to 8 kB.
+    const HttpResponse response = Fetch({.url = server.Url("/user"),
+                                         .headers = {{"Content-Type", "text/plain"}},
+                                         .form = {{"save", save}, {"reason", "a & b"}}});
+    EXPECT_TRUE(response.Succeeded()) << response.error;
+    const std::vector<WebServer::Request> posts = server.Requests("/user");
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_TRUE(posts[0].body == "save=" + save + "&reason=a%20%26%20b") << posts[0].body.size() << " bytes arrived";
+    EXPECT_EQ(input.Read(), 0);
+}
+
+TEST_F(PlatformTest, AnOptionThatTheLibraryRefusesFailsTheRequestWithItsReason) {
+    WebServer server;
+    Open();
+    const std::string longUrl = server.Url("/") + std::string(8'000'000, 'a');
+    EXPECT_EQ(Fetch({.url = longUrl}).error,
+              "libcurl refuses CURLOPT_URL: A libcurl function was given a bad argument");
+    EXPECT_TRUE(server.Requests("/" + std::string(8'000'000, 'a')).empty());
 }
 
 TEST_F(PlatformTest, TheServicesOptionDecidesWhatCanBeReached) {

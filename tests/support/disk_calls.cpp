@@ -39,7 +39,7 @@ int Take(Kind kind, const char* path, const char* to, Make make) {
 
     const DiskCalls::Call call{kind, *relative, *relativeTo};
     if (recorder->fails && recorder->fails(call)) {
-        errno = EIO;
+        errno = recorder->error;
         return -1;
     }
     const int result = make();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -35,8 +37,9 @@ public:
     /// Where the call is one of those that succeeded, the position of the first such call from `from` on; else none.
     size_t Find(const Call& call, size_t from = 0) const;
 
-    /// Answers whether a call is to fail with `EIO` instead of being made.
+    /// Answers whether a call is to fail with `error` instead of being made.
     std::function<bool(const Call&)> fails;
+    int error = EIO;
     /// Those that succeeded.
     std::vector<Call> calls;
     std::filesystem::path folder;

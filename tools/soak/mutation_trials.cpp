@@ -459,7 +459,7 @@ void ConfigTrial(int number, const fs::path& folder) {
         // With no game to go back to, a new one is dealt by the new values.
         if (random.Value() < 0.5f) {
             fs::remove(folder / PROGRESS_FILE);
-            Store(DAILY_STORE, R"({"MonthYearChallenges": []})");
+            LocalData::Replace(DAILY_STORE, R"({"MonthYearChallenges": []})");
         }
         return Damage{.game = Pick(random, GAMES),
                       .record = DAILY_STORE,

@@ -39,20 +39,23 @@ void RemarkOnStored() {
     for (const char* name : WATCHED) Remark(Version(name, ReadStored(name)));
 }
 
-/// The version of the record or file that a write makes. The daily store keeps parts of itself under keys of their own,
-/// and its version is that of the whole record once the write is made.
+/// The version of the record or file that a write makes. The daily store keeps itself in rows of its own, written
+/// together in one batch that lasts whole or not at all, and its version is that of the whole record as the batch
+/// leaves it, which is what the run holds.
 std::string VersionAfter(std::string_view name, std::string_view content) {
     const std::string daily = LocalData::KeyOf(DAILY_STORE);
     if (name != daily && !name.starts_with(daily + "/")) return Version(fs::path(name).filename(), content);
-    return Version(DAILY_STORE, DailyChallengeSave::StoredText([&](const std::string& key) {
-                       return key == name ? std::string(content) : platform::prefs::GetString(key);
-                   }));
+    return Version(DAILY_STORE, DailyChallengeSave::Ins().Text());
 }
 
-/// Remarks on each write just before it is made, and calls `strike` before the one of this number.
+/// Remarks on each write that makes a new version just before it is made, and calls `strike` before the write of this
+/// number.
 void WatchWrites(int number, engine::Action strike) {
-    platform::Storing().Connect(engine::TheRun(), [=](std::string_view name, std::string_view content) mutable {
-        Remark(VersionAfter(name, content));
+    platform::Storing().Connect(engine::TheRun(), [=, last = std::map<std::string, std::string>()](
+                                                      std::string_view name, std::string_view content) mutable {
+        const std::string version = VersionAfter(name, content);
+        std::string& before = last[version.substr(0, version.rfind(' '))];
+        if (std::exchange(before, version) != version) Remark(version);
         if (number-- == 0) strike();
     });
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "data/local_data.h"
 #include "data/user_data.h"
 #include "engine/base/archive.h"
 
@@ -74,27 +74,29 @@ struct MonthYearChallenge {
 /// The saved record of all daily challenges. Records are never removed or moved, so a pointer to one stays good.
 ///
 /// A player of some years has thousands of boards, and each save must cost what a new player's does. So the record is
-/// kept in parts: its own key lists the months; each month has a key of its own with its days' figures, and each day
-/// that has boards one more for them, read when its month is first asked for. A save writes only the parts that
-/// changed, and the month's key last, so that a kill at any moment leaves each month as it was or as it is now. The
-/// record as one text, in the form it always had, is still what uploads, cheats and `LocalData::Replace` see, and an
-/// old record in that form is taken apart at its first start.
+/// kept in rows under its key and a slash: one for each month, with its own and its days' figures, found by its key;
+/// and one for each day that has boards, read when its month is first asked for. A save is one batch of the rows that
+/// changed, which the preferences keep whole or not at all, so a kill or a loss of power at any moment leaves the
+/// record as it was or as it is now, and a damaged row costs only what it holds. The record as one text, in the form
+/// it always had, is still what uploads, cheats and `LocalData::Replace` see. An old record in that form, under the key
+/// itself, and the rows of the layout before this one are taken over at the first start.
 class DailyChallengeSave : public UserData {
 public:
     static constexpr std::string_view TYPE_NAME = "DailyChallengeSave";
 
     static DailyChallengeSave& Ins();
 
-    /// The stored record as one text, read from the preferences through `read`, which takes a key.
-    static std::string StoredText(const std::function<std::string(const std::string&)>& read);
+    /// The stored record as one text.
     static std::string StoredText();
+    /// The record as this run holds it, as one text: what its next save leaves stored.
+    std::string Text() const;
 
     std::string_view TypeName() const override { return TYPE_NAME; }
     /// Writing asks for every month's boards.
     void Fields(engine::Archive& field) override;
+    bool Read(const std::string& key) override;
     void OnLoad() override;
     void Write(const std::string& key) override;
-    void Read(const engine::Json& stored) override;
 
     /// Called on `Ins()` to have the store loaded at start-up.
     void Init() {}
@@ -111,39 +113,74 @@ public:
     /// That of the day's level design, else the one the day began with, else one that neither neighbour has.
     int GetDailyTargetScore(engine::DateTime date, const std::vector<int>& targetScoresRef);
 
-    /// By year × 100 + month. A month's boards are there once it has been asked for, so its days are reached through
-    /// the calls above.
+    /// By year × 100 + month, in the order they were added. A month's boards are there once it has been asked for, so
+    /// its days are reached through the calls above.
     engine::OrderedMap<int, MonthYearChallenge> MonthYearChallenges;
 
 private:
-    /// What the preferences hold of a day: where its boards are, and they as written.
+    /// What the preferences hold of a day's boards.
     struct StoredDay {
-        std::optional<int> slot;
+        /// The row that holds them.
+        std::string key;
+        /// As they were last read or written, while the month's boards are in memory.
         std::optional<std::string> init, current;
     };
 
-    /// Through `_read` when it is set, and then with nothing written, not even a damaged part kept aside.
-    bool ReadPart(const std::string& key, const std::function<void(const engine::Json&)>& read);
-    void ReadMonths(const engine::Json& stored);
+    /// What the preferences hold of a month.
+    struct StoredMonth {
+        /// The days that have boards.
+        std::map<int, StoredDay> days;
+        /// `days` holds the boards as stored, so that a save can tell which changed.
+        bool isRead = false;
+        /// Its rows are not yet in the form of this version, and the start rewrites them.
+        bool isToTakeOver = false;
+        /// Rows of the month that this version does not use, which the month's next write removes.
+        std::vector<std::string> leftovers;
+    };
+
+    /// What a read found.
+    struct Found {
+        /// The months read from rows of their own.
+        int fromRows = 0;
+        /// The key itself holds the record as one text.
+        bool isWholeText = false;
+        /// Why the text under the key itself cannot be read.
+        std::string damage;
+    };
+
+    /// Reads the text under the key itself and the rows under it, and says in a line what it rebuilt or set aside.
+    Found ReadAll(const std::string& key);
+    /// The rows of months under this prefix, but for the months that the record has already. `listed` gives the
+    /// order of those in the layout before this one, which kept it in a list. Answers the months that have a row.
+    std::set<int> ReadMonths(const std::string& prefix, const std::vector<int>& listed, bool& isEarlierLayout);
+    /// Keeps the row aside as damaged at the next write, and answers where.
+    std::string SetAside(const std::string& key);
     /// Reads the boards of the month under this key, once.
     void Open(int key);
     void OpenAll();
-    /// Writes the boards that changed, each into the slot that its month does not name, so that the old stay whole
-    /// until the month names the new; adds the old to `stale`. False when one could not be written.
-    bool WriteBoards(int key, std::vector<std::string>& stale);
-    /// The month's figures, and where its boards are.
-    engine::Json MonthRow(int key);
-    /// Its boards, then its figures. False when a part could not be written.
-    bool WriteMonth(int key, std::vector<std::string>& stale);
+    /// The month with its boards, read from its rows if they are not in memory.
+    MonthYearChallenge WithBoards(int key) const;
+    /// Adds to the batch the rows of the month that changed, and answers what the preferences hold once it lasts.
+    StoredMonth AddMonth(LocalData::Batch& batch, int key, int place);
+    /// Writes these months, what was set aside, and the removal of what the record no longer holds, as one batch.
+    /// False when it could not be kept, with nothing changed.
+    bool Store(const std::vector<int>& months);
+    /// Rewrites what is in an earlier form, a month at a time so that each month's boards leave memory as soon as the
+    /// preferences have them.
+    void TakeOver();
     /// Lets the month's boards go from memory, to be read again when it is next asked for.
     void Close(int key);
+    void Complain(const std::string& line) const;
 
-    /// By month key and day.
-    std::map<int, std::map<int, StoredDay>> _stored;
+    /// By month key.
+    std::map<int, StoredMonth> _stored;
     /// The months whose boards are in memory.
     std::set<int> _opened;
-    /// The record was in its old form, and is to be taken apart.
-    bool _isWhole = false;
-    /// Where the parts are read from, when not from the preferences.
-    std::function<std::string(const std::string&)> _read;
+    /// Rows that cannot be read, by the key that each is kept aside under.
+    std::vector<std::pair<std::string, std::string>> _asides;
+    /// The key itself holds the record as one text, or the list of months of the layout before, to go once all is
+    /// taken over.
+    bool _isKeyHeld = false;
+    /// For a copy that only reads, and has nothing to say.
+    bool _isQuiet = false;
 };

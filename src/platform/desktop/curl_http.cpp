@@ -38,6 +38,7 @@ public:
     CURL_FUNCTION(easy_cleanup);
     CURL_FUNCTION(easy_getinfo);
     CURL_FUNCTION(easy_init);
+    CURL_FUNCTION(easy_option_by_id);
     CURL_FUNCTION(easy_setopt);
     CURL_FUNCTION(easy_strerror);
     CURL_FUNCTION(multi_add_handle);
@@ -104,6 +105,11 @@ public:
             CURLOPT_HEADERFUNCTION, +[](char* line, size_t, size_t size, void* self) -> size_t {
                 return static_cast<Transfer*>(self)->ReceiveHeader({line, size}) ? size : 0;
             });
+        // What is sent must be all that the request says, or it would answer for something else.
+        if (!_refusal.empty()) {
+            _response.error = _refusal;
+            return Finish(CURLE_BAD_FUNCTION_ARGUMENT);
+        }
         if (Curl().multi_add_handle(multi, _easy.get()) != CURLM_OK) return Finish(CURLE_FAILED_INIT);
         _multi = multi;
         _lastProgress = Clock::now();
@@ -132,9 +138,15 @@ public:
     }
 
 private:
+    /// The first option that the library refuses becomes the request's failure.
     template <class T>
     void Set(CURLoption option, T value) {
-        Curl().easy_setopt(_easy.get(), option, value);
+        const CURLcode result = Curl().easy_setopt(_easy.get(), option, value);
+        if (result == CURLE_OK || !_refusal.empty()) return;
+        const curl_easyoption* known = Curl().easy_option_by_id(option);
+        _refusal = fmt::format("libcurl refuses {}: {}",
+                               known ? fmt::format("CURLOPT_{}", known->name) : fmt::format("option {}", +option),
+                               Curl().easy_strerror(result));
     }
 
     template <class T>
@@ -164,11 +176,18 @@ private:
         }
         Set(CURLOPT_HTTPHEADER, _headers.get());
 
-        std::string form;
         for (const auto& [name, value] : _request.form) {
-            form += fmt::format("{}{}={}", form.empty() ? "" : "&", UrlEncode(name), UrlEncode(value));
+            _form += fmt::format("{}{}={}", _form.empty() ? "" : "&", UrlEncode(name), UrlEncode(value));
         }
-        if (!form.empty()) Set(CURLOPT_COPYPOSTFIELDS, form.c_str());
+        // Given by its size, a body is no text: the library takes a text as an option only up to 8,000,000 bytes, and
+        // would measure it to its first zero byte.
+        if (!_form.empty()) {
+            Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_form.size()));
+            Set(CURLOPT_POSTFIELDS, _form.data());
+        }
+        // The library's own source of a body that it was not given is standard input.
+        Set(
+            CURLOPT_READFUNCTION, +[](char*, size_t, size_t, void*) -> size_t { return 0; });
     }
 
     static std::string HeaderTooLarge() {
@@ -216,6 +235,9 @@ private:
     Clock::time_point _lastProgress;
     bool _finished = false;
     char _errorText[CURL_ERROR_SIZE] = {};
+    /// The body of a post, which the library reads from here until the transfer ends.
+    std::string _form;
+    std::string _refusal;
     std::unique_ptr<curl_slist, ReleaseList> _headers;
     std::unique_ptr<CURL, ReleaseEasy> _easy;
     CURLM* _multi = nullptr;

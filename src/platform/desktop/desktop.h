@@ -43,6 +43,8 @@ engine::Json ReadJsonObject(const std::filesystem::path& path, uintmax_t maxByte
 RemoteValues::Values ToRemoteValues(const engine::Json& object);
 
 void LoadSettings();
+/// Before SQLite opens anything: the folder syncs that SQLite makes for its logs say when they fail.
+void SyncSqliteFolders();
 void OpenPreferences();
 void ClosePreferences();
 

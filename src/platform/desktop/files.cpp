@@ -152,7 +152,7 @@ std::vector<fs::path> StepsTo(const fs::path& folder) {
 bool MakeOne(const fs::path& folder) {
     struct stat status;
     if (stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return true;
-    if (mkdir(folder.c_str(), 0777) == 0) return Synchronise(FolderOf(folder));
+    if (mkdir(folder.c_str(), 0777) == 0) return SynchroniseFolder(FolderOf(folder), folder);
     if (errno == EEXIST) errno = ENOTDIR;
     return false;
 }
@@ -341,7 +341,7 @@ bool ReplaceFile(const fs::path& source, const fs::path& target) {
     // Elsewhere a link in the target's place is replaced, and what it leads to stays as it was.
     if (rename(source.c_str(), target.c_str()) != 0) return Fail(target);
     // Until its folder is synced, a loss of power can undo the rename, even once what relies on it has gone.
-    return Synchronise(FolderOf(target)) || Fail(target);
+    return SynchroniseFolder(FolderOf(target), target);
 }
 
 bool Synchronise(const fs::path& path) {
@@ -349,6 +349,15 @@ bool Synchronise(const fs::path& path) {
         open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (IsInDataFolder(path) ? O_NOFOLLOW : 0)));
     // A file system that cannot sync a folder keeps its names in order by itself, or not at all.
     return file.Get() >= 0 && (fsync(file.Get()) == 0 || errno == EINVAL);
+}
+
+bool SynchroniseFolder(const fs::path& folder, const fs::path& written) {
+    if (Synchronise(folder)) return true;
+    const int cause = errno;
+    engine::log::Error("Cannot sync {}: {}, so {} may not last a loss of power", folder.string(), std::strerror(cause),
+                       written.string());
+    errno = cause;
+    return false;
 }
 
 std::optional<uintmax_t> AppendToFile(const fs::path& path, std::string_view content) {
@@ -363,10 +372,12 @@ std::optional<uintmax_t> AppendToFile(const fs::path& path, std::string_view con
 bool RemoveFile(const fs::path& path) {
     struct stat status;
     if (lstat(path.c_str(), &status) != 0) return errno == ENOENT;
-    // Not the game's: it is passed over when read, and set aside when written.
-    if (!S_ISREG(status.st_mode) || unlink(path.c_str()) == 0) return true;
-    engine::log::Error("Cannot remove {}: {}", path.string(), std::strerror(errno));
-    return false;
+    // Not the game's: it is passed over when read, and set aside when written. It is still there, all the same.
+    const std::string reason = !S_ISREG(status.st_mode)    ? NotAFile(status.st_mode)
+                               : unlink(path.c_str()) != 0 ? std::strerror(errno)
+                                                           : "";
+    if (!reason.empty()) engine::log::Error("Cannot remove {}: {}", path.string(), reason);
+    return reason.empty();
 }
 
 bool MakeFolder(const fs::path& folder) {

@@ -286,6 +286,11 @@ public:
         return keys;
     }
 
+    bool HasKeyStartingWith(std::string_view prefix) const {
+        const auto row = _values.lower_bound(prefix);
+        return row != _values.end() && row->first.starts_with(prefix);
+    }
+
     /// One transaction, which SQLite keeps whole through a kill and a loss of power alike.
     bool Commit(const std::vector<prefs::Batch::Change>& changes) {
         // A key's last change is what the batch leaves it with.
@@ -352,8 +357,11 @@ public:
     /// was killed, so its name is made to last as well, once a connection.
     bool Sync() {
         const fs::path log = _path.string() + "-wal";
-        if (!_connection || (!Synchronise(log) && errno != ENOENT)) return false;
-        if (!_isLogNamed) _isLogNamed = Synchronise(_path.parent_path());
+        if (!_connection) return false;
+        if (!Synchronise(log) && errno != ENOENT) {
+            return Fail(fmt::format("cannot sync {}: {}", log.string(), std::strerror(errno)));
+        }
+        if (!_isLogNamed) _isLogNamed = SynchroniseFolder(_path.parent_path(), log);
         return _isLogNamed;
     }
 
@@ -442,7 +450,8 @@ private:
             Reopen();
             return Fail(fmt::format("{}, and they cannot be set aside", damage));
         }
-        if (!ReplaceFile(draft, _path) || !Reopen()) return false;
+        // A rename whose folder could not be synced has still been made, and the new file is the one to go on with.
+        if ((!ReplaceFile(draft, _path) && Exists(draft)) || !Reopen()) return false;
         constexpr std::string_view RENEWED = "a new file holds what the game had of them";
         engine::log::Error("The preferences are damaged ({}). {}", damage,
                            aside.empty() ? "A" + std::string(RENEWED.substr(1))
@@ -597,6 +606,10 @@ void DeleteAll() {
 
 std::vector<std::string> KeysStartingWith(std::string_view prefix) {
     return Store().KeysStartingWith(prefix);
+}
+
+bool HasKeyStartingWith(std::string_view prefix) {
+    return Store().HasKeyStartingWith(prefix);
 }
 
 void Batch::SetString(std::string_view key, std::string_view value) {

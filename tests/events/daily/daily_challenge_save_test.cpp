@@ -64,6 +64,68 @@ std::map<int64_t, std::string> MonthsOf(const std::string& record) {
     return months;
 }
 
+std::string Key() {
+    return LocalData::KeyOf(DailyChallengeSave::TYPE_NAME);
+}
+
+/// The record in the rows of the version before this one, which listed its months under its own key and kept each
+/// day's boards in one of two rows, naming which in its month's row. Every third day also has a stale copy in the
+/// other row, as a kill during a save of that version left it.
+void WriteEarlierLayout(const std::string& whole) {
+    const engine::Json record = engine::Json::Parse(whole);
+    engine::Json months = engine::Json::Array();
+    for (const engine::Json& pair : record.At("MonthYearChallenges").AsArray()) {
+        const engine::Json& month = pair.At("Value");
+        const std::string row =
+            fmt::format("{}/{:04}-{:02}", Key(), month.At("Year").AsInt(), month.At("Month").AsInt());
+        engine::Json days = engine::Json::Array();
+        for (const engine::Json& day : month.At("Data").AsArray()) {
+            engine::Json figures = day.At("Value");
+            const engine::Json boards = engine::Json::Object{{"jDataInit", figures.At("jDataInit")},
+                                                             {"jDataCurrent", figures.At("jDataCurrent")}};
+            engine::Json::Object kept;
+            for (const auto& [name, value] : figures.AsObject()) {
+                if (name != "jDataInit" && name != "jDataCurrent") kept.emplace_back(name, value);
+            }
+            const int number = day.At("Key").AsInt(), slot = number % 2;
+            const std::string dayRow = fmt::format("{}-{:02}", row, number);
+            platform::prefs::SetString(fmt::format("{}.{}", dayRow, slot), boards.Dump());
+            if (number % 3 == 0) platform::prefs::SetString(fmt::format("{}.{}", dayRow, 1 - slot), "stale");
+            days.Push(engine::Json::Object{{"Key", number}, {"Value", engine::Json(kept).Set("Boards", slot)}});
+        }
+        const engine::Json figures = engine::Json::Object{{"Days", days},
+                                                          {"DayMax", month.At("DayMax")},
+                                                          {"Year", month.At("Year")},
+                                                          {"Month", month.At("Month")},
+                                                          {"IsShowAnimComplete", month.At("IsShowAnimComplete")}};
+        platform::prefs::SetString(row, figures.Dump());
+        months.Push(pair.At("Key"));
+    }
+    const engine::Json list = engine::Json::Object{{"Months", months}, {"$type", DailyChallengeSave::TYPE_NAME}};
+    platform::prefs::SetString(Key(), list.Dump());
+}
+
+/// The record's rows that are in no form of this version: the two rows of a day's boards that were.
+std::vector<std::string> EarlierRows() {
+    std::vector<std::string> rows;
+    for (const std::string& row : platform::prefs::KeysStartingWith(Key() + "/")) {
+        if (row.size() > 2 && row[row.size() - 2] == '.') rows.push_back(row);
+    }
+    return rows;
+}
+
+/// The warnings and errors said while it lives.
+class Complaints : public engine::Tracked {
+public:
+    Complaints() {
+        engine::log::Written().Connect(this, [this](engine::log::Level level, std::string_view line) {
+            if (level != engine::log::Level::Info) lines.emplace_back(line);
+        });
+    }
+
+    std::vector<std::string> lines;
+};
+
 class DailyStoreTest : public DataTest {
 protected:
     static DailyChallengeSave& Store() { return DailyChallengeSave::Ins(); }
@@ -93,6 +155,22 @@ protected:
             platform::WriteFile(count, std::to_string(writes));
         });
         return std::stoi(platform::ReadFile(count).value_or("0"));
+    }
+
+    /// Starts on the data folder as it is now, each killed at one of the writes sampled, must leave it holding this
+    /// record. Gives how many writes a start makes when it is not killed.
+    int ExpectStartsKilledToLeave(const std::string& record, int every) {
+        SetFolderAside();
+        const int writes = LaunchKilledAt(-1, [] { Store(); });
+        for (int kill = 0; kill < writes; kill += every) {
+            TakeFolderBack();
+            LaunchKilledAt(kill, [] { Store(); });
+            InEarlierLaunch([&] {
+                Boot();
+                EXPECT_EQ(Stored<DailyChallengeSave>(), record) << "killed at " << kill;
+            });
+        }
+        return writes;
     }
 
     void StartWithDesignedDays(int percent) {
@@ -172,31 +250,26 @@ TEST_F(DailyStoreTest, ADesignedDayHasItsDesignsTarget) {
               GameDefinesData::Ins()->GetLevelDesignScore(GamePlay::Daily, date).RuleWin);
 }
 
-TEST_F(DailyStoreTest, AnOldRecordIsTakenApartOnceWithNothingLost) {
+TEST_F(DailyStoreTest, AnOldRecordIsTakenOverOnceWithNothingLost) {
     const std::string old = WholeRecord(3, OPENING);
     InEarlierLaunch([&] {
         Boot();
-        platform::prefs::SetString(LocalData::KeyOf(DailyChallengeSave::TYPE_NAME), old);
+        platform::prefs::SetString(Key(), old);
     });
-    SetFolderAside();
-    const int writes = LaunchKilledAt(-1, [] { Store(); });
-    // A kill before any of its writes leaves the old text whole, to be taken apart at the next start.
-    for (int kill = 0; kill < writes; kill += 9) {
-        TakeFolderBack();
-        LaunchKilledAt(kill, [] { Store(); });
-        InEarlierLaunch([&] {
-            Boot();
-            EXPECT_EQ(Stored<DailyChallengeSave>(), old) << "killed at " << kill;
-        });
-    }
+    // A kill before the last batch leaves the old text, to be taken over again at the next start.
+    ExpectStartsKilledToLeave(old, 9);
     InEarlierLaunch([&] {
         Boot();
-        const std::string key = LocalData::KeyOf(DailyChallengeSave::TYPE_NAME);
+        const Complaints complaints;
         Store();
-        EXPECT_THAT(platform::prefs::GetString(key), testing::HasSubstr(R"("Months":[202604,202603,202602])"));
+        EXPECT_THAT(complaints.lines, testing::IsEmpty());
+        EXPECT_FALSE(platform::prefs::HasKey(Key()));
+        EXPECT_TRUE(platform::prefs::HasKey(Key() + "/2026-02"));
+        EXPECT_TRUE(platform::prefs::HasKey(Key() + "/2026-02-04"));
         EXPECT_EQ(Stored<DailyChallengeSave>(), old);
-        // As a kill would leave it before the old text is replaced: taken apart again.
-        platform::prefs::SetString(key, old);
+        EXPECT_EQ(Store().Text(), old);
+        // As a kill would leave it before the old text goes: taken over again.
+        platform::prefs::SetString(Key(), old);
     });
 
     Boot();
@@ -208,6 +281,110 @@ TEST_F(DailyStoreTest, AnOldRecordIsTakenApartOnceWithNothingLost) {
     EXPECT_EQ(std::tie(unread.jDataInit, unread.jDataCurrent), std::tuple(OPENING, OPENING));
     EXPECT_TRUE(Store().GetOrCreateMonthYearChallenge(2026, 3).IsDayExistAndCompleted(3));
     EXPECT_EQ(Store().GetOrCreateMonthYearChallenge(2026, 3).GetChallengeData(3)->jDataInit, std::nullopt);
+}
+
+TEST_F(DailyStoreTest, TheRowsOfTheLayoutBeforeAreTakenOverOnceWithNothingLost) {
+    const std::string whole = WholeRecord(3, OPENING);
+    InEarlierLaunch([&] {
+        Boot();
+        WriteEarlierLayout(whole);
+        ASSERT_EQ(Stored<DailyChallengeSave>(), whole) << "the fixture is the record";
+    });
+    EXPECT_GE(ExpectStartsKilledToLeave(whole, 7), 3);
+
+    Boot();
+    const Complaints complaints;
+    EXPECT_EQ(Store().Text(), whole);
+    EXPECT_THAT(complaints.lines, testing::IsEmpty());
+    EXPECT_EQ(Stored<DailyChallengeSave>(), whole);
+    EXPECT_FALSE(platform::prefs::HasKey(Key()));
+    EXPECT_THAT(EarlierRows(), testing::IsEmpty());
+    EXPECT_EQ(Store().GetChallengeData({2026, 3, 3})->jDataInit, OPENING);
+}
+
+TEST_F(DailyStoreTest, AListOfMonthsThatIsDamagedMissingOrWrongLosesNoMonth) {
+    struct Damage {
+        const char* what;
+        /// The text of the list, or none for no list at all.
+        std::optional<std::string> list;
+        bool isKeptAside;
+    };
+    const Damage damages[] = {
+        {"a text among the months", R"({"Months":[202604,202603,202602,"202501"],"$type":"DailyChallengeSave"})", true},
+        {"a null among them", R"({"Months":[202604,null,202602],"$type":"DailyChallengeSave"})", true},
+        {"a fraction among them", R"({"Months":[202604,202603.5,202602],"$type":"DailyChallengeSave"})", true},
+        {"no JSON", R"({"Months":[202604,2026)", true},
+        {"an array for the object", "[202604,202603,202602]", true},
+        {"no list", std::nullopt, false},
+        {"no months", R"({"Months":[],"$type":"DailyChallengeSave"})", false},
+        {"no member of months", R"({"$type":"DailyChallengeSave"})", false},
+        {"a month too few", R"({"Months":[202604,202602],"$type":"DailyChallengeSave"})", false},
+    };
+    const std::string whole = WholeRecord(3, OPENING);
+    for (const Damage& damage : damages) {
+        InEarlierLaunch([&] {
+            Boot();
+            platform::prefs::DeleteAll();
+            WriteEarlierLayout(whole);
+            if (damage.list) {
+                platform::prefs::SetString(Key(), *damage.list);
+            } else {
+                platform::prefs::DeleteKey(Key());
+            }
+            const Complaints complaints;
+            EXPECT_EQ(Store().GetOrCreateMonthYearChallenge(2026, 3).GetDaysCompletedChallenge(), 24) << damage.what;
+            EXPECT_THAT(complaints.lines, testing::ElementsAre(testing::HasSubstr("rebuilt"))) << damage.what;
+            EXPECT_EQ(platform::prefs::GetString(Key() + ".damaged-1"), damage.isKeptAside ? *damage.list : "")
+                << damage.what;
+        });
+        InEarlierLaunch([&] {
+            Boot();
+            const Complaints complaints;
+            EXPECT_EQ(MonthsOf(Stored<DailyChallengeSave>()), MonthsOf(whole)) << damage.what;
+            EXPECT_EQ(Store().GetChallengeData({2026, 2, 4})->jDataCurrent, OPENING) << damage.what;
+            EXPECT_THAT(complaints.lines, testing::IsEmpty()) << damage.what;
+            EXPECT_FALSE(platform::prefs::HasKey(Key())) << damage.what;
+            EXPECT_THAT(EarlierRows(), testing::IsEmpty()) << damage.what;
+        });
+    }
+}
+
+TEST_F(DailyStoreTest, ARowThatCannotBeReadCostsOnlyWhatItHolds) {
+    InEarlierLaunch([&] {
+        Boot();
+        platform::prefs::SetString(Key(), WholeRecord(3, OPENING));
+        Store();
+        platform::prefs::SetString(Key() + "/2026-03", R"({"Days":[{"Key":1,"Value":{"IsCompleted":tru)");
+        platform::prefs::SetString(Key() + "/2026-02-04", R"({"jDataInit":7})");
+    });
+    InEarlierLaunch([&] {
+        Boot();
+        const Complaints complaints;
+        Store().GetChallengeData({2026, 2, 1});
+        EXPECT_THAT(complaints.lines,
+                    testing::ElementsAre(testing::HasSubstr("month 2026-03 of the daily challenges cannot be read"),
+                                         testing::HasSubstr("boards of the daily challenge of 2026-02-04 cannot")));
+        EXPECT_EQ(Store().GetMonthYearChallenge(2026, 3), nullptr);
+        const DailyChallengeData& damaged = *Store().GetChallengeData({2026, 2, 4});
+        EXPECT_EQ(std::tie(damaged.jDataInit, damaged.ScoreAchieved), std::tuple(std::nullopt, 250));
+        EXPECT_EQ(Store().GetChallengeData({2026, 2, 5})->jDataInit, OPENING);
+        EXPECT_EQ(Store().GetOrCreateMonthYearChallenge(2026, 4).GetDaysCompletedChallenge(), 23);
+        // A new month where the damaged one was writes over nothing that was not read.
+        Store().GetOrCreateChallengeData({2026, 3, 9}).Save(LATER, 400, 10, 1);
+        Store().Save();
+    });
+
+    Boot();
+    const Complaints complaints;
+    EXPECT_EQ(Store().GetOrCreateMonthYearChallenge(2026, 3).Data.size(), 1);
+    EXPECT_EQ(Store().GetChallengeData({2026, 3, 9})->jDataCurrent, LATER);
+    EXPECT_EQ(Store().GetChallengeData({2026, 2, 4})->jDataInit, std::nullopt);
+    EXPECT_THAT(complaints.lines, testing::IsEmpty());
+    EXPECT_THAT(platform::prefs::GetString(Key() + "/2026-03.damaged-1"), testing::HasSubstr("IsCompleted\":tru"));
+    EXPECT_EQ(platform::prefs::GetString(Key() + "/2026-03-09.damaged-1"),
+              R"({"jDataInit":"{\"board\":[1,2]}","jDataCurrent":null})");
+    EXPECT_EQ(platform::prefs::GetString(Key() + "/2026-02-04.damaged-1"), R"({"jDataInit":7})");
+    EXPECT_FALSE(platform::prefs::HasKey(Key() + "/2026-02-04"));
 }
 
 TEST_F(DailyStoreTest, ASaveAfterYearsWritesWhatChangedAndNothingWhenNothingDid) {
@@ -305,7 +482,22 @@ TEST_F(DailyStoreTest, AWholeTextReplacesTheRecordAndLeavesNoPartOfTheOldBehind)
         EXPECT_FALSE(platform::prefs::HasKey(march + "-04.0"));
     });
 
+    InEarlierLaunch([&] {
+        Boot();
+        EXPECT_EQ(Stored<DailyChallengeSave>(), WholeRecord(1, LATER));
+        EXPECT_EQ(Store().GetChallengeData({2026, 3, 4}), nullptr);
+        EXPECT_EQ(Store().GetChallengeData({2026, 4, 4})->jDataCurrent, LATER);
+    });
+
+    // Before the record is loaded, too: no month that the rows hold and the text lacks comes back.
+    InEarlierLaunch([&] {
+        Boot();
+        LocalData::Replace(DailyChallengeSave::TYPE_NAME, WholeRecord(2, OPENING));
+        Store();
+        EXPECT_TRUE(platform::prefs::HasKey(Key() + "/2026-03-04"));
+    });
     Boot();
+    LocalData::Replace(DailyChallengeSave::TYPE_NAME, WholeRecord(1, LATER));
     EXPECT_EQ(Stored<DailyChallengeSave>(), WholeRecord(1, LATER));
     EXPECT_EQ(Store().GetChallengeData({2026, 3, 4}), nullptr);
     EXPECT_EQ(Store().GetChallengeData({2026, 4, 4})->jDataCurrent, LATER);

@@ -1,0 +1,199 @@
+#include "data/data_test.h"
+#include "data/journey_profile_data.h"
+#include "data/user_profile_data.h"
+#include "events/daily/daily_challenge_save.h"
+#include "platform/files.h"
+#include "toolkit/console_capture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace prefs = platform::prefs;
+using engine::Json;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// The records of a played folder, as they were stored there, and the keys that held them.
+struct Played {
+    std::string folder, profile, journey, daily;
+    std::vector<std::string> keys;
+};
+
+/// The data folder's keys, without the folder.
+std::vector<std::string> KeysOf(const std::string& folder) {
+    std::vector<std::string> keys = prefs::KeysStartingWith(folder + "/");
+    for (std::string& key : keys) key.erase(0, folder.size());
+    return keys;
+}
+
+class MovedFolderTest : public DataTest {
+protected:
+    /// A launch that plays every record, the daily over two months with boards, and leaves a damaged copy of the
+    /// profile and of a month. Then the folder is copied to another place, where the next launches start.
+    Played PlayAndCopy() {
+        const fs::path kept = options.dataDir.parent_path() / "played.json";
+        InEarlierLaunch([&] {
+            Boot();
+            UserProfileData& profile = UserProfileData::Ins();
+            profile.totalWinDaily = 24;
+            profile.soundOn = false;
+            profile.Save();
+            JourneyProfileData::Ins().CurGameMode = GameMode::Block;
+            JourneyProfileData::Ins().Save();
+            DailyChallengeSave& daily = DailyChallengeSave::Ins();
+            daily.GetOrCreateChallengeData({2026, 4, 2}).IsCompleted = true;
+            daily.GetOrCreateChallengeData({2026, 5, 9}).Save(R"({"board":[1,2]})", 400, 120, 1);
+            daily.Save();
+            prefs::SetString(LocalData::KeyOf("UserProfileData.damaged-1"), "{broken");
+            prefs::SetString(LocalData::KeyOf("DailyChallengeSave") + "/2026-03.damaged-1", "{broken");
+
+            const std::string folder = platform::DataFolder().string();
+            platform::WriteFile(kept, Json(Json::Object{{"folder", folder},
+                                                        {"profile", Stored<UserProfileData>()},
+                                                        {"journey", Stored<JourneyProfileData>()},
+                                                        {"daily", Stored<DailyChallengeSave>()},
+                                                        {"keys", engine::ToJson(KeysOf(folder))}})
+                                          .Dump());
+        });
+        const Json played = Json::Parse(*platform::ReadFile(kept));
+        EXPECT_GE(played.At("keys").AsArray().size(), 7) << "each record, two months and a day's boards, two copies";
+
+        const fs::path copy = options.dataDir.parent_path() / "elsewhere" / "lumbo";
+        fs::create_directories(copy.parent_path());
+        fs::copy(options.dataDir, copy, fs::copy_options::recursive);
+        options.dataDir = copy;
+        std::vector<std::string> keys;
+        engine::FromJson(played.At("keys"), keys);
+        return {.folder = played.At("folder").AsString(),
+                .profile = played.At("profile").AsString(),
+                .journey = played.At("journey").AsString(),
+                .daily = played.At("daily").AsString(),
+                .keys = keys};
+    }
+
+    /// Loads every record, as a start does.
+    static void ExpectTheSame(const Played& played) {
+        EXPECT_EQ(UserProfileData::Ins().totalWinDaily, 24);
+        EXPECT_EQ(JourneyProfileData::Ins().CurGameMode, GameMode::Block);
+        ASSERT_TRUE(DailyChallengeSave::Ins().GetMonthYearChallenge(2026, 4));
+        EXPECT_TRUE(DailyChallengeSave::Ins().GetMonthYearChallenge(2026, 4)->IsDayExistAndCompleted(2));
+        EXPECT_EQ(DailyChallengeSave::Ins().GetChallengeData({2026, 5, 9})->jDataCurrent, R"({"board":[1,2]})");
+        EXPECT_EQ(Stored<UserProfileData>(), played.profile);
+        EXPECT_EQ(Stored<JourneyProfileData>(), played.journey);
+        EXPECT_EQ(Stored<DailyChallengeSave>(), played.daily);
+    }
+};
+
+TEST_F(MovedFolderTest, ACopiedFolderTakesItsRecordsOverFromThePlaceWhereItWasPlayed) {
+    const Played played = PlayAndCopy();
+    Boot();
+    const std::string here = platform::DataFolder().string();
+    ASSERT_NE(here, played.folder);
+    const ConsoleCapture console;
+    ExpectTheSame(played);
+
+    EXPECT_EQ(KeysOf(here), played.keys);
+    EXPECT_THAT(KeysOf(played.folder), IsEmpty());
+    for (const char* record : {"UserProfileData", "JourneyProfileData", "DailyChallengeSave"}) {
+        const std::string line =
+            fmt::format("The saved {} is taken over from the data folder {}", record, played.folder);
+        EXPECT_EQ(console.Count(line), 1) << record;
+    }
+    EXPECT_EQ(console.lines.size(), 3);
+}
+
+TEST_F(MovedFolderTest, AKillDuringTheTakeOverLeavesEveryRecordWhereItWasOrEveryRecordHere) {
+    const Played played = PlayAndCopy();
+    const fs::path copy = options.dataDir, fresh = copy.parent_path() / "fresh";
+    fs::copy(copy, fresh, fs::copy_options::recursive);
+    const fs::path count = copy.parent_path() / "writes";
+    /// A start, killed just before its write of this number, or just after its last.
+    const auto startKilledAt = [&](int kill) {
+        fs::remove_all(copy);
+        fs::copy(fresh, copy, fs::copy_options::recursive);
+        InEarlierLaunch([&] {
+            Boot();
+            int written = 0;
+            platform::Storing().Connect(engine::TheRun(), [&](std::string_view, std::string_view) {
+                if (written++ == kill) Kill();
+            });
+            UserProfileData::Ins();
+            platform::WriteFile(count, std::to_string(written));
+            Kill();
+        });
+        return std::stoi(platform::ReadFile(count).value_or("0"));
+    };
+    const int writes = startKilledAt(-1);
+    ASSERT_EQ(writes, std::ssize(played.keys)) << "each key is written once, and nothing else";
+
+    for (int kill = 0; kill <= writes; ++kill) {
+        startKilledAt(kill);
+        InEarlierLaunch([&] {
+            Boot();
+            const std::vector<std::string> here = KeysOf(platform::DataFolder().string()),
+                                           there = KeysOf(played.folder);
+            EXPECT_TRUE(kill < writes ? here.empty() && there == played.keys : there.empty() && here == played.keys)
+                << "killed at " << kill;
+            ExpectTheSame(played);
+        });
+    }
+}
+
+TEST_F(MovedFolderTest, OwnRecordsWinAndTheMissingOnesAreTakenWhateverTheOtherFolderIsCalled) {
+    Boot();
+    const std::string own = LocalData::KeyOf("UserProfileData"), other = "/srv/DailyChallengeSave/lumbo";
+    prefs::SetString(own, R"({"soundOn":false})");
+    prefs::SetString(other + "/UserProfileData", R"({"totalWinDaily":5})");
+    prefs::SetString(other + "/UserProfileData.damaged-2", "{broken");
+    prefs::SetString(other + "/DailyChallengeSave",
+                     R"({"MonthYearChallenges":[{"Key":202604,"Value":{"Data":[{"Key":2,"Value":{"IsCompleted":true,)"
+                     R"("Date":"2026-04-02T00:00:00.0000000"}}],"DayMax":30,"Year":2026,"Month":4}}]})");
+    prefs::SetString(other + "/DailyChallengeSave/2026-04.damaged-1", "{broken");
+    const ConsoleCapture console;
+
+    EXPECT_FALSE(UserProfileData::Ins().soundOn);
+    EXPECT_EQ(UserProfileData::Ins().totalWinDaily, 0);
+    EXPECT_TRUE(DailyChallengeSave::Ins().GetMonthYearChallenge(2026, 4)->IsDayExistAndCompleted(2));
+    EXPECT_EQ(prefs::GetString(LocalData::KeyOf("DailyChallengeSave") + "/2026-04.damaged-1"), "{broken");
+
+    EXPECT_THAT(prefs::KeysStartingWith(other + "/"),
+                ElementsAre(other + "/UserProfileData", other + "/UserProfileData.damaged-2"))
+        << "what this folder has stays the other's";
+    EXPECT_THAT(console.lines, ElementsAre("The saved DailyChallengeSave is taken over from the data folder " + other));
+}
+
+TEST_F(MovedFolderTest, AnyKeyOfARecordHereKeepsTheOtherFoldersCopyFromBeingTaken) {
+    const std::string other = "/old/lumbo/JourneyProfileData";
+    for (const std::string ownKey : {"", "/2026-04", ".damaged-1"}) {
+        InEarlierLaunch([&] {
+            Boot();
+            prefs::DeleteAll();
+            prefs::SetString(other, R"({"CurGameMode":1})");
+            prefs::SetString(LocalData::KeyOf("JourneyProfileData") + ownKey, "{}");
+            EXPECT_EQ(JourneyProfileData::Ins().CurGameMode, GameMode::None) << ownKey;
+            EXPECT_TRUE(prefs::HasKey(other)) << ownKey;
+        });
+    }
+}
+
+TEST_F(MovedFolderTest, TheRecordsOfSeveralOtherFoldersAreNotMixedIntoOnePlayer) {
+    Boot();
+    const std::map<std::string, std::string> others = {
+        {"/home/ana/.local/share/lumbo/UserProfileData", R"({"totalWinDaily":5})"},
+        {"/home/ben/.local/share/lumbo/DailyChallengeSave",
+         R"({"MonthYearChallenges":[{"Key":202604,"Value":{"Data":[],"DayMax":30,"Year":2026,"Month":4}}]})"},
+    };
+    for (const auto& [key, value] : others) prefs::SetString(key, value);
+    const ConsoleCapture console;
+
+    EXPECT_EQ(UserProfileData::Ins().totalWinDaily, 0);
+    EXPECT_EQ(DailyChallengeSave::Ins().GetMonthYearChallenge(2026, 4), nullptr);
+    for (const auto& [key, value] : others) EXPECT_EQ(prefs::GetString(key), value);
+    EXPECT_THAT(console.lines,
+                ElementsAre(AllOf(HasSubstr("several other data folders"),
+                                  HasSubstr("/home/ana/.local/share/lumbo, /home/ben/.local/share/lumbo"))));
+}
+
+}  // namespace
