@@ -180,9 +180,11 @@ std::string Whole(UserData& record) {
 template <class Record>
 std::string ReadAsLoaded() {
     auto record = std::make_unique<Record>();
-    const std::string key = LocalData::KeyOf(Record::TYPE_NAME);
-    if (!LocalData::ReadPart(
-            key, [&](const Json& stored) { record->Read(stored); }, false)) {
+    try {
+        const std::string text = LocalData::PartText(LocalData::KeyOf(Record::TYPE_NAME));
+        if (text.empty()) throw engine::Error("nothing is stored");
+        engine::FromJson(LocalData::ParseStored(text), *record);
+    } catch (const engine::Error&) {
         record = std::make_unique<Record>();
         record->OnInit();
     }
