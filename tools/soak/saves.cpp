@@ -204,8 +204,21 @@ std::string StoredWhole(const std::string& name) {
     if (name == PROFILE) return ReadAsLoaded<UserProfileData>();
     if (name == DAILY_STORE) {
         const std::string text = DailyChallengeSave::StoredText();
-        DailyChallengeSave none;
-        return text.empty() ? Whole(none) : text;
+        DailyChallengeSave whole;
+        try {
+            if (!text.empty()) engine::FromJson(LocalData::ParseStored(text), whole);
+        } catch (const engine::Error&) {
+            return text;  // damage that the start sets aside
+        }
+        // As the start's load has it, a month's own figures follow its key.
+        for (const int key : std::views::keys(whole.MonthYearChallenges)) {
+            const int year = key / 100, number = key % 100;
+            if (!engine::DateTime::IsValid(year, number, 1)) continue;
+            MonthYearChallenge& month = whole.MonthYearChallenges[key];
+            std::tie(month.Year, month.Month, month.DayMax) =
+                std::tuple(year, number, engine::DateTime::DaysInMonth(year, number));
+        }
+        return Whole(whole);
     }
     return ReadAsLoaded<JourneyProfileData>();
 }
