@@ -176,12 +176,23 @@ std::string Whole(UserData& record) {
     return engine::ToJson(record).Set("$type", record.TypeName()).Dump();
 }
 
+/// The text that a start finds for a record that has no key here: that of the one other data folder that has the
+/// record, which the start takes over. Damage to the folder's part of a key leaves such a one.
+std::string TakenOver(std::string_view typeName) {
+    const std::string own = LocalData::KeyOf(typeName), ending = fmt::format("/{}", typeName);
+    if (!LocalData::KeysStartingWith(own).empty()) return "";
+    std::vector<std::string> others = LocalData::KeysStartingWith("/");
+    std::erase_if(others, [&](const std::string& key) { return !key.ends_with(ending); });
+    return others.size() == 1 ? LocalData::PartText(others.front()) : "";
+}
+
 /// Read as a start reads it, into a record of its own: one that it cannot read, or does not find, it begins afresh.
 template <class Record>
 std::string ReadAsLoaded() {
     auto record = std::make_unique<Record>();
     try {
-        const std::string text = LocalData::PartText(LocalData::KeyOf(Record::TYPE_NAME));
+        const std::string own = LocalData::PartText(LocalData::KeyOf(Record::TYPE_NAME));
+        const std::string text = own.empty() ? TakenOver(Record::TYPE_NAME) : own;
         if (text.empty()) throw engine::Error("nothing is stored");
         engine::FromJson(LocalData::ParseStored(text), *record);
     } catch (const engine::Error&) {
