@@ -364,6 +364,7 @@ void TryEveryCut(int number, const fs::path& folder, const std::vector<Event>& e
         if (!tried.insert({left.Digest(), expectation.PauseBefore(cut)}).second) return;
         left.WriteTo(folder);
         Count("starts after a cut");
+        if (!how.empty()) Count("starts after a cut that left the log as written up to a transaction");
         const bool isDamaged = damaged && platform::ReadFile(folder / PREFERENCES) == damaged;
         const std::string loss = StartAfterCut(number, folder, expectation, cut, isDamaged);
         if (loss.empty()) return;
