@@ -343,20 +343,28 @@ TEST_F(PlatformTest, AFolderPathTooLongForThePreferencesIsRefusedAtTheStart) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 0);
 }
 
+/// Runs this where no file may grow past 100 kB, as on a disk that is nearly full.
+void OnAFullDisk(const std::function<void()>& run) {
+    rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit tight{100'000, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    run();
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
 TEST_F(PlatformTest, AFullDiskLeavesTheEarlierValueAndTheEarlierFile) {
     Open();
     prefs::SetString("key", "earlier");
     WriteFile(folder / "file", "earlier");
     const ConsoleCapture console;
 
-    rlimit limit;
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit tight{100'000, limit.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    prefs::SetString("key", std::string(200'000, 'x'));
-    const bool written = WriteFile(folder / "file", std::string(200'000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &limit);
+    bool written = true;
+    OnAFullDisk([&] {
+        prefs::SetString("key", std::string(200'000, 'x'));
+        written = WriteFile(folder / "file", std::string(200'000, 'x'));
+    });
 
     EXPECT_FALSE(written);
     EXPECT_EQ(console.lines.size(), 2u);
@@ -390,16 +398,11 @@ TEST_F(PlatformTest, ABatchLastsWholeOrNotAtAll) {
     EXPECT_EQ(prefs::GetString("a/3"), "tres");
 
     const ConsoleCapture console;
-    rlimit limit;
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit tight{100'000, limit.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
     batch.DeleteKey("a/3");
     batch.SetString("b/2", "small");
     batch.SetString("z", std::string(200'000, 'x'));  // the last to be written, after the others have been
-    const bool committed = batch.Commit();
-    setrlimit(RLIMIT_FSIZE, &limit);
+    bool committed = true;
+    OnAFullDisk([&] { committed = batch.Commit(); });
 
     EXPECT_FALSE(committed);
     EXPECT_THAT(console.lines, testing::ElementsAre(HasSubstr("Cannot write the preferences")));
