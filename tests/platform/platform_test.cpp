@@ -75,6 +75,20 @@ protected:
         return answers.at(0);
     }
 
+    /// Preferences that hold "name" beside the free pages of a large value that was deleted, damaged by `damage` where
+    /// a start does not look. Answers the damaged bytes.
+    std::string PlantHiddenDamage(const std::string& large, const std::function<void(std::string&)>& damage) {
+        Open();
+        prefs::SetString("large", large);
+        prefs::SetString("name", "earlier");
+        prefs::DeleteKey("large");  // its pages are free now
+        session.reset();
+        std::string bytes = ReadFile(folder / "preferences.db").value();
+        damage(bytes);
+        WriteFile(folder / "preferences.db", bytes);
+        return bytes;
+    }
+
     fs::path scratch, folder;
     std::optional<Session> session;
     engine::Tracked owner;
@@ -192,7 +206,6 @@ TEST_F(PlatformTest, DamagedPreferencesAreSetAsideAndNeverOverwritten) {
 
 TEST_F(PlatformTest, DamageThatShowsOnlyAfterTheStartLosesNothing) {
     constexpr size_t PAGE_BYTES = 4096;
-    const fs::path file = folder / "preferences.db";
     const std::string large(6000, 'l');
     const struct {
         const char* what;
@@ -205,14 +218,7 @@ TEST_F(PlatformTest, DamageThatShowsOnlyAfterTheStartLosesNothing) {
     };
     for (const auto& hidden : cases) {
         fs::remove_all(folder);
-        Open();
-        prefs::SetString("large", large);
-        prefs::SetString("name", "earlier");
-        prefs::DeleteKey("large");  // its pages are free now
-        session.reset();
-        std::string bytes = ReadFile(file).value();
-        hidden.damage(bytes);
-        WriteFile(file, bytes);
+        const std::string bytes = PlantHiddenDamage(large, hidden.damage);
 
         const ConsoleCapture console;
         Open();
@@ -831,16 +837,9 @@ TEST_F(PlatformTest, AFolderThatCannotBeSyncedSaysThatWhatWasWrittenThereMayNotL
 }
 
 TEST_F(PlatformTest, ARenewalWhoseFolderCannotBeSyncedGoesOnWithTheNewFile) {
-    const fs::path file = folder / "preferences.db";
     const std::string large(6000, 'l');
-    Open();
-    prefs::SetString("large", large);
-    prefs::SetString("name", "earlier");
-    prefs::DeleteKey("large");  // its pages are free now
-    session.reset();
-    std::string bytes = ReadFile(file).value();
-    bytes[35] ^= 0x40;  // a list of free pages that leads out of the file, which the next write that needs a page meets
-    WriteFile(file, bytes);
+    // A list of free pages that leads out of the file, which the next write that needs a page meets.
+    PlantHiddenDamage(large, [](std::string& bytes) { bytes[35] ^= 0x40; });
 
     Open();
     {
