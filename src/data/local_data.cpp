@@ -18,9 +18,6 @@ std::vector<std::unique_ptr<UserData>> userDatas;
 /// Every kind of record. The records of a folder that has moved follow it together, so `Load` takes no other kind.
 constexpr std::string_view RECORDS[] = {"UserProfileData", "JourneyProfileData", "DailyChallengeSave", "BasicUserData"};
 
-/// What a damaged record's or part's key is kept under, with a number.
-constexpr std::string_view DAMAGED = ".damaged-";
-
 void KeepDamaged(const std::string& key, const std::string& text, std::string_view reason) {
     const std::string copyKey = LocalData::AsideKey(key);
     platform::prefs::SetString(copyKey, text);
@@ -68,7 +65,7 @@ engine::Json WithRoomToCount(const engine::Json& value) {
 bool IsHere(std::string_view record) {
     const std::string key = LocalData::KeyOf(record);
     return platform::prefs::HasKey(key) || platform::prefs::HasKeyStartingWith(key + "/") ||
-           platform::prefs::HasKeyStartingWith(key + std::string(DAMAGED));
+           platform::prefs::HasKeyStartingWith(key + std::string(LocalData::DAMAGED));
 }
 
 /// The data folder and the record that a key was written for.
@@ -81,8 +78,8 @@ bool IsKeyOrDamagedCopy(std::string_view name, std::string_view record) {
     if (!name.starts_with(record)) return false;
     const std::string_view rest = name.substr(record.size());
     if (rest.empty()) return true;
-    const std::string_view number = rest.substr(std::min(rest.size(), DAMAGED.size()));
-    return rest.starts_with(DAMAGED) && !number.empty() &&
+    const std::string_view number = rest.substr(std::min(rest.size(), LocalData::DAMAGED.size()));
+    return rest.starts_with(LocalData::DAMAGED) && !number.empty() &&
            std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; });
 }
 

@@ -37,6 +37,9 @@ public:
     /// Throws `engine::Error`, with nothing changed, for a text that the record cannot read.
     static void Replace(std::string_view typeName, std::string_view text);
 
+    /// What the key of a record or row kept aside as damaged has after the key it was found under, with a number.
+    static constexpr std::string_view DAMAGED = ".damaged-";
+
     /// The preference that holds the record of this type name.
     static std::string KeyOf(std::string_view typeName);
 

@@ -20,8 +20,6 @@ using engine::Json;
 constexpr std::string_view WHOLE = "MonthYearChallenges";
 /// The member of the list of months that the layout before this one kept under the record's key.
 constexpr std::string_view LISTED = "Months";
-/// In the key of a row kept aside, which is no row of the record.
-constexpr std::string_view DAMAGED = ".damaged-";
 
 int MonthKey(int year, int month) {
     return year * 100 + month;
@@ -57,6 +55,12 @@ std::optional<int> MonthOfRow(std::string_view name) {
     };
     if (name.size() != 7 || name[4] != '-' || !isDigits(0, 4) || !isDigits(5, 2)) return std::nullopt;
     return MonthKey(*toolkit::ParseInteger<int>(name.substr(0, 4)), *toolkit::ParseInteger<int>(name.substr(5, 2)));
+}
+
+/// Whether the name, of a row under `Rows()`, is a month's with a day of two digits after it: "2024-05-07".
+bool IsDayRowName(std::string_view name) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    return name.size() == 10 && name[7] == '-' && isDigit(name[8]) && isDigit(name[9]) && MonthOfRow(name.substr(0, 7));
 }
 
 template <class Record, class Part>
@@ -211,6 +215,17 @@ void MonthYearChallenge::Figures(engine::Archive& field) {
     field("IsShowAnimComplete", IsShowAnimComplete);
 }
 
+bool DailyChallengeSave::IsRowName(std::string_view name) {
+    if (const size_t aside = name.find(LocalData::DAMAGED); aside != std::string_view::npos) {
+        const std::string_view number = name.substr(aside + LocalData::DAMAGED.size());
+        if (number.empty() || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) return false;
+        name = name.substr(0, aside);
+    }
+    // The layout before this one kept a day's boards in one of two rows, "2024-05-07.0" and "2024-05-07.1".
+    if (name.size() == 12 && name[10] == '.' && (name[11] == '0' || name[11] == '1')) name = name.substr(0, 10);
+    return MonthOfRow(name) || IsDayRowName(name);
+}
+
 DailyChallengeSave& DailyChallengeSave::Ins() {
     return LocalData::Get<DailyChallengeSave>();
 }
@@ -315,7 +330,7 @@ std::set<int> DailyChallengeSave::ReadMonths(const std::string& prefix, const st
         std::vector<std::string> days;
         const std::string head = monthRow + "-";
         for (auto day = std::ranges::lower_bound(keys, head); day != keys.end() && day->starts_with(head); ++day) {
-            if (day->find(DAMAGED) == std::string::npos) days.push_back(*day);
+            if (day->find(LocalData::DAMAGED) == std::string::npos) days.push_back(*day);
         }
         return days;
     };

@@ -86,6 +86,10 @@ public:
 
     static DailyChallengeSave& Ins();
 
+    /// Whether a row under the record's key and a slash may bear this name: a month's ("2024-05"), a day's boards
+    /// ("2024-05-07", or "2024-05-07.1" in the layout before this one), or one of those kept aside as damaged.
+    static bool IsRowName(std::string_view name);
+
     /// The stored record as one text.
     static std::string StoredText();
     /// The record as this run holds it, as one text: what its next save leaves stored.
