@@ -9,6 +9,7 @@
 #include "platform/digest.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
+#include "support/console_capture.h"
 #include "support/cost.h"
 #include "support/disk_calls.h"
 #include "support/web_server.h"
@@ -20,24 +21,12 @@ using engine::Json;
 using engine::ToJson;
 using platform::Bundle;
 
-/// The error lines of the log, on which a failed download says why.
-class PlayersLog : public engine::Tracked {
-public:
-    PlayersLog() {
-        engine::log::Written().Connect(this, [this](engine::log::Level level, std::string_view line) {
-            if (level == engine::log::Level::Error) lines.emplace_back(line);
-        });
-    }
-
-    /// One line that says that the download failed, and why.
-    void ExpectFailure(std::string_view failure, const std::string& reason) const {
-        EXPECT_THAT(lines, testing::Contains(testing::AllOf(testing::StartsWith(std::string(failure) + ": "),
+/// Among the error lines of the log, one that says that the download failed, and why.
+void ExpectFailure(const ConsoleCapture& log, std::string_view failure, const std::string& reason) {
+    EXPECT_THAT(log.lines, testing::Contains(testing::AllOf(testing::StartsWith(std::string(failure) + ": "),
                                                             testing::HasSubstr(reason))))
-            << "wanted the reason \"" << reason << "\"";
-    }
-
-    std::vector<std::string> lines;
-};
+        << "wanted the reason \"" << reason << "\"";
+}
 
 /// Every bundle here lasts as many days as its version says, which shows the version in use.
 class ContentTest : public DataTest {
@@ -202,14 +191,14 @@ TEST_F(ContentTest, AFailedUpdateLeavesVersionOneWorkingAndSaysWhy) {
             server.Serve("/journey", failure);
             server.Serve("/levels", failure);
             Offer(server, 2);
-            const PlayersLog log;
+            const ConsoleCapture log(engine::log::Level::Error);
             Start();
             EXPECT_EQ(server.Requests("/journey").size(), 1u);
             EXPECT_EQ(server.Requests("/levels").size(), 1u);
             ExpectVersion(1);
             EXPECT_FALSE(fs::exists(options.dataDir / "journey4.new"));
-            log.ExpectFailure("[Journey Asset] Fail to download master bundle", reason);
-            log.ExpectFailure("[LevelCollection] Fail to download bundle", reason);
+            ExpectFailure(log, "[Journey Asset] Fail to download master bundle", reason);
+            ExpectFailure(log, "[LevelCollection] Fail to download bundle", reason);
         });
     }
 
@@ -272,7 +261,7 @@ TEST_F(ContentTest, AMalformedListKeepsTheStoredOneAndNoAddressDropsTheCollectio
 TEST_F(ContentTest, AJourneyIsFetchedOnlyWhenItIsNextAndRetriesKeepTheirDistance) {
     WebServer server;
     Offer(server, 1, 60);
-    const PlayersLog log;
+    const ConsoleCapture log(engine::log::Level::Error);
     Start();
     EXPECT_EQ(server.Requests("/journey").size(), 0u) << "the player is still on the first journey";
     EXPECT_EQ(JourneyAssetBundleManager::GetNumJourneyBundle(), 50);
@@ -371,11 +360,11 @@ TEST_F(ContentTest, OutsizedContentOrALevelThatCouldNeverEndIsRefusedAndSaysWhy)
             server.Serve("/journey", {Bundle("", {{"content.json", content.journey.Dump()}}).Pack()});
             server.Serve("/levels", {Bundle("", {{"content.json", content.collection.Dump()}}).Pack()});
             Offer(server, 2);
-            const PlayersLog log;
+            const ConsoleCapture log(engine::log::Level::Error);
             Start();
             ExpectVersion(1);
-            log.ExpectFailure("[Journey Asset] Fail to download master bundle", content.journeyReason);
-            log.ExpectFailure("[LevelCollection] Fail to download bundle", content.collectionReason);
+            ExpectFailure(log, "[Journey Asset] Fail to download master bundle", content.journeyReason);
+            ExpectFailure(log, "[LevelCollection] Fail to download bundle", content.collectionReason);
         });
     }
 }

@@ -3,7 +3,7 @@
 #include "data/user_profile_data.h"
 #include "events/daily/daily_challenge_save.h"
 #include "platform/files.h"
-#include "toolkit/console_capture.h"
+#include "support/console_capture.h"
 
 namespace {
 

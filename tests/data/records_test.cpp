@@ -2,7 +2,7 @@
 #include "data/journey_profile_data.h"
 #include "data/user_profile_data.h"
 #include "events/daily/daily_challenge_save.h"
-#include "toolkit/console_capture.h"
+#include "support/console_capture.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "data/user_profile_data.h"
 #include "platform/files.h"
 #include "services/ads/ads_manager.h"
+#include "support/console_capture.h"
 #include "support/platform_doubles.h"
 #include "support/web_server.h"
-#include "toolkit/console_capture.h"
 
 namespace {
 

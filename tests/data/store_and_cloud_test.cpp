@@ -3,9 +3,9 @@
 #include "data/review_game.h"
 #include "platform/files.h"
 #include "services/ads/ads_manager.h"
+#include "support/console_capture.h"
 #include "support/platform_doubles.h"
 #include "support/web_server.h"
-#include "toolkit/console_capture.h"
 
 namespace {
 

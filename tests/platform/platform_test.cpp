@@ -30,11 +30,11 @@
 #include "platform/preferences.h"
 #include "platform/remote_values.h"
 #include "platform/settings.h"
+#include "support/console_capture.h"
 #include "support/cost.h"
 #include "support/disk_calls.h"
 #include "support/test_authority.h"
 #include "support/web_server.h"
-#include "toolkit/console_capture.h"
 
 namespace platform {
 namespace {
@@ -560,17 +560,6 @@ TEST_F(PlatformTest, TheDataFolderOverridesSettingsAndABrokenFileIsNotQuoted) {
     }
 }
 
-/// The lines that it logs which an operator sees in the production game.
-std::vector<std::string> ErrorLines(const std::function<void()>& run) {
-    std::vector<std::string> errors;
-    const engine::Tracked listening;
-    engine::log::Written().Connect(&listening, [&](engine::log::Level level, std::string_view line) {
-        if (level == engine::log::Level::Error) errors.emplace_back(line);
-    });
-    run();
-    return errors;
-}
-
 TEST_F(PlatformTest, AFileLargerThanTheGameWritesIsSetAsideUnreadInOneLine) {
     // Far beyond every limit, and no larger on the disk than an empty file.
     constexpr uintmax_t SPARSE_BYTES = 256 << 20, MOST_GROWTH = 16 << 20;
@@ -588,7 +577,9 @@ TEST_F(PlatformTest, AFileLargerThanTheGameWritesIsSetAsideUnreadInOneLine) {
         std::ofstream(path, std::ios::app).close();
         fs::resize_file(path, SPARSE_BYTES);
         std::vector<std::string> errors;
-        EXPECT_LT(cost::PeakGrowth([&] { errors = ErrorLines(read); }), MOST_GROWTH) << path;
+        EXPECT_LT(cost::PeakGrowth([&] { errors = ConsoleCapture::During(engine::log::Level::Error, read); }),
+                  MOST_GROWTH)
+            << path;
         EXPECT_THAT(errors, testing::ElementsAre(AllOf(HasSubstr(path.string() + " is larger than " + limit),
                                                        HasSubstr("set aside as " + path.string() + ".damaged-1"))));
         EXPECT_FALSE(fs::exists(path));
@@ -634,7 +625,9 @@ TEST_F(PlatformTest, ARowLargerThanTheGameWritesIsSetAsideUnreadAndTheRestKept) 
     std::vector<std::string> errors;
     {
         const DiskCalls disk(folder);
-        EXPECT_LT(cost::PeakGrowth([&] { errors = ErrorLines([&] { Open(); }); }), MOST_GROWTH);
+        EXPECT_LT(
+            cost::PeakGrowth([&] { errors = ConsoleCapture::During(engine::log::Level::Error, [&] { Open(); }); }),
+            MOST_GROWTH);
         ExpectEachLasts(disk.calls);
         EXPECT_NE(disk.Find({Kind::Rename, "preferences.db.new", "preferences.db"}), std::string::npos);
     }
@@ -647,7 +640,7 @@ TEST_F(PlatformTest, ARowLargerThanTheGameWritesIsSetAsideUnreadAndTheRestKept) 
 
     // The next start meets it no more, and a row at the limit is read whole.
     prefs::SetString("edge", edge);
-    EXPECT_THAT(ErrorLines([&] { Open(); }), testing::IsEmpty());
+    EXPECT_THAT(ConsoleCapture::During(engine::log::Level::Error, [&] { Open(); }), testing::IsEmpty());
     EXPECT_EQ(prefs::GetString("name"), "kept");
     EXPECT_EQ(prefs::GetString("edge").size(), edge.size());
     EXPECT_FALSE(fs::exists(folder / "preferences.db.damaged-2"));
@@ -683,7 +676,7 @@ TEST_F(PlatformTest, ARowThatTheTableListsAndCannotFindIsSetAsideAtTheStart) {
     bytes[cell + 1] = static_cast<char>(STRAY);
     WriteFile(file, bytes);
 
-    const std::vector<std::string> errors = ErrorLines([&] { Open(); });
+    const std::vector<std::string> errors = ConsoleCapture::During(engine::log::Level::Error, [&] { Open(); });
     EXPECT_THAT(errors,
                 testing::ElementsAre(AllOf(HasSubstr(fmt::format("lists row {} and then cannot find it", STRAY)),
                                            HasSubstr("kept as " + (file.string() + ".damaged-1")))));
@@ -695,7 +688,7 @@ TEST_F(PlatformTest, ARowThatTheTableListsAndCannotFindIsSetAsideAtTheStart) {
     EXPECT_TRUE(ReadFile(file.string() + ".damaged-1") == bytes);
 
     prefs::SetInt("after", 1);
-    EXPECT_THAT(ErrorLines([&] { Open(); }), testing::IsEmpty());
+    EXPECT_THAT(ConsoleCapture::During(engine::log::Level::Error, [&] { Open(); }), testing::IsEmpty());
     EXPECT_EQ(prefs::GetInt("after"), 1);
     EXPECT_EQ(prefs::GetString("row 099"), std::string(100, 'r'));
 }
@@ -718,14 +711,14 @@ TEST_F(PlatformTest, DamageMetInMeasuringTheRowsLosesOnlyTheRowThatItHit) {
     bytes[header] = 0x01;
     WriteFile(file, bytes);
 
-    const std::vector<std::string> errors = ErrorLines([&] { Open(); });
+    const std::vector<std::string> errors = ConsoleCapture::During(engine::log::Level::Error, [&] { Open(); });
     EXPECT_THAT(errors, testing::ElementsAre(AllOf(HasSubstr("cannot be measured"),
                                                    HasSubstr("kept as " + (file.string() + ".damaged-1")))));
     EXPECT_EQ(prefs::GetString("before"), "kept");
     EXPECT_EQ(prefs::GetString("after"), "kept too");
     EXPECT_FALSE(prefs::HasKey(damagedKey));
     EXPECT_TRUE(ReadFile(file.string() + ".damaged-1") == bytes);
-    EXPECT_THAT(ErrorLines([&] { Open(); }), testing::IsEmpty());
+    EXPECT_THAT(ConsoleCapture::During(engine::log::Level::Error, [&] { Open(); }), testing::IsEmpty());
 }
 
 TEST_F(PlatformTest, RemovingAFileAnswersWhetherNoneIsLeftThere) {
@@ -745,7 +738,8 @@ TEST_F(PlatformTest, RemovingAFileAnswersWhetherNoneIsLeftThere) {
                  {"pipe", false, "a pipe"}};
     for (const auto& [name, isRemoved, kind] : cases) {
         const fs::path path = folder / name;
-        const std::vector<std::string> errors = ErrorLines([&] { EXPECT_EQ(RemoveFile(path), isRemoved) << name; });
+        const std::vector<std::string> errors =
+            ConsoleCapture::During(engine::log::Level::Error, [&] { EXPECT_EQ(RemoveFile(path), isRemoved) << name; });
         EXPECT_NE(fs::exists(fs::symlink_status(path)), isRemoved) << name;
         if (isRemoved) {
             EXPECT_THAT(errors, testing::IsEmpty()) << name;
@@ -813,7 +807,8 @@ TEST_F(PlatformTest, AFolderThatCannotBeSyncedSaysThatWhatWasWrittenThereMayNotL
         };
         for (const auto& [write, synced, written, answers] : cases) {
             bool succeeded = false;
-            const std::vector<std::string> errors = ErrorLines([&] { succeeded = write(); });
+            const std::vector<std::string> errors =
+                ConsoleCapture::During(engine::log::Level::Error, [&] { succeeded = write(); });
             EXPECT_EQ(succeeded, lasts || !answers) << written;
             if (lasts) {
                 EXPECT_THAT(errors, testing::IsEmpty()) << written;
@@ -831,7 +826,8 @@ TEST_F(PlatformTest, AFolderThatCannotBeSyncedSaysThatWhatWasWrittenThereMayNotL
         return call == DiskCalls::Call{DiskCalls::Kind::Sync, "preferences.db-wal"};
     };
     prefs::SetString("key", "newer");
-    const std::vector<std::string> errors = ErrorLines([&] { EXPECT_FALSE(prefs::Sync()); });
+    const std::vector<std::string> errors =
+        ConsoleCapture::During(engine::log::Level::Error, [&] { EXPECT_FALSE(prefs::Sync()); });
     EXPECT_THAT(errors, testing::ElementsAre(fmt::format(
                             "Cannot write the preferences: cannot sync {}: Input/output error", log.string())));
 }
@@ -845,11 +841,13 @@ TEST_F(PlatformTest, ARenewalWhoseFolderCannotBeSyncedGoesOnWithTheNewFile) {
     {
         DiskCalls disk(folder);
         disk.fails = [&](const DiskCalls::Call& call) { return call == DiskCalls::Call{DiskCalls::Kind::Sync, "."}; };
-        const std::vector<std::string> errors = ErrorLines([&] { prefs::SetString("large", large); });
+        const std::vector<std::string> errors =
+            ConsoleCapture::During(engine::log::Level::Error, [&] { prefs::SetString("large", large); });
         EXPECT_THAT(errors, Contains(HasSubstr("may not last a loss of power")));
         EXPECT_THAT(errors, Contains(HasSubstr("a new file holds what the game had")));
     }
-    const std::vector<std::string> errors = ErrorLines([&] { prefs::SetInt("count", 2); });
+    const std::vector<std::string> errors =
+        ConsoleCapture::During(engine::log::Level::Error, [&] { prefs::SetInt("count", 2); });
     EXPECT_THAT(errors, testing::IsEmpty()) << "the new file is whole, and no write sets it aside";
 
     Open();
@@ -887,7 +885,8 @@ TEST_F(PlatformTest, KeptRemoteValuesThatCannotBeReadAreSetAsideInOneLine) {
                                    keptFor(server, 240)};
     for (const std::string& damage : damages) {
         keep(damage);
-        const std::vector<std::string> errors = ErrorLines([&] { EXPECT_EQ(restored(), std::nullopt); });
+        const std::vector<std::string> errors =
+            ConsoleCapture::During(engine::log::Level::Error, [&] { EXPECT_EQ(restored(), std::nullopt); });
         EXPECT_THAT(errors, testing::ElementsAre(AllOf(HasSubstr(kept.string()), HasSubstr("set aside"))));
         EXPECT_EQ(ReadFile(kept.string() + ".damaged-1"), damage);
         fs::remove(kept.string() + ".damaged-1");
@@ -1092,7 +1091,7 @@ protected:
     std::pair<std::vector<bool>, std::vector<std::string>> Probe(const std::string& services, int times = 1) {
         Open(services);
         std::vector<bool> answers;
-        const std::vector<std::string> errors = ErrorLines([&] {
+        const std::vector<std::string> errors = ConsoleCapture::During(engine::log::Level::Error, [&] {
             for (int time = 0; time < times; ++time) {
                 Reachability::Get().Probe(&owner, 5, [&](bool online) { answers.push_back(online); });
                 Settle();
@@ -1125,7 +1124,7 @@ TEST_F(ProbeTest, AServerOutOfReachIsNamedWithTheReasonOncePerOutage) {
     server.Serve("/", {.status = 503});
     Open(server.Url());
     std::vector<bool> answers;
-    const std::vector<std::string> errors = ErrorLines([&] {
+    const std::vector<std::string> errors = ConsoleCapture::During(engine::log::Level::Error, [&] {
         for (const int status : {503, 503, 200, 503}) {
             server.Serve("/", {.body = "Hello", .status = status});
             Reachability::Get().Probe(&owner, 5, [&](bool online) { answers.push_back(online); });
@@ -1136,7 +1135,7 @@ TEST_F(ProbeTest, AServerOutOfReachIsNamedWithTheReasonOncePerOutage) {
     EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("503"), HasSubstr("503")));
 
     // So is the address of the values, once the probe has found the server.
-    const std::vector<std::string> fetchErrors = ErrorLines([&] {
+    const std::vector<std::string> fetchErrors = ConsoleCapture::During(engine::log::Level::Error, [&] {
         RemoteValues::Get().Fetch(&owner, {});
         Settle();
     });

@@ -3,6 +3,7 @@
 #include "playable/tutorial/pen_strokes.h"
 #include "playable/tutorial/scene_components.h"
 #include "playable/tutorial/sound_tutorial_manager.h"
+#include "support/console_capture.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -58,15 +59,13 @@ TEST_F(PlayableComponents, TheSoundPoolHasSevenChannelsAndOneShotsOverThem) {
     std::vector<SoundTutorialManager::Sound> table{{{.name = "Unassigned"}}};
     for (const char* name : {"HintNumber", "PairClear"}) table.push_back({{.name = name, .clip = audio::Clip(name)}});
     const auto pool = engine::Object::Create("Sounds")->AddComponent<SoundTutorialManager>(table);
-    std::vector<std::string> played, errors;
+    std::vector<std::string> played;
     audio::Played().Connect(pool, [&](const std::string& name) { played.push_back(name); });
-    engine::log::Written().Connect(pool, [&](engine::log::Level level, std::string_view line) {
-        if (level == engine::log::Level::Error) errors.emplace_back(line);
-    });
+    const ConsoleCapture errors(engine::log::Level::Error);
 
     pool->Play("hintNumber");
     pool->Play("Unassigned");
-    EXPECT_EQ(errors, std::vector<std::string>{"Sound hintNumber Not Found!"});
+    EXPECT_EQ(errors.lines, std::vector<std::string>{"Sound hintNumber Not Found!"});
     for (int count = 0; count < 9; ++count) pool->Play("HintNumber", true);
     pool->Play("PairClear");
     EXPECT_EQ(played, std::vector<std::string>(7, "HintNumber"));

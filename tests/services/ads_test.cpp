@@ -6,7 +6,7 @@
 #include "services/services_test.h"
 #include "services/startup/init_modules.h"
 #include "services/startup/initialiser.h"
-#include "toolkit/console_capture.h"
+#include "support/console_capture.h"
 #include "toolkit/events/event_dispatch.h"
 #include "toolkit/util/game_utils.h"
 

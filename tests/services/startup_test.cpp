@@ -7,7 +7,7 @@
 #include "services/startup/initialiser.h"
 #include "services/startup/pool_manager.h"
 #include "services/templates/service_templates.h"
-#include "toolkit/console_capture.h"
+#include "support/console_capture.h"
 
 namespace {
 

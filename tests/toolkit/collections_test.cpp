@@ -2,9 +2,9 @@
 
 #include <climits>
 
+#include "support/console_capture.h"
 #include "toolkit/collections/collection_ext.h"
 #include "toolkit/collections/matrix.h"
-#include "toolkit/console_capture.h"
 #include "toolkit/pool/object_ref.h"
 #include "toolkit/pool/pooling.h"
 

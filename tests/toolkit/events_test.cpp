@@ -1,5 +1,5 @@
+#include "support/console_capture.h"
 #include "support/fixtures.h"
-#include "toolkit/console_capture.h"
 #include "toolkit/events/event_center.h"
 #include "toolkit/events/event_dispatch.h"
 #include "toolkit/events/notification_center.h"

@@ -1,7 +1,7 @@
 #include "toolkit/log/list_view.h"
 
+#include "support/console_capture.h"
 #include "support/fixtures.h"
-#include "toolkit/console_capture.h"
 
 namespace {
 

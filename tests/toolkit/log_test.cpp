@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "toolkit/console_capture.h"
+#include "support/console_capture.h"
 #include "toolkit/log/engine_log.h"
 #include "toolkit/log/log_manager.h"
 

@@ -8,6 +8,7 @@
 #include "blockpuzzle/play/game_data.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
+#include "support/console_capture.h"
 
 using namespace blockpuzzle;
 
@@ -82,22 +83,19 @@ TEST_F(BlockSaves, AFileLargerThanTheGameWritesIsSetAsideUnread) {
     const fs::path file = platform::DataFolder() / "progress.gd";
     EXPECT_LT(fs::file_size(file) * 50, LIMIT);
 
-    std::vector<std::string> errors;
-    engine::log::Written().Connect(engine::TheRun(), [&](engine::log::Level level, std::string_view line) {
-        if (level == engine::log::Level::Error) errors.emplace_back(line);
-    });
+    const ConsoleCapture errors(engine::log::Level::Error);
     // At its limit the file is read, and found damaged; past it, it is not read at all.
     fs::resize_file(file, LIMIT);
     EXPECT_EQ(SaveLoadProgress::LoadGame2(), ProgressData());
-    EXPECT_THAT(errors, testing::IsEmpty());
+    EXPECT_THAT(errors.lines, testing::IsEmpty());
     EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
 
     fs::resize_file(file, LIMIT + 1);
     EXPECT_EQ(SaveLoadProgress::LoadGame2(), ProgressData());
-    EXPECT_THAT(errors, testing::ElementsAre(file.string() +
-                                             " is larger than 1 MB, which the game never writes. "
-                                             "It is set aside as " +
-                                             file.string() + ".damaged-1"));
+    EXPECT_THAT(errors.lines, testing::ElementsAre(file.string() +
+                                                   " is larger than 1 MB, which the game never writes. "
+                                                   "It is set aside as " +
+                                                   file.string() + ".damaged-1"));
     EXPECT_FALSE(fs::exists(file));
 }
 

@@ -1,5 +1,5 @@
 #include "blockpuzzle/play/block_game_fixture.h"
-#include "toolkit/console_capture.h"
+#include "support/console_capture.h"
 
 using namespace blockpuzzle;
 

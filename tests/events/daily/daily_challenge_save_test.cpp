@@ -4,6 +4,7 @@
 #include "data/defines.h"
 #include "numberpair/board/model/game_defines_data.h"
 #include "platform/files.h"
+#include "support/console_capture.h"
 #include "toolkit/util/text.h"
 
 #include <fstream>
@@ -113,18 +114,6 @@ std::vector<std::string> EarlierRows() {
     }
     return rows;
 }
-
-/// The warnings and errors said while it lives.
-class Complaints : public engine::Tracked {
-public:
-    Complaints() {
-        engine::log::Written().Connect(this, [this](engine::log::Level level, std::string_view line) {
-            if (level != engine::log::Level::Info) lines.emplace_back(line);
-        });
-    }
-
-    std::vector<std::string> lines;
-};
 
 class DailyStoreTest : public DataTest {
 protected:
@@ -260,7 +249,7 @@ TEST_F(DailyStoreTest, AnOldRecordIsTakenOverOnceWithNothingLost) {
     ExpectStartsKilledToLeave(old, 9);
     InEarlierLaunch([&] {
         Boot();
-        const Complaints complaints;
+        const ConsoleCapture complaints(engine::log::Level::Warning);
         Store();
         EXPECT_THAT(complaints.lines, testing::IsEmpty());
         EXPECT_FALSE(platform::prefs::HasKey(Key()));
@@ -293,7 +282,7 @@ TEST_F(DailyStoreTest, TheRowsOfTheLayoutBeforeAreTakenOverOnceWithNothingLost) 
     EXPECT_GE(ExpectStartsKilledToLeave(whole, 7), 3);
 
     Boot();
-    const Complaints complaints;
+    const ConsoleCapture complaints(engine::log::Level::Warning);
     EXPECT_EQ(Store().Text(), whole);
     EXPECT_THAT(complaints.lines, testing::IsEmpty());
     EXPECT_EQ(Stored<DailyChallengeSave>(), whole);
@@ -331,7 +320,7 @@ TEST_F(DailyStoreTest, AListOfMonthsThatIsDamagedMissingOrWrongLosesNoMonth) {
             } else {
                 platform::prefs::DeleteKey(Key());
             }
-            const Complaints complaints;
+            const ConsoleCapture complaints(engine::log::Level::Warning);
             EXPECT_EQ(Store().GetOrCreateMonthYearChallenge(2026, 3).GetDaysCompletedChallenge(), 24) << damage.what;
             EXPECT_THAT(complaints.lines, testing::ElementsAre(testing::HasSubstr("rebuilt"))) << damage.what;
             EXPECT_EQ(platform::prefs::GetString(Key() + ".damaged-1"), damage.isKeptAside ? *damage.list : "")
@@ -339,7 +328,7 @@ TEST_F(DailyStoreTest, AListOfMonthsThatIsDamagedMissingOrWrongLosesNoMonth) {
         });
         InEarlierLaunch([&] {
             Boot();
-            const Complaints complaints;
+            const ConsoleCapture complaints(engine::log::Level::Warning);
             EXPECT_EQ(MonthsOf(Stored<DailyChallengeSave>()), MonthsOf(whole)) << damage.what;
             EXPECT_EQ(Store().GetChallengeData({2026, 2, 4})->jDataCurrent, OPENING) << damage.what;
             EXPECT_THAT(complaints.lines, testing::IsEmpty()) << damage.what;
@@ -359,7 +348,7 @@ TEST_F(DailyStoreTest, ARowThatCannotBeReadCostsOnlyWhatItHolds) {
     });
     InEarlierLaunch([&] {
         Boot();
-        const Complaints complaints;
+        const ConsoleCapture complaints(engine::log::Level::Warning);
         Store().GetChallengeData({2026, 2, 1});
         EXPECT_THAT(complaints.lines,
                     testing::ElementsAre(testing::HasSubstr("month 2026-03 of the daily challenges cannot be read"),
@@ -375,7 +364,7 @@ TEST_F(DailyStoreTest, ARowThatCannotBeReadCostsOnlyWhatItHolds) {
     });
 
     Boot();
-    const Complaints complaints;
+    const ConsoleCapture complaints(engine::log::Level::Warning);
     EXPECT_EQ(Store().GetOrCreateMonthYearChallenge(2026, 3).Data.size(), 1);
     EXPECT_EQ(Store().GetChallengeData({2026, 3, 9})->jDataCurrent, LATER);
     EXPECT_EQ(Store().GetChallengeData({2026, 2, 4})->jDataInit, std::nullopt);

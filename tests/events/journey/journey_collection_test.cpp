@@ -3,6 +3,7 @@
 #include "events/journey/journey_test.h"
 #include "platform/bundle.h"
 #include "platform/files.h"
+#include "support/console_capture.h"
 #include "support/web_server.h"
 
 namespace {
@@ -194,10 +195,7 @@ TEST_F(JourneyDownloadTest, ALevelCollectionReplacesOnlyTheLevelsThatCanBePlayed
     first->levelDatas[3].MapMatrix += "\n0,0,0,0,0,0,0,0,0";  // a line past the board
     Offer("LevelCollection", ToJson(LevelRemoteConfig{{server.Url("/content"), 1}, true}), ToJson(Journey{{first}}));
     // Each is refused on a line that the production game prints.
-    std::vector<std::string> errors;
-    engine::log::Written().Connect(engine::TheRun(), [&](engine::log::Level level, std::string_view line) {
-        if (level == engine::log::Level::Error && line.find("is rejected") != line.npos) errors.emplace_back(line);
-    });
+    const ConsoleCapture errors(engine::log::Level::Error);
     StartServices();
     const std::vector<LevelData> builtIn = JourneyController::CurrentJourney()->levelDatas;
 
@@ -211,12 +209,15 @@ TEST_F(JourneyDownloadTest, ALevelCollectionReplacesOnlyTheLevelsThatCanBePlayed
     EXPECT_EQ(level(6).MapMatrix, builtIn[5].MapMatrix);
     EXPECT_EQ(Journey::GetTimSpan(0), engine::TimeSpan::FromHours(30));
     EXPECT_EQ(Journey::GetTimSpan(1), engine::TimeSpan::FromDays(14));
-    EXPECT_THAT(errors, testing::ElementsAre("[LevelCollection] Level 2 is rejected: its MapMatrix is not nine lines "
-                                             "of nine values",
-                                             "[LevelCollection] Level 3 is rejected: none of its opening pieces fits "
-                                             "on its layout",
-                                             "[LevelCollection] Level 4 is rejected: its MapMatrix is not nine lines "
-                                             "of nine values"));
+    std::vector<std::string> rejected;
+    std::ranges::copy_if(errors.lines, std::back_inserter(rejected),
+                         [](const std::string& line) { return line.find("is rejected") != line.npos; });
+    EXPECT_THAT(rejected, testing::ElementsAre("[LevelCollection] Level 2 is rejected: its MapMatrix is not nine lines "
+                                               "of nine values",
+                                               "[LevelCollection] Level 3 is rejected: none of its opening pieces fits "
+                                               "on its layout",
+                                               "[LevelCollection] Level 4 is rejected: its MapMatrix is not nine lines "
+                                               "of nine values"));
 }
 
 }  // namespace
