@@ -228,12 +228,17 @@ void Board::SetTileSelected(const engine::Ref<Tile>& tile, int i, int j) {
 
     if (!IsOnBoard({i, j})) return;
     matrixFill(i, j) = tile;
-    tile->SetParent(this, engine::Keep::Local);
+    // A cell keeps the turn it had in its piece, under which it still looks upright. Only while pieces may be turned
+    // does it land square to the board.
+    tile->SetParent(this, engine::Keep::World);
     tile->SetName(TileName("Fill", {i, j}));
     tile->UpdateSortingLayerName("Board");
     tile->UpdateSortingOrder(0);
     tile->SetLocalPosition(CellPosition({i, j}));
-    tile->ResetItemRotate();
+    if (GameData::GetSharedGamedata().isCanRotate) {
+        tile->SetLocalRotation(0);
+        tile->ResetItemRotate();
+    }
     tile->SetScale(tileScale * PRESSED_IN);
     tween::Scale(tile, tileScale, SETTLE_SECONDS).Ease(Ease::OutBack);
 }

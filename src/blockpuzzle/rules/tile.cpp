@@ -252,7 +252,7 @@ void Tile::PrepareGemFlight() {
     // A rock at the crossing of two lines is collected while it still shakes from the first.
     _shake.Kill();
     const Renderer item = _refs._spriteItem, glow = _refs._spriteItemBlur;
-    item->SetLocalRotation(0);
+    item->SetRotation(0);  // upright on the screen, also in a cell that kept the turn of its piece
     item->SetLocalPosition({0, 0});
 
     SetTileBg(true);

@@ -4,6 +4,7 @@
 
 #include "blockpuzzle/play/block_game_fixture.h"
 #include "blockpuzzle/play/game_data.h"
+#include "blockpuzzle/play/progress_data.h"
 #include "blockpuzzle/rules/effect_payloads.h"
 #include "blockpuzzle/rules/tile.h"
 #include "data/user_profile_data.h"
@@ -443,5 +444,39 @@ TEST_F(BlockPlay, ACrackedRockIsNotAGemOfTheSameNumber) {
     EXPECT_FALSE(isCoveredBy(TileType::Rock));
     EXPECT_TRUE(isCoveredBy(TileType::Gem));
 }
+
+/// A piece with a gem at one end, turned by the player and then dropped, with rotation on or switched off.
+class BlockLanding : public BlockGameTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(BlockLanding, ATurnedPieceLandsUprightAndKeepsItsTurnOnlyWhileRotationIsOff) {
+    const bool canRotate = GetParam();
+    const auto turn = [](const engine::Ref<engine::Node>& node) { return std::remainder(node->Rotation(), 360.0f); };
+    Boot();
+    app::StageBlockGame(BYSTANDER, {"##"});
+    BlockData& staged = ProgressData::GetSharedProgressData().progressClassic->blockList.at(0);
+    staged.matrix(0, 0) = GEM_CELL;
+    staged.GemType = 0;
+    Launch("block");
+    Drive("wait 0.7\ntap Rotate 0\nwait 0.3");
+    ASSERT_EQ(Piece(0)->rotateDegree, 90);
+    const float pieceTurn = turn(Piece(0));
+    Game().ChangeModeRotate(canRotate);
+
+    Drive("place 0 2 2\nwait 0.3");
+    for (const Vec2i cell : {Vec2i{2, 2}, Vec2i{2, 3}}) {
+        const engine::Ref<Tile> tile = Game().boardMono->matrixFill[cell];
+        ASSERT_TRUE(tile) << cell.y;
+        EXPECT_NEAR(turn(tile), canRotate ? 0 : pieceTurn, 0.01f) << cell.y;
+        EXPECT_NEAR(turn(tile->GetSpriteTile()), 0, 0.01f) << "the face stays lit from above";
+    }
+    const engine::Ref<Tile> gem = Game().boardMono->matrixFill[{2, 2}];
+    ASSERT_EQ(gem->tileType, TileType::Gem);
+    EXPECT_NEAR(turn(gem->GetSpriteItem()), 0, 0.01f) << "the gem stands upright";
+    gem->EffectWinGem({});
+    EXPECT_NEAR(turn(gem->GetSpriteItem()), 0, 0.01f) << "the gem sets off upright";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rotation, BlockLanding, testing::Bool(),
+                         [](const auto& info) { return info.param ? "On" : "Off"; });
 
 }  // namespace

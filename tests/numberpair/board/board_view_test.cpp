@@ -301,5 +301,58 @@ TEST_F(BoardView, TheMeanColourOfASpriteIsThatOfItsOwnPartOfTheAtlas) {
     EXPECT_EQ(plain.a, 0);
 }
 
+struct SlideCase {
+    const char* name;
+    const char* destination;
+    /// The kind of tile that stands on the line below the one that empties.
+    TileType below;
+};
+
+void PrintTo(const SlideCase& slide, std::ostream* out) {
+    *out << slide.name;
+}
+
+class LineSlide : public BoardView, public testing::WithParamInterface<SlideCase> {};
+
+TEST_P(LineSlide, TheCopiesUnderTheSlidingNumbersLookLikeWhatTheyStandFor) {
+    const SlideCase& slide = GetParam();
+    Open(slide.destination, {"121212121", "..3...7..", "#43434343"});
+    if (slide.below == TileType::Gem) {
+        Grid board = Logic().Board();
+        for (int x = 1; x < LINE_WIDTH; ++x) board.Set(x, 2, {x, 2, 3 + x % 2, true, 0, TileType::Gem, x % 3});
+        Lay(board);
+    }
+    const Tiles sliding = *View().DynamicBoard().GetLine(2);
+    Drive("pair 2 1 6 1\nwait 1.05");
+    ASSERT_TRUE(Manager().IsRemovingLine);
+
+    std::vector<engine::Ref<render::SpriteRenderer>> copies;
+    for (const auto& sprite : View().GetComponentsInChildren<render::SpriteRenderer>()) {
+        if (sprite->Name() == "wood") copies.push_back(sprite);
+    }
+    ASSERT_EQ(copies.size(), sliding.size());
+    for (const TileRef& item : sliding) {
+        const ZqBoardItemObject& tile = *item->obj;
+        const auto under = tile.WoodBlock();
+        const auto copy = std::ranges::min(
+            copies, {}, [&](const auto& wood) { return std::abs(wood->Position().x - under->Position().x); });
+        const std::string where = fmt::format("x {}, {}", item->x,
+                                              tile.IsBlock() ? "Block"
+                                              : tile.IsGem() ? "gem"
+                                                             : "number");
+        EXPECT_NEAR(copy->Position().x, under->Position().x, 0.01f) << where;
+        EXPECT_EQ(copy->GetSprite(), under->GetSprite()) << where;
+        EXPECT_EQ(copy->GetColor(), under->GetColor()) << where;
+        ASSERT_EQ(copy->Parent()->Name(), "number") << where;
+        EXPECT_NEAR(copy->Parent()->WorldScale().x, tile.NumberRenderer()->WorldScale().x, 0.001f) << where;
+        EXPECT_NEAR(copy->WorldScale().x, under->WorldScale().x * (tile.IsGem() ? 1 : 0.95f), 0.001f) << where;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiles, LineSlide,
+                         testing::Values(SlideCase{"Wooden", "number-classic", TileType::Undefined},
+                                         SlideCase{"Gems", "number-gem", TileType::Gem}),
+                         testing::PrintToStringParamName());
+
 }  // namespace
 }  // namespace numberpair

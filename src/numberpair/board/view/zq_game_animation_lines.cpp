@@ -13,6 +13,7 @@ namespace {
 
 constexpr float SECONDS_PER_TILE = 0.05f;
 constexpr float SLIDE_SECONDS = 0.5f;
+constexpr float WOOD_SCALE_IN_SLIDE = 0.95f;
 
 auto IsCellOf(const TileRef& tile) {
     return [place = Vec2i(tile->x, tile->y)](const ZqBoardItemData& cell) { return cell.Position() == place; };
@@ -112,6 +113,9 @@ tween::Handle ZqNumberSlide(engine::Owner owner, const SlideCopies& copies, cons
         number->SetEnabled(!tile->IsBlock());
         wood->SetParent(number);
         Imitate(wood, tile->WoodBlock());
+        // Wood slides a little smaller than it stands on the board, a gem at its own size. Both are measured on the
+        // screen: the number above them has a scale of its own, which differs between the kinds of tile.
+        if (!tile->IsGem()) wood->SetScale(wood->Scale() * WOOD_SCALE_IN_SLIDE);
         wood->SetEnabled(tile->isActive());
         tile->SetNumberVisible(false);
 
