@@ -81,4 +81,13 @@ TEST_F(Programs, TheSameSeedClockAndScriptGiveTheSamePicture) {
     EXPECT_FALSE(first == shoot("other", 6));
 }
 
+TEST_F(Programs, TheDriverShootsOnlyIntoAFile) {
+    const fs::path pipe = options.dataDir.string() + ".png";
+    const Outcome outcome = Shell("mkfifo $DATA.png; echo shot $DATA.png | timeout 60 lumbo-drive --data-dir $DATA");
+    EXPECT_FALSE(outcome.succeeded);
+    EXPECT_EQ(outcome.output,
+              fmt::format("lumbo-drive: line 1 (shot {0}): {0}: it is a pipe, not a file\n", pipe.string()));
+    EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
 }  // namespace
