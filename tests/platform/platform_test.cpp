@@ -1263,5 +1263,20 @@ TEST_F(PlatformTest, ElsewhereOnlyAFileIsReplacedAndALinkLeadsToIt) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(DraftOf(chosen))));
 }
 
+TEST_F(PlatformTest, ASettingsNumberThatDoesNotFitGivesWayToThePackagedOneWithALine) {
+    for (const char* value : {"2147483648", "-2147483649", "1.5", "\"30\"", "null"}) {
+        WriteFile(folder / "settings.json", fmt::format(R"({{"httpStallSeconds": {}}})", value));
+        const ConsoleCapture console;
+        Open();
+        EXPECT_EQ(settings::Number("httpStallSeconds"), 20) << value;
+        EXPECT_THAT(console.lines, testing::ElementsAre(HasSubstr("httpStallSeconds is not a whole number"))) << value;
+    }
+    WriteFile(folder / "settings.json", R"({"httpStallSeconds": -2147483648})");
+    const ConsoleCapture console;
+    Open();
+    EXPECT_EQ(settings::Number("httpStallSeconds"), INT32_MIN);
+    EXPECT_THAT(console.lines, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace platform
