@@ -13,6 +13,7 @@
 #include "engine/base/log.h"
 #include "engine/render/screen.h"
 #include "engine/runtime/frame_loop.h"
+#include "toolkit/util/text.h"
 
 namespace app {
 namespace {
@@ -43,6 +44,12 @@ Vec2i ReadSize(const std::string& text) {
     return size;
 }
 
+uint64_t ReadSeed(const std::string& text) {
+    const std::optional<uint64_t> seed = toolkit::ParseInteger<uint64_t>(text);
+    if (!seed) throw CLI::ValidationError("--seed", fmt::format("expected a whole number from 0 to {}", UINT64_MAX));
+    return *seed;
+}
+
 engine::DateTime ReadClock(const std::string& text) {
     const auto clock = engine::DateTime::Parse(text);
     if (!clock) throw CLI::ValidationError("--clock", "expected a local time such as 2026-05-10T12:00:00");
@@ -65,7 +72,10 @@ void AddPlayerOptions(CLI::App& parser, Options& options) {
 void AddDeveloperOptions(CLI::App& parser, Options& options) {
     parser.add_option("--open", options.open, "Go straight to a scene, page or dialog; \"list\" prints the names")
         ->type_name("NAME");
-    parser.add_option("--seed", options.seed, "The seed of every random draw")->type_name("N");
+    parser
+        .add_option_function<std::string>(
+            "--seed", [&](const std::string& text) { options.seed = ReadSeed(text); }, "The seed of every random draw")
+        ->type_name("N");
     parser
         .add_option_function<std::string>(
             "--clock", [&](const std::string& text) { options.clock = ReadClock(text); }, "The local time at the start")

@@ -66,12 +66,18 @@ std::string SizeText(uintmax_t bytes);
 /// Where a file is written before it takes the place of the file at this path. A start removes those left over.
 std::filesystem::path DraftOf(const std::filesystem::path& path);
 
+/// The file that a write to this path replaces. In the data folder it is the path itself, and whatever else stands
+/// there is set aside when written. Elsewhere the user chose the path: a link there is followed to the file it leads
+/// to, and nothing but a file is replaced, so that none is answered, with the reason in `failure` (as in "it is a
+/// pipe, not a file"), where something else stands or the link leads.
+std::optional<std::filesystem::path> FileToReplace(const std::filesystem::path& path, std::string& failure);
+
 /// Replaces the file all at once, making its folder if need be, so that a loss of power at any moment leaves the one or
 /// the other. A failure is logged and leaves the earlier content, unless only making the new one last has failed.
 bool WriteFile(const std::filesystem::path& path, std::string_view content);
 
 /// Puts a finished file in another's place all at once, for good: its data is synced before the rename, and its folder
-/// after. A failure is logged.
+/// after. The place is the one `FileToReplace` gives. A failure is logged.
 bool ReplaceFile(const std::filesystem::path& source, const std::filesystem::path& target);
 
 /// Makes what is written to a file, or the names in a folder, survive a loss of power. False, with the reason in

@@ -81,4 +81,26 @@ TEST_F(Programs, TheSameSeedClockAndScriptGiveTheSamePicture) {
     EXPECT_FALSE(first == shoot("other", 6));
 }
 
+TEST_F(Programs, TheDriverShootsOnlyIntoAFile) {
+    const fs::path pipe = options.dataDir.string() + ".png";
+    const Outcome outcome = Shell("mkfifo $DATA.png; echo shot $DATA.png | timeout 60 lumbo-drive --data-dir $DATA");
+    EXPECT_FALSE(outcome.succeeded);
+    EXPECT_EQ(outcome.output,
+              fmt::format("lumbo-drive: line 1 (shot {0}): {0}: it is a pipe, not a file\n", pipe.string()));
+    EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
+TEST_F(Programs, TheSeedIsAWholeNumberThatFitsItsRange) {
+    for (const char* seed : {"18446744073709551616", "99999999999999999999999", "-1", "''", "0x10", "1.5"}) {
+        const Outcome outcome = Shell(fmt::format("lumbo-drive --data-dir $DATA --seed {}", seed));
+        EXPECT_FALSE(outcome.succeeded) << seed;
+        EXPECT_THAT(outcome.output, HasSubstr("--seed: expected a whole number from 0 to 18446744073709551615"));
+        EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+        EXPECT_FALSE(fs::exists(options.dataDir)) << seed;
+    }
+    for (const char* seed : {"0", "18446744073709551615"}) {
+        EXPECT_TRUE(Shell(fmt::format("echo wait 0 | lumbo-drive --data-dir $DATA --seed {}", seed)).succeeded) << seed;
+    }
+}
+
 }  // namespace

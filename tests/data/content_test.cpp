@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "data/content/asset_bundle_manager.h"
@@ -503,6 +507,36 @@ TEST_F(BundleRegistryTest, ASetIsDoneWhenEachBundleHasLoadedOrFailed) {
         [&] { outcomes += "failed, "; });
     Settle();
     EXPECT_EQ(outcomes, "failed, one");
+}
+
+TEST_F(ContentTest, TheToolWritesOnlyAFileOrThroughALinkToOne) {
+    const fs::path folder = options.dataDir.parent_path(), output = folder / "output", file = folder / "file";
+    const std::string source = (fs::path(LUMBO_SAMPLES) / "sample_journey/journey.json").string();
+    platform::WriteFile(file, "earlier");
+    const std::pair<const char*, std::function<int()>> oddities[] = {
+        {"it is a device, not a file", [&] { return mknod(output.c_str(), S_IFCHR | 0600, makedev(1, 7)); }},
+        {"it is a pipe, not a file", [&] { return mkfifo(output.c_str(), 0600); }},
+        {"it is a folder, not a file", [&] { return mkdir(output.c_str(), 0700); }},
+        {"it is a link that leads to no file", [&] { return symlink("absent", output.c_str()); }},
+    };
+    for (const auto& [reason, plant] : oddities) {
+        fs::remove_all(output);
+        if (plant() != 0) {
+            ASSERT_EQ(errno, EPERM) << reason;  // only a device may be beyond this user's rights to make
+            continue;
+        }
+        const fs::file_type type = fs::symlink_status(output).type();
+        const cost::Ran ran = cost::RunProgram({Tool(), "pack", source, "-o", output.string()});
+        EXPECT_NE(ran.status, 0) << reason;
+        EXPECT_EQ(ran.output, output.string() + ": " + reason + "\n");
+        EXPECT_EQ(fs::symlink_status(output).type(), type) << reason;
+    }
+
+    fs::remove_all(output);
+    fs::create_symlink("file", output);
+    EXPECT_EQ(cost::RunProgram({Tool(), "pack", source, "-o", output.string()}).status, 0);
+    EXPECT_TRUE(fs::is_symlink(output));
+    EXPECT_EQ(RunTool("check", file).status, 0);
 }
 
 }  // namespace

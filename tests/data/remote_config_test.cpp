@@ -126,4 +126,18 @@ TEST_F(RemoteConfigTest, SupportFindsThePlayerByDeviceBeforePseudoId) {
     EXPECT_FALSE(support.GetSupportStageClassicUser("", ""));
 }
 
+TEST_F(RemoteConfigTest, AWholeNumberPastThirtyTwoBitsIsSaidAndGivesWayToItsDefault) {
+    const ConsoleCapture console;
+    StartWith(R"({"TimeAdBreak": 2147483648, "DeadBlockMode": -2147483649, "NumberOfPlus": 4294967298,
+        "ScoreMaxEasy": 1E14, "GemSpawnRatioFull": -2147483648, "GemSpawnRatioMiss": 2147483647})");
+
+    for (const char* key : {"TimeAdBreak", "DeadBlockMode", "NumberOfPlus", "ScoreMaxEasy"}) {
+        EXPECT_EQ(RemoteConfig::GetInt(key), RemoteConfig::GetIntDefault(key)) << key;
+        EXPECT_THAT(console.lines, Contains(HasSubstr(std::string(key) + " cannot be read")).Times(1));
+    }
+    EXPECT_EQ(RemoteConfig::GetInt("GemSpawnRatioFull"), INT32_MIN);
+    EXPECT_EQ(RemoteConfig::GetInt("GemSpawnRatioMiss"), INT32_MAX);
+    EXPECT_THAT(console.lines, Not(Contains(HasSubstr("GemSpawnRatio"))));
+}
+
 }  // namespace

@@ -1230,5 +1230,53 @@ TEST(BundleTest, TheUnpackedSizeIsCappedOverAllAssets) {
     EXPECT_THAT([&] { Bundle::Unpack("bomb", archive); }, ThrowsMessage<engine::Error>(HasSubstr("Too large")));
 }
 
+TEST_F(PlatformTest, ElsewhereOnlyAFileIsReplacedAndALinkLeadsToIt) {
+    const fs::path outside = scratch / "outside", chosen = scratch / "chosen";
+    WriteFile(outside, "outside");
+    Plant(scratch / "pipe", Oddity::Pipe, {});
+    Open();
+    const std::pair<const char*, std::function<void()>> oddities[] = {
+        {"it is a pipe, not a file", [&] { Plant(chosen, Oddity::Pipe, {}); }},
+        {"it is a folder, not a file", [&] { Plant(chosen, Oddity::Folder, {}); }},
+        {"it is a socket, not a file", [&] { Plant(chosen, Oddity::Socket, {}); }},
+        {"it is a link to a pipe, not to a file", [&] { fs::create_symlink("pipe", chosen); }},
+        {"it is a link that leads to no file", [&] { fs::create_symlink(scratch / "absent", chosen); }},
+    };
+    for (const auto& [reason, plant] : oddities) {
+        fs::remove_all(chosen);
+        plant();
+        const fs::file_type type = fs::symlink_status(chosen).type();
+        const ConsoleCapture console;
+        EXPECT_FALSE(WriteFile(chosen, "new")) << reason;
+        EXPECT_THAT(console.lines, testing::ElementsAre(HasSubstr(chosen.string() + ": " + reason)));
+        EXPECT_EQ(fs::symlink_status(chosen).type(), type) << reason;
+    }
+    EXPECT_TRUE(fs::is_fifo(scratch / "pipe"));
+
+    // A link to a file, as the user made it, stays; the file it leads to is replaced, with no draft left behind.
+    fs::remove_all(chosen);
+    fs::create_symlink("outside", chosen);
+    EXPECT_TRUE(WriteFile(chosen, "new"));
+    EXPECT_TRUE(fs::is_symlink(chosen));
+    EXPECT_EQ(ReadFile(outside), "new");
+    EXPECT_FALSE(fs::exists(DraftOf(outside)));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(DraftOf(chosen))));
+}
+
+TEST_F(PlatformTest, ASettingsNumberThatDoesNotFitGivesWayToThePackagedOneWithALine) {
+    for (const char* value : {"2147483648", "-2147483649", "1.5", "\"30\"", "null"}) {
+        WriteFile(folder / "settings.json", fmt::format(R"({{"httpStallSeconds": {}}})", value));
+        const ConsoleCapture console;
+        Open();
+        EXPECT_EQ(settings::Number("httpStallSeconds"), 20) << value;
+        EXPECT_THAT(console.lines, testing::ElementsAre(HasSubstr("httpStallSeconds is not a whole number"))) << value;
+    }
+    WriteFile(folder / "settings.json", R"({"httpStallSeconds": -2147483648})");
+    const ConsoleCapture console;
+    Open();
+    EXPECT_EQ(settings::Number("httpStallSeconds"), INT32_MIN);
+    EXPECT_THAT(console.lines, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include <SDL2/SDL_image.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -37,9 +38,9 @@ struct PackTest : testing::Test {
 
     bool Pack() {
         const fs::path packer = assets::Root() / "../../bin/lumbo-pack";
-        return std::system(
-                   fmt::format("'{0}' '{1}/art' '{1}/art.json' '{1}' 2>'{1}/errors'", packer.string(), folder.string())
-                       .c_str()) == 0;
+        return std::system(fmt::format("timeout 60 '{0}' '{1}/art' '{1}/art.json' '{1}' 2>'{1}/errors'",
+                                       packer.string(), folder.string())
+                               .c_str()) == 0;
     }
     nlohmann::json Index() { return nlohmann::json::parse(std::ifstream(folder / "art.json")); }
 
@@ -92,6 +93,16 @@ TEST_F(PackTest, NamesTheFileThatIsWrong) {
         std::ifstream errors(folder / "errors");
         EXPECT_THAT(std::string(std::istreambuf_iterator<char>(errors), {}), testing::HasSubstr("art/bad.svg: "));
     }
+}
+
+TEST_F(PackTest, WritesOnlyIntoAFile) {
+    Draw("dot.svg", R"(width="8" height="8")", "");
+    ASSERT_EQ(mkfifo((folder / "art.json").c_str(), 0600), 0);
+    EXPECT_FALSE(Pack());
+    std::ifstream errors(folder / "errors");
+    EXPECT_THAT(std::string(std::istreambuf_iterator<char>(errors), {}),
+                testing::HasSubstr("art.json: it is not a file"));
+    EXPECT_TRUE(fs::is_fifo(folder / "art.json"));
 }
 
 }  // namespace

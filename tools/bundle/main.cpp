@@ -52,6 +52,12 @@ void Check(const fs::path& path) {
                Describe(platform::Bundle::Unpack(path.filename(), Read(path, platform::most_bytes::BUNDLE))));
 }
 
+/// Only a file is replaced, or the file that a link there leads to, and that is known before anything is read.
+void CheckOutput(const fs::path& output) {
+    std::string failure;
+    if (!platform::FileToReplace(output, failure)) throw engine::Error(failure);
+}
+
 void Pack(const fs::path& source, const fs::path& output) {
     const platform::Bundle bundle(output.filename(), {{source.filename(), Read(source, journey::MOST_JSON_BYTES)}});
     const std::string archive = bundle.Pack();
@@ -80,7 +86,8 @@ int main(int argc, char** argv) {
     std::string source, output;
     CLI::App* pack = program.add_subcommand("pack", "Check a journey or a level collection, and pack it");
     pack->add_option("source", source, "The JSON file")->required();
-    pack->add_option("-o,--output", output, "The bundle to write")->required();
+    pack->add_option("-o,--output", output, "The bundle to write: a file, or a link, which is followed to its file")
+        ->required();
 
     std::vector<std::string> bundles;
     CLI::App* check = program.add_subcommand("check", "Say what each bundle holds, or what is wrong with it");
@@ -89,7 +96,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(program, argc, argv);
 
     bool succeeded = true;
-    if (*pack) succeeded = Succeeds(source, [&] { Pack(source, output); });
+    if (*pack)
+        succeeded = Succeeds(output, [&] { CheckOutput(output); }) && Succeeds(source, [&] { Pack(source, output); });
     for (const std::string& bundle : bundles) succeeded &= Succeeds(bundle, [&] { Check(bundle); });
     return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
 }

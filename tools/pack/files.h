@@ -14,7 +14,10 @@ inline std::string ReadFile(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
+/// Only into a file, or the file that a link leads to: a pipe would hold the build until something read it.
 inline void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
+    if (std::filesystem::exists(std::filesystem::symlink_status(file)) && !std::filesystem::is_regular_file(file))
+        throw std::runtime_error("cannot write " + file.string() + ": it is not a file");
     std::ofstream stream(file, std::ios::binary);
     if (!(stream << bytes << std::flush)) throw std::runtime_error("cannot write " + file.string());
 }

@@ -9,6 +9,7 @@
 #include "app/drive/players.h"
 #include "engine/engine.h"
 #include "engine/runtime/window.h"
+#include "platform/files.h"
 
 namespace app {
 namespace {
@@ -232,11 +233,14 @@ void Driver::PlayUntil(const std::string& text) {
 }
 
 void Driver::Shoot(const std::string& file) {
+    // A pipe would hold the script until something read it, and a device would swallow the picture without a word.
+    std::string failure;
+    if (!platform::FileToReplace(file, failure)) throw engine::Error(fmt::format("{}: {}", file, failure));
     if (!_window)
         _window = std::make_unique<engine::Window>("Lumbo", screen::PixelSize(), engine::Window::Kind::Offscreen);
     render::DrawList picture;
     picture.Record();
-    _window->SaveScreenshot(picture, file);
+    if (!platform::WriteFile(file, _window->Screenshot(picture))) throw engine::Error(file + " cannot be written");
 }
 
 }  // namespace app

@@ -20,7 +20,7 @@ void WarnOfWrongKinds(const DataTable& defaults) {
     for (const TableEntry& entry : defaults.entries) {
         const std::optional<std::string> value = RemoteValues::Get().Find(entry.key);
         if (!value) continue;
-        if ((entry.type == TableEntry::ValueType::Int && !toolkit::ParseInteger<int64_t>(*value)) ||
+        if ((entry.type == TableEntry::ValueType::Int && !toolkit::ParseInteger<int>(*value)) ||
             (entry.type == TableEntry::ValueType::Bool && !toolkit::ParseBool(*value))) {
             engine::log::Warning("[remote] {} cannot be read. Using default", entry.key);
         }
@@ -87,9 +87,10 @@ std::optional<std::string> FirebaseRemoteConfigManager::ServiceValue(std::string
     return std::nullopt;
 }
 
+/// A number past 32 bits is of the wrong kind: cut to its low bits, it would be another, and a wrong one.
 int FirebaseRemoteConfigManager::GetInt(std::string_view key) const {
-    const std::optional<int64_t> value = toolkit::ParseInteger<int64_t>(ServiceValue(key).value_or(""));
-    return value ? static_cast<int>(*value) : GetIntDefault(key);
+    const std::optional<int> value = toolkit::ParseInteger<int>(ServiceValue(key).value_or(""));
+    return value ? *value : GetIntDefault(key);
 }
 
 int FirebaseRemoteConfigManager::GetUnsignedInt(std::string_view key) const {

@@ -379,16 +379,59 @@ render::Bitmap Window::ReadTarget() {
     return bitmap;
 }
 
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// PNG files keep no alpha for a screenshot, which has none.
+Surface RgbSurface(const render::Bitmap& shot) {
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, shot.size.x, shot.size.y, 24, SDL_PIXELFORMAT_RGB24),
+                    SDL_FreeSurface);
+    if (surface && SDL_ConvertPixels(shot.size.x, shot.size.y, SDL_PIXELFORMAT_RGBA32, shot.pixels.data(),
+                                     shot.size.x * 4, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) != 0) {
+        surface.reset();
+    }
+    return surface;
+}
+
+/// Gathers what is written to it.
+SDL_RWops* OpenSink(std::string& bytes) {
+    SDL_RWops* sink = SDL_AllocRW();
+    if (!sink) return nullptr;
+    sink->hidden.unknown.data1 = &bytes;
+    sink->size = [](SDL_RWops* context) {
+        return static_cast<Sint64>(static_cast<std::string*>(context->hidden.unknown.data1)->size());
+    };
+    sink->seek = [](SDL_RWops*, Sint64, int) { return Sint64{-1}; };
+    sink->read = [](SDL_RWops*, void*, size_t, size_t) { return size_t{0}; };
+    sink->write = [](SDL_RWops* context, const void* data, size_t size, size_t count) {
+        static_cast<std::string*>(context->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    sink->close = [](SDL_RWops* context) {
+        SDL_FreeRW(context);
+        return 0;
+    };
+    return sink;
+}
+
+}  // namespace
+
 void Window::SaveScreenshot(const render::DrawList& picture, const std::filesystem::path& file) {
-    const render::Bitmap shot = Capture(picture);
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, shot.size.x, shot.size.y, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
-    if (!surface ||
-        SDL_ConvertPixels(shot.size.x, shot.size.y, SDL_PIXELFORMAT_RGBA32, shot.pixels.data(), shot.size.x * 4,
-                          SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) != 0 ||
-        IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    const Surface surface = RgbSurface(Capture(picture));
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
         throw Error(fmt::format("{} cannot be written: {}", file.string(), SDL_GetError()));
     }
+}
+
+std::string Window::Screenshot(const render::DrawList& picture) {
+    std::string bytes;
+    const Surface surface = RgbSurface(Capture(picture));
+    SDL_RWops* sink = surface ? OpenSink(bytes) : nullptr;
+    if (!sink || IMG_SavePNG_RW(surface.get(), sink, 1) != 0) {
+        throw Error(fmt::format("the picture cannot be encoded: {}", SDL_GetError()));
+    }
+    return bytes;
 }
 
 void Window::Rasterise(const render::DrawList& picture, std::span<const Box> areas, Drawing drawing) {

@@ -63,6 +63,8 @@ public:
     render::Bitmap Capture(const render::DrawList& picture);
     /// Writes a PNG file, or throws `Error`.
     void SaveScreenshot(const render::DrawList& picture, const std::filesystem::path& file);
+    /// The bytes of that PNG file, or throws `Error`.
+    std::string Screenshot(const render::DrawList& picture);
 
 private:
     struct Destroy {

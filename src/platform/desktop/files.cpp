@@ -239,9 +239,13 @@ std::optional<std::string> Read(const fs::path& path, const Reading& reading, st
     return content;
 }
 
-bool Fail(const fs::path& path) {
-    engine::log::Error("Cannot write {}: {}", path.string(), std::strerror(errno));
+bool Fail(const fs::path& path, std::string_view reason) {
+    engine::log::Error("Cannot write {}: {}", path.string(), reason);
     return false;
+}
+
+bool Fail(const fs::path& path) {
+    return Fail(path, std::strerror(errno));
 }
 
 fs::path ChosenFolder(fs::path folder) {
@@ -326,22 +330,44 @@ fs::path DraftOf(const fs::path& path) {
     return path.string() + std::string(DRAFT_SUFFIX);
 }
 
+std::optional<fs::path> FileToReplace(const fs::path& path, std::string& failure) {
+    struct stat status;
+    // What is not there yet is made; what cannot be looked at says why when it is written.
+    if (IsInDataFolder(path) || lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return path;
+    if (!S_ISLNK(status.st_mode)) {
+        failure = NotAFile(status.st_mode);
+        return std::nullopt;
+    }
+    std::error_code error;
+    fs::path file = fs::canonical(path, error);
+    if (!error && stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode)) return file;
+    failure = error ? "it is a link that leads to no file"
+                    : fmt::format("it is a link to {}, not to a file", KindOf(status.st_mode));
+    return std::nullopt;
+}
+
 bool WriteFile(const fs::path& path, std::string_view content) {
     Storing()(path.native(), content);
-    const fs::path draft = DraftOf(path);
+    std::string failure;
+    const std::optional<fs::path> target = FileToReplace(path, failure);
+    if (!target) return Fail(path, failure);
+    // Beside the file itself, so that the rename stays on its file system.
+    const fs::path draft = DraftOf(*target);
     NewFile file(draft);
-    const bool written = file.Write(content) && file.Close() ? ReplaceFile(draft, path) : Fail(path);
+    const bool written = file.Write(content) && file.Close() ? ReplaceFile(draft, *target) : Fail(path);
     if (!written) unlink(draft.c_str());
     return written;
 }
 
 bool ReplaceFile(const fs::path& source, const fs::path& target) {
+    std::string failure;
+    const std::optional<fs::path> file = FileToReplace(target, failure);
+    if (!file) return Fail(target, failure);
     // Without the first step, a loss of power could leave the new name on an empty file.
     if (!Synchronise(source) || (IsInDataFolder(target) && !Clear(target, false))) return Fail(target);
-    // Elsewhere a link in the target's place is replaced, and what it leads to stays as it was.
-    if (rename(source.c_str(), target.c_str()) != 0) return Fail(target);
+    if (rename(source.c_str(), file->c_str()) != 0) return Fail(target);
     // Until its folder is synced, a loss of power can undo the rename, even once what relies on it has gone.
-    return SynchroniseFolder(FolderOf(target), target);
+    return SynchroniseFolder(FolderOf(*file), *file);
 }
 
 bool Synchronise(const fs::path& path) {
