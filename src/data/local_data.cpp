@@ -239,8 +239,10 @@ void LocalData::Replace(std::string_view typeName, std::string_view text) {
     // Rows that a record kept in parts left under its key would outlive the text, which is the whole record.
     Batch batch;
     batch.SetString(KeyOf(typeName), text);
-    for (const std::string& row : KeysStartingWith(KeyOf(typeName) + "/")) {
-        if (row.find(DAMAGED) == std::string::npos) batch.DeleteKey(row);
+    const std::string rows = KeyOf(typeName) + "/";
+    for (const std::string& row : KeysStartingWith(rows)) {
+        // Only the row's own name tells: the data folder's path may hold the mark too.
+        if (row.find(DAMAGED, rows.size()) == std::string::npos) batch.DeleteKey(row);
     }
     batch.Commit();
 }

@@ -38,9 +38,20 @@ std::string Rows() {
     return LocalData::KeyOf(DailyChallengeSave::TYPE_NAME) + "/";
 }
 
+/// What follows `Rows()` in a row's key. Only this part tells what the row is: the data folder's path may hold
+/// anything.
+std::string_view NameOf(std::string_view row) {
+    return row.substr(std::min(row.size(), Rows().size()));
+}
+
+/// The name of a month's row: "2024-05".
+std::string MonthName(int key) {
+    return fmt::format("{:04}-{:02}", key / 100, key % 100);
+}
+
 /// The key of a month's row.
 std::string MonthRow(int key) {
-    return fmt::format("{}{:04}-{:02}", Rows(), key / 100, key % 100);
+    return Rows() + MonthName(key);
 }
 
 /// The key of a day's boards.
@@ -57,10 +68,18 @@ std::optional<int> MonthOfRow(std::string_view name) {
     return MonthKey(*toolkit::ParseInteger<int>(name.substr(0, 4)), *toolkit::ParseInteger<int>(name.substr(5, 2)));
 }
 
-/// Whether the name, of a row under `Rows()`, is a month's with a day of two digits after it: "2024-05-07".
-bool IsDayRowName(std::string_view name) {
+/// The month whose day's boards the row with this name under `Rows()` holds, if it is one: "2024-05-07", or
+/// "2024-05-07.0" and "2024-05-07.1", the two rows that the layout before this one kept them in.
+std::optional<int> MonthOfDayRow(std::string_view name) {
+    if (name.size() == 12 && name[10] == '.' && (name[11] == '0' || name[11] == '1')) name = name.substr(0, 10);
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    return name.size() == 10 && name[7] == '-' && isDigit(name[8]) && isDigit(name[9]) && MonthOfRow(name.substr(0, 7));
+    if (name.size() != 10 || name[7] != '-' || !isDigit(name[8]) || !isDigit(name[9])) return std::nullopt;
+    return MonthOfRow(name.substr(0, 7));
+}
+
+/// Whether the row with this name under `Rows()` is one kept aside as damaged.
+bool IsAside(std::string_view name) {
+    return name.find(LocalData::DAMAGED) != std::string_view::npos;
 }
 
 template <class Record, class Part>
@@ -78,21 +97,35 @@ void ReadInto(const Json& json, Record& record, Part part) {
     (record.*part)(archive);
 }
 
-std::string DayOf(const DailyChallengeData& day) {
-    return fmt::format("{:04}-{:02}-{:02}", day.Date.Year(), day.Date.Month(), day.Date.Day());
-}
+/// What became of a day's boards at a read.
+struct BoardsRead {
+    enum class Outcome { Read, Missing, Damaged };
 
-/// Fills the day's boards from the row there. When that cannot be done, the day is left without boards, and the fault
-/// is given: empty for a row that is missing.
-std::optional<std::string> ReadBoards(const std::string& key, DailyChallengeData& day) {
-    try {
-        const std::string text = LocalData::PartText(key);
-        if (text.empty()) throw engine::Error("");
-        ReadInto(LocalData::ParseStored(text), day, &DailyChallengeData::Boards);
-        return std::nullopt;
-    } catch (const engine::Error& error) {
+    Outcome outcome = Outcome::Read;
+    /// Why they cannot be read.
+    std::string fault;
+};
+
+/// Fills the day's boards from the row there. When that cannot be done, the day is left without boards.
+BoardsRead ReadBoards(const std::string& key, DailyChallengeData& day) {
+    const auto lost = [&](BoardsRead::Outcome outcome, std::string fault) {
         day.jDataInit = day.jDataCurrent = std::nullopt;
-        return error.what();
+        return BoardsRead{outcome, std::move(fault)};
+    };
+    const std::string text = LocalData::PartText(key);
+    if (text.empty()) return lost(BoardsRead::Outcome::Missing, "");
+    try {
+        const Json boards = LocalData::ParseStored(text);
+        // Both are always written, so a row that lacks one has lost it.
+        for (const std::string_view member : {"jDataInit", "jDataCurrent"}) {
+            if (boards.IsObject() && !boards.Find(member)) {
+                return lost(BoardsRead::Outcome::Damaged, fmt::format("{} is missing", member));
+            }
+        }
+        ReadInto(boards, day, &DailyChallengeData::Boards);
+        return {};
+    } catch (const engine::Error& error) {
+        return lost(BoardsRead::Outcome::Damaged, error.what());
     }
 }
 
@@ -221,9 +254,7 @@ bool DailyChallengeSave::IsRowName(std::string_view name) {
         if (number.empty() || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) return false;
         name = name.substr(0, aside);
     }
-    // The layout before this one kept a day's boards in one of two rows, "2024-05-07.0" and "2024-05-07.1".
-    if (name.size() == 12 && name[10] == '.' && (name[11] == '0' || name[11] == '1')) name = name.substr(0, 10);
-    return MonthOfRow(name) || IsDayRowName(name);
+    return MonthOfRow(name) || MonthOfDayRow(name);
 }
 
 DailyChallengeSave& DailyChallengeSave::Ins() {
@@ -292,8 +323,7 @@ DailyChallengeSave::Found DailyChallengeSave::ReadAll(const std::string& key) {
     }
 
     const size_t had = MonthYearChallenges.size();
-    bool isEarlierLayout = false;
-    const std::set<int> rows = ReadMonths(key + "/", listed.value_or(std::vector<int>()), isEarlierLayout);
+    const MonthRows rows = ReadMonths(listed.value_or(std::vector<int>()));
     found.fromRows = static_cast<int>(MonthYearChallenges.size() - had);
 
     if (!found.damage.empty()) {
@@ -304,95 +334,140 @@ DailyChallengeSave::Found DailyChallengeSave::ReadAll(const std::string& key) {
                      : fmt::format("The saved record cannot be read ({}); it is kept as {}, and the record is rebuilt "
                                    "from the rows of its {} months",
                                    found.damage, aside, found.fromRows));
-    } else if (listed && std::set(listed->begin(), listed->end()) != rows) {
+    } else if (listed && std::set(listed->begin(), listed->end()) != rows.months) {
         Complain(fmt::format("The saved record lists {} months: it is rebuilt from the rows of its {} months",
-                             listed->size(), rows.size()));
-    } else if (!listed && !found.isWholeText && isEarlierLayout) {
+                             listed->size(), rows.months.size()));
+    } else if (!listed && !found.isWholeText && rows.isEarlierLayout) {
         Complain(fmt::format("The saved record has no list of its months: it is rebuilt from the rows of its {} months",
-                             rows.size()));
+                             rows.months.size()));
     }
     return found;
 }
 
-std::set<int> DailyChallengeSave::ReadMonths(const std::string& prefix, const std::vector<int>& listed,
-                                             bool& isEarlierLayout) {
-    struct Month {
-        /// Where it stands among the months: as it was written, else as the list had it.
-        int64_t place;
-        int key;
-        MonthYearChallenge month;
-        StoredMonth stored;
-    };
-
-    const std::vector<std::string> keys = LocalData::KeysStartingWith(prefix);
-    // What the month's rows of days are, read or not.
-    const auto daysOf = [&](const std::string& monthRow) {
+DailyChallengeSave::MonthRows DailyChallengeSave::ReadMonths(const std::vector<int>& listed) {
+    /// The rows of one month, but those kept aside.
+    struct MonthsRows {
+        bool hasOwn = false;
         std::vector<std::string> days;
-        const std::string head = monthRow + "-";
-        for (auto day = std::ranges::lower_bound(keys, head); day != keys.end() && day->starts_with(head); ++day) {
-            if (day->find(LocalData::DAMAGED) == std::string::npos) days.push_back(*day);
-        }
-        return days;
     };
+    std::map<int, MonthsRows> found;
+    for (std::string& row : LocalData::KeysStartingWith(Rows())) {
+        const std::string_view name = NameOf(row);
+        if (IsAside(name)) continue;
+        if (const std::optional<int> key = MonthOfRow(name)) {
+            found[*key].hasOwn = true;
+        } else if (const std::optional<int> month = MonthOfDayRow(name)) {
+            found[*month].days.push_back(std::move(row));
+        }
+    }
 
-    std::set<int> rows;
-    std::vector<Month> months;
-    for (const std::string& row : keys) {
-        const std::optional<int> key = MonthOfRow(std::string_view(row).substr(prefix.size()));
-        if (!key) continue;
-        rows.insert(*key);
+    MonthRows rows;
+    std::vector<std::pair<int, MonthRead>> months;
+    for (const auto& [key, own] : found) {
+        if (own.hasOwn) rows.months.insert(key);
         // The record as one text is newer than any rows that it has months of.
-        if (MonthYearChallenges.Find(*key)) {
-            _stored[*key].leftovers = daysOf(row);
+        if (MonthYearChallenges.Find(key)) {
+            _stored[key].leftovers = own.days;
+            continue;
+        }
+        if (!own.hasOwn) {
+            // Boards without their day's target, score and win cannot make a day again: they go aside.
+            std::vector<std::string> asides;
+            for (const std::string& day : own.days) asides.push_back(SetAside(day));
+            Complain(
+                fmt::format("The saved month {} of the daily challenges is missing. Its days start afresh, and "
+                            "the boards of {} of them are kept as {} and beside it",
+                            MonthName(key), asides.size(), asides.front()));
             continue;
         }
         try {
-            const Json text = LocalData::ParseStored(LocalData::PartText(row));
-            Month& read = months.emplace_back(Month{.place = INT64_MAX, .key = *key});
-            ReadInto(text, read.month, &MonthYearChallenge::Figures);
-            for (const Json& pair : text.At("Days").AsArray()) {
-                const int day = engine::FromJson<int>(pair.At("Key"));
-                const Json& figures = pair.At("Value");
-                ReadInto(figures, read.month.Data[day], &DailyChallengeData::Figures);
-                const Json* boards = figures.Find("Boards");
-                if (!boards) continue;
-                if (!boards->IsInteger()) {
-                    if (boards->AsBool()) read.stored.days[day].key = DayRow(*key, day);
-                    continue;
-                }
-                // The layout before this one kept a day's boards in one of two rows, and named which.
-                read.stored.days[day].key = fmt::format("{}.{}", DayRow(*key, day), boards->AsInt64());
-                read.stored.isToTakeOver = isEarlierLayout = true;
+            MonthRead read = ReadMonth(key, own.days, listed);
+            for (const std::string& day : read.unnamed) {
+                read.mended.push_back(
+                    fmt::format("The saved boards {} of the daily challenges belong to no day of "
+                                "their month, and are kept as {}",
+                                NameOf(day), SetAside(day)));
             }
-            if (const Json* place = text.Find("Order"); place && place->IsInteger()) {
-                read.place = place->AsInt64();
-            } else if (const auto at = std::ranges::find(listed, *key); at != listed.end()) {
-                read.place = at - listed.begin();
-            }
-            if (read.stored.isToTakeOver) {
-                for (const std::string& day : daysOf(row)) {
-                    const bool isNamed = std::ranges::any_of(
-                        read.stored.days, [&](const auto& named) { return named.second.key == day; });
-                    if (!isNamed) read.stored.leftovers.push_back(day);
-                }
-            }
+            for (const std::string& line : read.mended) Complain(line);
+            read.stored.isToTakeOver = read.stored.isToTakeOver || !read.mended.empty();
+            rows.isEarlierLayout = rows.isEarlierLayout || read.isEarlierLayout;
+            months.emplace_back(key, std::move(read));
         } catch (const engine::Error& error) {
-            if (!months.empty() && months.back().key == *key) months.pop_back();
-            const std::string aside = SetAside(row);
-            for (const std::string& day : daysOf(row)) SetAside(day);
+            const std::string aside = SetAside(MonthRow(key));
+            for (const std::string& day : own.days) SetAside(day);
             Complain(
                 fmt::format("The saved month {} of the daily challenges cannot be read ({}). Its days start afresh; "
                             "it is kept as {}, and its days' boards beside it",
-                            row.substr(prefix.size()), error.what(), aside));
+                            MonthName(key), error.what(), aside));
         }
     }
 
-    std::ranges::stable_sort(months, {}, &Month::place);
-    for (Month& read : months) {
-        MonthYearChallenges[read.key] = std::move(read.month);
-        _stored[read.key] = std::move(read.stored);
+    std::ranges::stable_sort(months, {}, [](const auto& month) { return month.second.place; });
+    for (auto& [key, read] : months) {
+        MonthYearChallenges[key] = std::move(read.month);
+        _stored[key] = std::move(read.stored);
     }
     return rows;
+}
+
+DailyChallengeSave::MonthRead DailyChallengeSave::ReadMonth(int key, const std::vector<std::string>& days,
+                                                            const std::vector<int>& listed) {
+    const std::string name = MonthName(key);
+    const Json text = LocalData::ParseStored(LocalData::PartText(MonthRow(key)));
+    MonthRead read;
+    ReadInto(text, read.month, &MonthYearChallenge::Figures);
+    for (const Json& pair : text.At("Days").AsArray()) {
+        const int day = engine::FromJson<int>(pair.At("Key"));
+        const Json& figures = pair.At("Value");
+        DailyChallengeData data;
+        ReadInto(figures, data, &DailyChallengeData::Figures);
+        // A won day stays won, whatever else the row says of it.
+        if (const DailyChallengeData* had = read.month.Data.Find(day)) {
+            const bool isOneWon = data.IsCompleted != had->IsCompleted;
+            read.mended.push_back(
+                fmt::format("The saved month {} of the daily challenges holds day {} twice, and "
+                            "keeps the {} of them",
+                            name, day, isOneWon ? "won one" : "first"));
+            if (!isOneWon || had->IsCompleted) continue;
+            read.stored.days.erase(day);
+        }
+        read.month.Data[day] = data;
+
+        const Json* boards = figures.Find("Boards");
+        if (!boards) continue;
+        const std::string own = DayRow(key, day);
+        if (boards->IsBool() && boards->AsBool()) {
+            read.stored.days[day].key = own;
+        } else if (boards->IsInteger() && (boards->AsInt64() == 0 || boards->AsInt64() == 1)) {
+            // The layout before this one kept a day's boards in one of two rows, and named which.
+            read.stored.days[day].key = fmt::format("{}.{}", own, boards->AsInt64());
+            read.stored.isToTakeOver = read.isEarlierLayout = true;
+        } else if (std::ranges::find(days, own) != days.end()) {
+            read.stored.days[day].key = own;
+            read.mended.push_back(
+                fmt::format("The saved month {} of the daily challenges marks the boards of day {} "
+                            "with {}: they are read from their row {}",
+                            name, day, boards->Dump(), NameOf(own)));
+        } else {
+            read.mended.push_back(
+                fmt::format("The saved month {} of the daily challenges marks the boards of day {} "
+                            "with {}, and there is no row {} of them: the day has none",
+                            name, day, boards->Dump(), NameOf(own)));
+        }
+    }
+    if (const Json* place = text.Find("Order"); place && place->IsInteger()) {
+        read.place = place->AsInt64();
+    } else if (const auto at = std::ranges::find(listed, key); at != listed.end()) {
+        read.place = at - listed.begin();
+    }
+
+    for (const std::string& day : days) {
+        const bool isNamed =
+            std::ranges::any_of(read.stored.days, [&](const auto& named) { return named.second.key == day; });
+        // The layout before this one left a stale copy in the row of the two that it did not name.
+        if (!isNamed) (read.isEarlierLayout ? read.stored.leftovers : read.unnamed).push_back(day);
+    }
+    return read;
 }
 
 std::string DailyChallengeSave::SetAside(const std::string& key) {
@@ -408,21 +483,24 @@ void DailyChallengeSave::Open(int key) {
     StoredMonth& stored = _stored[key];
     for (auto day = stored.days.begin(); day != stored.days.end();) {
         DailyChallengeData* data = month->Data.Find(day->first);
-        const std::optional<std::string> fault = data ? ReadBoards(day->second.key, *data) : std::nullopt;
-        if (!fault) {
-            if (data) std::tie(day->second.init, day->second.current) = std::tie(data->jDataInit, data->jDataCurrent);
-            ++day;
-            continue;
-        }
+        const BoardsRead read = data ? ReadBoards(day->second.key, *data) : BoardsRead();
+        const std::string_view name = NameOf(day->second.key);
         // The month's next write says that the day has none, and a damaged row goes aside.
-        if (fault->empty()) {
-            Complain(fmt::format("The saved boards of the daily challenge of {} are missing", DayOf(*data)));
-        } else {
-            const std::string aside = SetAside(day->second.key);
-            Complain(
-                fmt::format("The saved boards of the daily challenge of {} cannot be read "
-                            "({}). The day keeps its scores; they are kept as {}",
-                            DayOf(*data), *fault, aside));
+        switch (read.outcome) {
+            case BoardsRead::Outcome::Read:
+                if (data)
+                    std::tie(day->second.init, day->second.current) = std::tie(data->jDataInit, data->jDataCurrent);
+                ++day;
+                continue;
+            case BoardsRead::Outcome::Missing:
+                Complain(fmt::format("The saved boards of the daily challenge of {} are missing", name));
+                break;
+            case BoardsRead::Outcome::Damaged:
+                Complain(
+                    fmt::format("The saved boards of the daily challenge of {} cannot be read ({}). The day keeps "
+                                "its scores; they are kept as {}",
+                                name, read.fault, SetAside(day->second.key)));
+                break;
         }
         day = stored.days.erase(day);
     }
@@ -564,9 +642,15 @@ void DailyChallengeSave::OnLoad() {
         if (!engine::DateTime::IsValid(key / 100, key % 100, 1)) continue;
         MonthYearChallenge& month = MonthYearChallenges[key];
         const MonthYearChallenge sound = EmptyMonth(key / 100, key % 100);
-        Mend("Year", month.Year, sound.Year, sound.Year);
-        Mend("Month", month.Month, sound.Month, sound.Month);
-        Mend("DayMax", month.DayMax, sound.DayMax, sound.DayMax);
+        const auto mend = [&](std::string_view name, int& value, int soundValue) {
+            if (value == soundValue) return;
+            Complain(fmt::format("The saved month {} of the daily challenges has {} {}, and now {}", MonthName(key),
+                                 name, std::exchange(value, soundValue), soundValue));
+            _stored[key].isToTakeOver = true;
+        };
+        mend("Year", month.Year, sound.Year);
+        mend("Month", month.Month, sound.Month);
+        mend("DayMax", month.DayMax, sound.DayMax);
     }
     TakeOver();
 }

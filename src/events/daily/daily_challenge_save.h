@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -136,7 +137,7 @@ private:
         std::map<int, StoredDay> days;
         /// `days` holds the boards as stored, so that a save can tell which changed.
         bool isRead = false;
-        /// Its rows are not yet in the form of this version, and the start rewrites them.
+        /// Its rows are in an earlier form, or were mended as they were read, and the start rewrites them.
         bool isToTakeOver = false;
         /// Rows of the month that this version does not use, which the month's next write removes.
         std::vector<std::string> leftovers;
@@ -152,11 +153,35 @@ private:
         std::string damage;
     };
 
+    /// What the rows of months held.
+    struct MonthRows {
+        /// The months that have a row of their own.
+        std::set<int> months;
+        /// A day names its boards as the layout before this one did.
+        bool isEarlierLayout = false;
+    };
+
+    /// A month as its row has it.
+    struct MonthRead {
+        /// Where it stands among the months: as it was written, else as the list had it.
+        int64_t place = INT64_MAX;
+        MonthYearChallenge month;
+        StoredMonth stored;
+        bool isEarlierLayout = false;
+        /// The rows of boards that no day of the month names.
+        std::vector<std::string> unnamed;
+        /// What was mended in the row, a line each.
+        std::vector<std::string> mended;
+    };
+
     /// Reads the text under the key itself and the rows under it, and says in a line what it rebuilt or set aside.
     Found ReadAll(const std::string& key);
-    /// The rows of months under this prefix, but for the months that the record has already. `listed` gives the
-    /// order of those in the layout before this one, which kept it in a list. Answers the months that have a row.
-    std::set<int> ReadMonths(const std::string& prefix, const std::vector<int>& listed, bool& isEarlierLayout);
+    /// The rows of months under the record's key, but for the months that the record has already. `listed` gives the
+    /// order of those in the layout before this one, which kept it in a list.
+    MonthRows ReadMonths(const std::vector<int>& listed);
+    /// The month of this row, whose days' rows of boards are `days`. Throws `engine::Error` for a row that cannot be
+    /// read.
+    static MonthRead ReadMonth(int key, const std::vector<std::string>& days, const std::vector<int>& listed);
     /// Keeps the row aside as damaged at the next write, and answers where.
     std::string SetAside(const std::string& key);
     /// Reads the boards of the month under this key, once.
@@ -169,8 +194,8 @@ private:
     /// Writes these months, what was set aside, and the removal of what the record no longer holds, as one batch.
     /// False when it could not be kept, with nothing changed.
     bool Store(const std::vector<int>& months);
-    /// Rewrites what is in an earlier form, a month at a time so that each month's boards leave memory as soon as the
-    /// preferences have them.
+    /// Rewrites what is in an earlier form or was mended, a month at a time so that each month's boards leave memory as
+    /// soon as the preferences have them.
     void TakeOver();
     /// Lets the month's boards go from memory, to be read again when it is next asked for.
     void Close(int key);

@@ -513,3 +513,176 @@ TEST(DailyMonthTest, TheDefaultDayIsTheLatestOneStillToWin) {
 }
 
 }  // namespace
+
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+/// The months from February to April 2026, in rows as a start leaves them.
+void StoreThreeMonths() {
+    platform::prefs::SetString(Key(), WholeRecord(3, OPENING));
+    DailyChallengeSave::Ins();
+}
+
+/// In the row of a month ("2026-03"), the first `from` from the entry of this day on becomes `to`.
+void EditDay(const std::string& month, int day, std::string_view from, std::string_view to) {
+    const std::string row = Key() + "/" + month;
+    std::string text = platform::prefs::GetString(row);
+    const size_t entry = text.find(fmt::format(R"({{"Key":{},"Value")", day));
+    const size_t at = entry == std::string::npos ? entry : text.find(from, entry);
+    ASSERT_NE(at, std::string::npos) << month << ", day " << day << ": " << from;
+    platform::prefs::SetString(row, text.replace(at, from.size(), to));
+}
+
+/// The text of a day's boards as this version writes them.
+std::string BoardsRow(const std::optional<std::string>& init, const std::optional<std::string>& current) {
+    return engine::Json(engine::Json::Object{{"jDataInit", init ? engine::Json(*init) : engine::Json()},
+                                             {"jDataCurrent", current ? engine::Json(*current) : engine::Json()}})
+        .Dump();
+}
+
+TEST_F(DailyStoreTest, AMonthThatHoldsADayTwiceKeepsTheWonOneAndSetsTheOtherBoardsAside) {
+    InEarlierLaunch([&] {
+        Boot();
+        StoreThreeMonths();
+        // Days 3 and 9 are won, 4 and 8 are not: the won one comes first once, and once second.
+        EditDay("2026-03", 4, R"("Key":4)", R"("Key":3)");
+        EditDay("2026-03", 9, R"("Key":9)", R"("Key":8)");
+    });
+    InEarlierLaunch([&] {
+        Boot();
+        const ConsoleCapture complaints(engine::log::Level::Warning);
+        const MonthYearChallenge march = Store().GetOrCreateMonthYearChallenge(2026, 3);
+        EXPECT_TRUE(march.IsDayExistAndCompleted(3));
+        EXPECT_TRUE(march.IsDayExistAndCompleted(8));
+        EXPECT_EQ(march.GetDaysCompletedChallenge(), 24);
+        EXPECT_THAT(complaints.lines,
+                    ElementsAre(HasSubstr("month 2026-03 of the daily challenges holds day 3 twice"),
+                                HasSubstr("month 2026-03 of the daily challenges holds day 8 twice"),
+                                HasSubstr("boards 2026-03-04 of the daily challenges belong to no day"),
+                                HasSubstr("boards 2026-03-09 of the daily challenges belong to no day")));
+    });
+
+    Boot();
+    const ConsoleCapture complaints(engine::log::Level::Warning);
+    EXPECT_EQ(Store().GetOrCreateMonthYearChallenge(2026, 3).GetDaysCompletedChallenge(), 24);
+    EXPECT_TRUE(Store().GetOrCreateMonthYearChallenge(2026, 3).IsDayExistAndCompleted(3));
+    EXPECT_THAT(complaints.lines, IsEmpty());
+    EXPECT_EQ(platform::prefs::GetString(Key() + "/2026-03-04.damaged-1"), BoardsRow(OPENING, OPENING));
+    EXPECT_EQ(platform::prefs::GetString(Key() + "/2026-03-09.damaged-1"), BoardsRow(OPENING, std::nullopt));
+    EXPECT_FALSE(platform::prefs::HasKey(Key() + "/2026-03-04"));
+}
+
+TEST_F(DailyStoreTest, ADaysBoardsMarkedWithAnotherValueAreKept) {
+    for (const std::string mark : {"7", "-1", "false", "null", R"("yes")"}) {
+        InEarlierLaunch([&] {
+            Boot();
+            platform::prefs::DeleteAll();
+            StoreThreeMonths();
+            EditDay("2026-03", 3, R"("Boards":true)", R"("Boards":)" + mark);
+        });
+        InEarlierLaunch([&] {
+            Boot();
+            const ConsoleCapture complaints(engine::log::Level::Warning);
+            EXPECT_EQ(Store().GetOrCreateMonthYearChallenge(2026, 3).GetDaysCompletedChallenge(), 24) << mark;
+            EXPECT_EQ(Store().GetChallengeData({2026, 3, 3})->jDataInit, OPENING) << mark;
+            EXPECT_THAT(complaints.lines, ElementsAre(AllOf(HasSubstr("2026-03-03"), HasSubstr(mark)))) << mark;
+        });
+        InEarlierLaunch([&] {
+            Boot();
+            const ConsoleCapture complaints(engine::log::Level::Warning);
+            EXPECT_EQ(Store().GetChallengeData({2026, 3, 3})->jDataInit, OPENING) << mark;
+            EXPECT_THAT(complaints.lines, IsEmpty()) << mark;
+            EXPECT_EQ(platform::prefs::GetString(Key() + "/2026-03-03"), BoardsRow(OPENING, std::nullopt)) << mark;
+        });
+    }
+}
+
+TEST_F(DailyStoreTest, ALineNamesTheRowByItsKeyAndSaysThatBoardsOfNothingAreLost) {
+    InEarlierLaunch([&] {
+        Boot();
+        StoreThreeMonths();
+        EditDay("2026-03", 4, "2026-03-04T", "2026-07-01T");
+        // The month's own figures follow its last day.
+        EditDay("2026-03", 31, R"("Month":3)", R"("Month":7)");
+        platform::prefs::SetString(Key() + "/2026-03-04", "{}");
+    });
+    InEarlierLaunch([&] {
+        Boot();
+        const ConsoleCapture complaints(engine::log::Level::Warning);
+        const DailyChallengeData& day = *Store().GetChallengeData({2026, 3, 4});
+        EXPECT_EQ(std::tie(day.jDataInit, day.jDataCurrent, day.ScoreAchieved),
+                  std::tuple(std::nullopt, std::nullopt, 250));
+        EXPECT_THAT(complaints.lines,
+                    ElementsAre(HasSubstr("month 2026-03 of the daily challenges has Month 7, and now 3"),
+                                AllOf(HasSubstr("boards of the daily challenge of 2026-03-04 cannot be read"),
+                                      Not(HasSubstr("2026-07")))));
+        Store().Save();
+    });
+
+    Boot();
+    const ConsoleCapture complaints(engine::log::Level::Warning);
+    EXPECT_EQ(Store().GetChallengeData({2026, 3, 4})->ScoreAchieved, 250);
+    EXPECT_THAT(complaints.lines, IsEmpty());
+    EXPECT_EQ(platform::prefs::GetString(Key() + "/2026-03-04.damaged-1"), "{}");
+}
+
+TEST_F(DailyStoreTest, AMonthWhoseRowIsGoneSaysSoOnceAndKeepsItsDaysBoardsAside) {
+    InEarlierLaunch([&] {
+        Boot();
+        StoreThreeMonths();
+        platform::prefs::DeleteKey(Key() + "/2026-03");
+    });
+    InEarlierLaunch([&] {
+        Boot();
+        const ConsoleCapture complaints(engine::log::Level::Warning);
+        Store();
+        EXPECT_THAT(complaints.lines, ElementsAre(HasSubstr("month 2026-03 of the daily challenges is missing")));
+    });
+
+    Boot();
+    const ConsoleCapture complaints(engine::log::Level::Warning);
+    EXPECT_EQ(Store().GetMonthYearChallenge(2026, 3), nullptr);
+    EXPECT_EQ(Store().GetOrCreateMonthYearChallenge(2026, 2).GetDaysCompletedChallenge(), 21);
+    EXPECT_THAT(complaints.lines, IsEmpty());
+    const std::vector<std::string> march = platform::prefs::KeysStartingWith(Key() + "/2026-03");
+    EXPECT_EQ(march.size(), 31);
+    EXPECT_THAT(march, testing::Each(testing::EndsWith(".damaged-1")));
+    EXPECT_EQ(platform::prefs::GetString(Key() + "/2026-03-04.damaged-1"), BoardsRow(OPENING, OPENING));
+}
+
+TEST_F(DailyStoreTest, AFolderWhosePathHoldsTheMarkOfADamagedCopyKeepsItsRowsAsAnyOther) {
+    options.dataDir = options.dataDir.parent_path() / "old.damaged-1";
+    InEarlierLaunch([&] {
+        Boot();
+        StoreThreeMonths();
+        platform::prefs::SetString(Key() + "/2026-03", "{broken");
+    });
+    InEarlierLaunch([&] {
+        Boot();
+        const ConsoleCapture complaints(engine::log::Level::Warning);
+        Store();
+        EXPECT_THAT(complaints.lines, ElementsAre(HasSubstr("its days' boards beside it")));
+        EXPECT_EQ(platform::prefs::GetString(Key() + "/2026-03-04.damaged-1"), BoardsRow(OPENING, OPENING));
+        EXPECT_FALSE(platform::prefs::HasKey(Key() + "/2026-03-04"));
+    });
+    const std::string whole = WholeRecord(3, OPENING);
+    InEarlierLaunch([&] {
+        Boot();
+        platform::prefs::DeleteAll();
+        WriteEarlierLayout(whole);
+        EXPECT_EQ(Store().Text(), whole);
+        EXPECT_THAT(EarlierRows(), IsEmpty());
+    });
+    // A replacement leaves no row of a month that it lacks.
+    Boot();
+    LocalData::Replace(DailyChallengeSave::TYPE_NAME, WholeRecord(1, LATER));
+    EXPECT_EQ(Store().GetChallengeData({2026, 3, 4}), nullptr);
+    EXPECT_THAT(platform::prefs::KeysStartingWith(Key() + "/2026-03"), IsEmpty());
+}
+
+}  // namespace
