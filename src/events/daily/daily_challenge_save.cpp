@@ -312,7 +312,7 @@ DailyChallengeSave::Found DailyChallengeSave::ReadAll(const std::string& key) {
         } else if (own) {
             engine::FromJson(*own, *this);
             found.isWholeText = true;
-            for (const int month : std::views::keys(MonthYearChallenges)) _stored[month].isToTakeOver = true;
+            for (const int month : std::views::keys(MonthYearChallenges)) _stored[month].isToRewrite = true;
         }
     } catch (const engine::Error& error) {
         found.damage = error.what();
@@ -389,7 +389,7 @@ DailyChallengeSave::MonthRows DailyChallengeSave::ReadMonths(const std::vector<i
                                 NameOf(day), SetAside(day)));
             }
             for (const std::string& line : read.mended) Complain(line);
-            read.stored.isToTakeOver = read.stored.isToTakeOver || !read.mended.empty();
+            read.stored.isToRewrite = read.stored.isToRewrite || !read.mended.empty();
             rows.isEarlierLayout = rows.isEarlierLayout || read.isEarlierLayout;
             months.emplace_back(key, std::move(read));
         } catch (const engine::Error& error) {
@@ -441,7 +441,7 @@ DailyChallengeSave::MonthRead DailyChallengeSave::ReadMonth(int key, const std::
         } else if (boards->IsInteger() && (boards->AsInt64() == 0 || boards->AsInt64() == 1)) {
             // The layout before this one kept a day's boards in one of two rows, and named which.
             read.stored.days[day].key = fmt::format("{}.{}", own, boards->AsInt64());
-            read.stored.isToTakeOver = read.isEarlierLayout = true;
+            read.stored.isToRewrite = read.isEarlierLayout = true;
         } else if (std::ranges::find(days, own) != days.end()) {
             read.stored.days[day].key = own;
             read.mended.push_back(
@@ -582,17 +582,17 @@ bool DailyChallengeSave::Store(const std::vector<int>& months) {
 
     // The text under the key itself goes once every month that it held, or listed, is in rows of this version. One
     // written there behind the record's back since would outlive what this run holds.
-    const bool isTakenOver = std::ranges::all_of(_stored, [&](const auto& month) {
-        return !month.second.isToTakeOver || written.contains(month.first) || !places.contains(month.first) ||
+    const bool isRewritten = std::ranges::all_of(_stored, [&](const auto& month) {
+        return !month.second.isToRewrite || written.contains(month.first) || !places.contains(month.first) ||
                !HasName(month.first);
     });
-    if (isTakenOver) batch.DeleteKey(LocalData::KeyOf(TYPE_NAME));
+    if (isRewritten) batch.DeleteKey(LocalData::KeyOf(TYPE_NAME));
 
     if (!batch.Commit()) return false;
     for (auto& [key, stored] : written) _stored[key] = std::move(stored);
     for (const int key : gone) _stored.erase(key);
     _asides.clear();
-    _isKeyHeld = _isKeyHeld && !isTakenOver;
+    _isKeyHeld = _isKeyHeld && !isRewritten;
     return true;
 }
 
@@ -612,12 +612,12 @@ void DailyChallengeSave::Write(const std::string&) {
     Store(std::vector(_opened.begin(), _opened.end()));
 }
 
-void DailyChallengeSave::TakeOver() {
+void DailyChallengeSave::Rewrite() {
     std::vector<int> months;
     for (const auto& [key, stored] : _stored) {
-        if (stored.isToTakeOver && MonthYearChallenges.Find(key)) months.push_back(key);
+        if (stored.isToRewrite && MonthYearChallenges.Find(key)) months.push_back(key);
     }
-    // Until the last batch the text under the key, if any, stays, and a start after a kill takes it over again.
+    // Until the last batch the text under the key, if any, stays, and a start after a kill rewrites it again.
     bool isWhole = true;
     for (const int key : months) {
         Open(key);
@@ -646,13 +646,13 @@ void DailyChallengeSave::OnLoad() {
             if (value == soundValue) return;
             Complain(fmt::format("The saved month {} of the daily challenges has {} {}, and now {}", MonthName(key),
                                  name, std::exchange(value, soundValue), soundValue));
-            _stored[key].isToTakeOver = true;
+            _stored[key].isToRewrite = true;
         };
         mend("Year", month.Year, sound.Year);
         mend("Month", month.Month, sound.Month);
         mend("DayMax", month.DayMax, sound.DayMax);
     }
-    TakeOver();
+    Rewrite();
 }
 
 MonthYearChallenge* DailyChallengeSave::GetMonthYearChallenge(int year, int month) {

@@ -80,7 +80,7 @@ struct MonthYearChallenge {
 /// changed, which the preferences keep whole or not at all, so a kill or a loss of power at any moment leaves the
 /// record as it was or as it is now, and a damaged row costs only what it holds. The record as one text, in the form
 /// it always had, is still what uploads, cheats and `LocalData::Replace` see. An old record in that form, under the key
-/// itself, and the rows of the layout before this one are taken over at the first start.
+/// itself, and the rows of the layout before this one are rewritten in rows of this one at the first start.
 class DailyChallengeSave : public UserData {
 public:
     static constexpr std::string_view TYPE_NAME = "DailyChallengeSave";
@@ -138,7 +138,7 @@ private:
         /// `days` holds the boards as stored, so that a save can tell which changed.
         bool isRead = false;
         /// Its rows are in an earlier form, or were mended as they were read, and the start rewrites them.
-        bool isToTakeOver = false;
+        bool isToRewrite = false;
         /// Rows of the month that this version does not use, which the month's next write removes.
         std::vector<std::string> leftovers;
     };
@@ -196,7 +196,7 @@ private:
     bool Store(const std::vector<int>& months);
     /// Rewrites what is in an earlier form or was mended, a month at a time so that each month's boards leave memory as
     /// soon as the preferences have them.
-    void TakeOver();
+    void Rewrite();
     /// Lets the month's boards go from memory, to be read again when it is next asked for.
     void Close(int key);
     void Complain(const std::string& line) const;
@@ -208,7 +208,7 @@ private:
     /// Rows that cannot be read, by the key that each is kept aside under.
     std::vector<std::pair<std::string, std::string>> _asides;
     /// The key itself holds the record as one text, or the list of months of the layout before, to go once all is
-    /// taken over.
+    /// rewritten.
     bool _isKeyHeld = false;
     /// For a copy that only reads, and has nothing to say.
     bool _isQuiet = false;

@@ -239,13 +239,13 @@ TEST_F(DailyStoreTest, ADesignedDayHasItsDesignsTarget) {
               GameDefinesData::Ins()->GetLevelDesignScore(GamePlay::Daily, date).RuleWin);
 }
 
-TEST_F(DailyStoreTest, AnOldRecordIsTakenOverOnceWithNothingLost) {
+TEST_F(DailyStoreTest, AnOldRecordIsRewrittenOnceWithNothingLost) {
     const std::string old = WholeRecord(3, OPENING);
     InEarlierLaunch([&] {
         Boot();
         platform::prefs::SetString(Key(), old);
     });
-    // A kill before the last batch leaves the old text, to be taken over again at the next start.
+    // A kill before the last batch leaves the old text, to be rewritten again at the next start.
     ExpectStartsKilledToLeave(old, 9);
     InEarlierLaunch([&] {
         Boot();
@@ -257,7 +257,7 @@ TEST_F(DailyStoreTest, AnOldRecordIsTakenOverOnceWithNothingLost) {
         EXPECT_TRUE(platform::prefs::HasKey(Key() + "/2026-02-04"));
         EXPECT_EQ(Stored<DailyChallengeSave>(), old);
         EXPECT_EQ(Store().Text(), old);
-        // As a kill would leave it before the old text goes: taken over again.
+        // As a kill would leave it before the old text goes: rewritten again.
         platform::prefs::SetString(Key(), old);
     });
 
@@ -272,7 +272,7 @@ TEST_F(DailyStoreTest, AnOldRecordIsTakenOverOnceWithNothingLost) {
     EXPECT_EQ(Store().GetOrCreateMonthYearChallenge(2026, 3).GetChallengeData(3)->jDataInit, std::nullopt);
 }
 
-TEST_F(DailyStoreTest, TheRowsOfTheLayoutBeforeAreTakenOverOnceWithNothingLost) {
+TEST_F(DailyStoreTest, TheRowsOfTheLayoutBeforeAreRewrittenOnceWithNothingLost) {
     const std::string whole = WholeRecord(3, OPENING);
     InEarlierLaunch([&] {
         Boot();
