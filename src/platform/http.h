@@ -40,8 +40,8 @@ struct HttpResponse {
     bool Succeeded() const { return error.empty(); }
 };
 
-/// Web requests. A transfer fails once nothing has arrived for the setting "httpStallSeconds", and is dropped when
-/// its owner dies.
+/// Web requests. A transfer fails once nothing has moved either way, header or body, for the setting
+/// "httpStallSeconds", and is dropped when its owner dies.
 class Http : public Service<Http> {
 public:
     using Done = std::function<void(const HttpResponse&)>;

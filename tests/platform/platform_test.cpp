@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <linux/fs.h>
+#include <netinet/in.h>
 #include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
@@ -13,8 +14,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <fstream>
+#include <mutex>
 #include <span>
 #include <sstream>
 #include <thread>
@@ -1071,6 +1074,163 @@ TEST_F(PlatformTest, AnAnswerWantedForItsStatusEndsWhereItsBodyBegins) {
     EXPECT_EQ(answered.status, 200);
     EXPECT_EQ(answered.body, "");
     EXPECT_FALSE(Fetch({.url = server.Url("/refused"), .statusOnly = true}).Succeeded());
+}
+
+/// A server on the loopback interface for one request, which it takes at its own pace and answers piece by piece.
+class PacedPeer {
+public:
+    struct Pace {
+        /// Bytes of the request taken each second; with 0, none are.
+        int64_t takenPerSecond = 1 << 30;
+        /// Sent once the whole request is in, with a pause before each piece after the first.
+        std::vector<std::string> answer;
+        double pauseSeconds = 0;
+    };
+
+    explicit PacedPeer(Pace pace) : _pace(std::move(pace)) {
+        _listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        // A small window, or the kernel would take a few megabytes for a peer that reads nothing.
+        const int window = 64 << 10;
+        setsockopt(_listener, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t size = sizeof address;
+        if (bind(_listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(_listener, 1) != 0 ||
+            getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+            throw engine::Error("cannot listen on the loopback interface");
+        }
+        _port = ntohs(address.sin_port);
+        _thread = std::thread([this] { Serve(); });
+    }
+    ~PacedPeer() {
+        _stopping = true;
+        _stopping.notify_all();
+        shutdown(_listener, SHUT_RDWR);
+        _thread.join();
+        close(_connection);
+        close(_listener);
+    }
+    PacedPeer(const PacedPeer&) = delete;
+
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}/", _port); }
+    /// The body of the request, once all of it is in.
+    std::string Body() const {
+        const std::scoped_lock lock(_mutex);
+        return _body;
+    }
+
+private:
+    void Serve() {
+        _connection = accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (_connection < 0) return;
+        const timeval wake = {.tv_sec = 0, .tv_usec = 100'000};  // to see whether to stop
+        setsockopt(_connection, SOL_SOCKET, SO_RCVTIMEO, &wake, sizeof wake);
+        if (TakeRequest()) {
+            for (size_t piece = 0; piece < _pace.answer.size() && !_stopping; ++piece) {
+                if (piece > 0) std::this_thread::sleep_for(std::chrono::duration<double>(_pace.pauseSeconds));
+                send(_connection, _pace.answer[piece].data(), _pace.answer[piece].size(), MSG_NOSIGNAL);
+            }
+        }
+        _stopping.wait(false);  // holding the connection open, as a peer that has nothing more to say
+    }
+
+    bool TakeRequest() {
+        if (_pace.takenPerSecond == 0) return false;
+        const auto start = std::chrono::steady_clock::now();
+        std::string request;
+        size_t headerEnd = std::string::npos, end = std::string::npos;
+        while (request.size() < end && !_stopping) {
+            const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+            const auto allowed = static_cast<size_t>(elapsed.count() * static_cast<double>(_pace.takenPerSecond));
+            if (allowed <= request.size()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                continue;
+            }
+            char buffer[16 << 10];
+            const ssize_t size = recv(_connection, buffer, std::min(sizeof buffer, allowed - request.size()), 0);
+            if (size < 0 && errno == EAGAIN) continue;
+            if (size <= 0) return false;
+            request.append(buffer, size);
+            if (headerEnd != std::string::npos || (headerEnd = request.find("\r\n\r\n")) == std::string::npos) continue;
+            const std::string_view header(request.data(), headerEnd);
+            const size_t length = header.find("Content-Length: ");
+            end = headerEnd + 4 + (length == header.npos ? 0 : std::stoul(std::string(header.substr(length + 16))));
+            if (header.find("Expect: 100-continue") != header.npos) {
+                send(_connection, "HTTP/1.1 100 Continue\r\n\r\n", 25, MSG_NOSIGNAL);
+            }
+        }
+        const std::scoped_lock lock(_mutex);
+        _body = request.substr(std::min(request.size(), headerEnd + 4));
+        return !_stopping;
+    }
+
+    Pace _pace;
+    int _listener = -1;
+    int _connection = -1;
+    int _port = 0;
+    std::atomic<bool> _stopping = false;
+    mutable std::mutex _mutex;
+    std::string _body;
+    std::thread _thread;
+};
+
+// A cloud save of some megabytes takes longer to go out than a server may be silent, and so may an answer's header.
+TEST_F(PlatformTest, ATransferLastsWhileAnythingMovesEitherWayAndEndsSoonAfterNothingDoes) {
+    using Seconds = std::chrono::duration<double>;
+    WriteFile(folder / "settings.json", R"({"httpStallSeconds": 2})");
+    Open();
+    const std::string save(6'000'000, 's');
+    // A post of more than a megabyte waits a second for the server's leave to send its body, and that is its last
+    // move when the server reads nothing.
+    const struct {
+        const char* name;
+        PacedPeer::Pace pace;
+        bool isPost;
+        std::string error;
+        double failsAfter;
+    } cases[] = {
+        {"reads a megabyte a second",
+         {.takenPerSecond = 1'000'000, .answer = {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"}},
+         true,
+         "",
+         0},
+        {"answers a line at a time",
+         {.answer = {"HTTP/1.1 200 OK\r\n", "X-Slowly: 1\r\n", "Content-Length: 2\r\n", "\r\nok"}, .pauseSeconds = 1.2},
+         false,
+         "",
+         0},
+        {"reads nothing", {.takenPerSecond = 0}, true, "Nothing has gone out for 2 s, with 0.", 3},
+        {"answers nothing", {}, false, "Nothing has arrived for 2 s", 2},
+    };
+
+    std::vector<std::unique_ptr<PacedPeer>> peers;
+    std::vector<std::optional<std::pair<HttpResponse, Seconds>>> answers(std::size(cases));
+    std::chrono::steady_clock::time_point start;
+    for (size_t number = 0; number < std::size(cases); ++number) {
+        peers.push_back(std::make_unique<PacedPeer>(cases[number].pace));
+        HttpRequest request{.url = peers.back()->Url()};
+        if (cases[number].isPost) request.form = {{"save", save}};
+        Http::Get().Send(&owner, request, [&, number](const HttpResponse& response) {
+            answers[number].emplace(response, std::chrono::steady_clock::now() - start);
+        });
+    }
+    session->Poll();  // which starts them all
+    start = std::chrono::steady_clock::now();
+    Settle();
+
+    for (size_t number = 0; number < std::size(cases); ++number) {
+        const auto& c = cases[number];
+        ASSERT_TRUE(answers[number]) << c.name;
+        const auto& [response, elapsed] = *answers[number];
+        if (c.error.empty()) {
+            EXPECT_TRUE(response.Succeeded()) << c.name << ": " << response.error;
+            EXPECT_EQ(response.body, "ok") << c.name;
+        } else {
+            EXPECT_THAT(response.error, testing::StartsWith(c.error)) << c.name;
+            EXPECT_GE(elapsed.count(), c.failsAfter - 0.1) << c.name;
+            EXPECT_LT(elapsed.count(), c.failsAfter + 1) << c.name;
+        }
+    }
+    EXPECT_TRUE(peers[0]->Body() == "save=" + save) << peers[0]->Body().size() << " bytes arrived";
 }
 
 /// A port of the loopback interface on which nothing listens.

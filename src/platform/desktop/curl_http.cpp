@@ -1,6 +1,9 @@
 #include <curl/curl.h>
 #include <dlfcn.h>
 #include <fmt/format.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +23,8 @@ constexpr const char* PROTOCOLS = "http,https";
 constexpr long MAX_REDIRECTS = 5;
 /// The library refuses a longer line of a header, and would take any number of lines. This holds for all of them.
 constexpr int64_t MAX_HEADER_BYTES = CURL_MAX_HTTP_HEADER;
+/// What may wait in the kernel to be sent: many times what the library hands over in a frame, so it costs no speed.
+constexpr int UNSENT_BYTES = 512 << 10;
 
 /// libcurl brings some thirty libraries with it, whose loading would slow every launch, and most runs never send a
 /// request. So it is loaded for the first one.
@@ -105,6 +110,7 @@ public:
             CURLOPT_HEADERFUNCTION, +[](char* line, size_t, size_t size, void* self) -> size_t {
                 return static_cast<Transfer*>(self)->ReceiveHeader({line, size}) ? size : 0;
             });
+        WatchProgress();
         // What is sent must be all that the request says, or it would answer for something else.
         if (!_refusal.empty()) {
             _response.error = _refusal;
@@ -118,7 +124,9 @@ public:
     void FailIfStalled() {
         const std::chrono::seconds patience(std::max(1, settings::Number("httpStallSeconds")));
         if (!IsStarted() || IsOver() || Clock::now() - _lastProgress < patience) return;
-        _response.error = fmt::format("Nothing has arrived for {} s", patience.count());
+        _response.error = _sent < _toSend
+                              ? fmt::format("Nothing has gone out for {} s, with {} sent", patience.count(), Sent())
+                              : fmt::format("Nothing has arrived for {} s", patience.count());
         Finish(CURLE_OPERATION_TIMEDOUT);
     }
 
@@ -169,6 +177,25 @@ private:
         Set(CURLOPT_QUICK_EXIT, 1L);
     }
 
+    /// A transfer is alive while any of it moves, either way.
+    void WatchProgress() {
+        Set(CURLOPT_NOPROGRESS, 0L);
+        Set(CURLOPT_XFERINFODATA, this);
+        Set(
+            CURLOPT_XFERINFOFUNCTION,
+            +[](void* self, curl_off_t, curl_off_t received, curl_off_t toSend, curl_off_t sent) -> int {
+                static_cast<Transfer*>(self)->Moved(received, sent, toSend);
+                return 0;
+            });
+        // The kernel would take megabytes of a body at once, and while the server read them the upload would seem to
+        // stand still. With little left waiting there, what the library has sent is near what the server has taken.
+        Set(
+            CURLOPT_SOCKOPTFUNCTION, +[](void*, curl_socket_t socket, curlsocktype) -> int {
+                setsockopt(socket, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &UNSENT_BYTES, sizeof UNSENT_BYTES);
+                return CURL_SOCKOPT_OK;
+            });
+    }
+
     void SetContent() {
         Set(CURLOPT_URL, _request.url.c_str());
         for (const auto& [name, value] : _request.headers) {
@@ -194,8 +221,23 @@ private:
         return fmt::format("The answer's header is larger than {} bytes", MAX_HEADER_BYTES);
     }
 
-    /// Each answer on the way, redirects included, has a header of its own, which ends with an empty line.
+    /// The body, whichever way it goes, as far as the library has given it to the network or taken it from there.
+    void Moved(int64_t received, int64_t sent, int64_t toSend) {
+        if (received + sent != _moved) _lastProgress = Clock::now();
+        _moved = received + sent;
+        _sent = sent;
+        _toSend = toSend;
+    }
+
+    std::string Sent() const {
+        if (_toSend < 1'000'000) return fmt::format("{} of {} bytes", _sent, _toSend);
+        return fmt::format("{:.1f} of {:.1f} MB", static_cast<double>(_sent) / 1e6, static_cast<double>(_toSend) / 1e6);
+    }
+
+    /// Each answer on the way, redirects included, has a header of its own, which ends with an empty line. The library
+    /// hands the header over a line at a time, and a line is all that can be seen of its coming.
     bool ReceiveHeader(std::string_view line) {
+        _lastProgress = Clock::now();
         if (!_isInHeader) _headerBytes = 0;
         _headerBytes += std::ssize(line);
         _isInHeader = line != "\r\n" && line != "\n";
@@ -207,7 +249,6 @@ private:
     bool Receive(std::string_view piece) {
         if (!_owner.IsAlive()) return false;
 
-        _lastProgress = Clock::now();
         if (_request.statusOnly) {
             _isBodyPassedOver = true;
             return false;
@@ -229,6 +270,7 @@ private:
     Http::Done _done;
     HttpResponse _response;
     int64_t _received = 0;
+    int64_t _moved = 0, _sent = 0, _toSend = 0;
     int64_t _headerBytes = 0;
     bool _isInHeader = true;
     bool _isBodyPassedOver = false;
