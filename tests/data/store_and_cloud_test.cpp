@@ -47,6 +47,22 @@ TEST_F(CloudSaveTest, ThePostCarriesItsFourFieldsAndTheTokenWhichIsNeverLogged) 
     EXPECT_EQ(console.Count("Send save success! = "), 2);
 }
 
+TEST_F(CloudSaveTest, ATokenThatWouldGoOutCutShortFailsTheSave) {
+    WebServer server;
+    server.Serve("/user", {});
+    platform::WriteFile(options.dataDir / "settings.json",
+                        fmt::format(R"({{"cloudSaveUrl": "{}", "cloudSaveToken": "t0\u0000ken"}})", server.Url()));
+    Boot();
+    platform::Device::Install<FakeDevice>();
+    const ConsoleCapture console;
+
+    GameServer::SendSave("", "", "");
+    Settle();
+    EXPECT_EQ(console.Count("Request fail:The header Authorization holds a line break or a zero byte"), 1);
+    EXPECT_EQ(console.Count("Send save success! = "), 0);
+    EXPECT_TRUE(server.Requests("/user").empty());
+}
+
 TEST_F(CloudSaveTest, ADeviceWithoutAnIdGetsOneForGood) {
     Boot();
     auto& device = platform::Device::Install<FakeDevice>();

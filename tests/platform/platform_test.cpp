@@ -1233,6 +1233,29 @@ TEST_F(PlatformTest, ATransferLastsWhileAnythingMovesEitherWayAndEndsSoonAfterNo
     EXPECT_TRUE(peers[0]->Body() == "save=" + save) << peers[0]->Body().size() << " bytes arrived";
 }
 
+// The library builds a request's header in a buffer of its own, and says only that its memory is out when that is full.
+TEST_F(PlatformTest, ARequestThatCannotGoOutAsItStandsFailsWithItsOwnReason) {
+    WebServer server;
+    server.Serve("/user", {});
+    Open();
+    const struct {
+        HttpRequest request;
+        std::string error;
+    } cases[] = {
+        {{.url = server.Url("/user?") + std::string(1'050'000, 'a')},
+         "The request's header is larger than libcurl takes"},
+        {{.url = server.Url("/user"), .headers = {{"X-Large", std::string(1'100'000, 'a')}}},
+         "The request's header is larger than libcurl takes"},
+        {{.url = server.Url("/user"), .headers = {{"Authorization", std::string("Bearer t0\0ken", 13)}}},
+         "The header Authorization holds a line break or a zero byte"},
+        {{.url = server.Url("/user"), .headers = {{std::string("X-Cut\0", 6), "off"}}},
+         "The header X-Cut holds a line break or a zero byte"},
+    };
+    for (const auto& [request, error] : cases) EXPECT_EQ(Fetch(request).error, error) << request.url.size();
+    EXPECT_TRUE(server.Requests("/user").empty());
+    session.reset();  // which closes the connections left open, that the server would otherwise wait out
+}
+
 /// A port of the loopback interface on which nothing listens.
 int ClosedPort() {
     const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);

@@ -134,8 +134,11 @@ public:
         _response.status = static_cast<int>(Info<long>(CURLINFO_RESPONSE_CODE));
         _response.retryAfterSeconds = Info<curl_off_t>(CURLINFO_RETRY_AFTER);
         if (result == CURLE_WRITE_ERROR && _isBodyPassedOver) result = CURLE_OK;
-        if (_response.error.empty() && result == CURLE_OUT_OF_MEMORY && _isInHeader) {
-            _response.error = HeaderTooLarge();  // the library's word for a line too long for it
+        // The library's word for a header too large for it, the request's own or a line of the answer's.
+        if (_response.error.empty() && result == CURLE_OUT_OF_MEMORY && Info<long>(CURLINFO_REQUEST_SIZE) == 0) {
+            _response.error = "The request's header is larger than libcurl takes";
+        } else if (_response.error.empty() && result == CURLE_OUT_OF_MEMORY && _isInHeader) {
+            _response.error = HeaderTooLarge();
         } else if (_response.error.empty() && result != CURLE_OK) {
             _response.error = *_errorText ? _errorText : Curl().easy_strerror(result);
         } else if (_response.error.empty() && !IsSuccess(_response.status)) {
@@ -288,13 +291,17 @@ private:
 class CurlHttp : public Http {
 public:
     void Send(engine::Owner owner, HttpRequest request, Done done) override {
-        const auto breaksLine = [](const auto& header) {
-            return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
-        };
+        // The library would send a header up to its first zero byte, and a line break would begin another header.
+        constexpr std::string_view BREAKS = {"\r\n\0", 3};
+        const auto broken = std::ranges::find_if(request.headers, [&](const auto& header) {
+            return (header.first + header.second).find_first_of(BREAKS) != std::string::npos;
+        });
         if (!IsWebAddress(request.url)) {
             Answer(owner, std::move(done), HttpResponse{.error = "Not an http(s) address"});
-        } else if (std::ranges::any_of(request.headers, breaksLine)) {
-            Answer(owner, std::move(done), HttpResponse{.error = "A header holds a line break"});
+        } else if (broken != request.headers.end()) {
+            const std::string name = broken->first.substr(0, broken->first.find_first_of(BREAKS));
+            Answer(owner, std::move(done),
+                   HttpResponse{.error = fmt::format("The header {} holds a line break or a zero byte", name)});
         } else if (!CanLoadCurl()) {
             Answer(owner, std::move(done), HttpResponse{.error = "libcurl is not installed"});
         } else {
