@@ -36,6 +36,7 @@
 #include "support/console_capture.h"
 #include "support/cost.h"
 #include "support/disk_calls.h"
+#include "support/full_disk.h"
 #include "support/test_authority.h"
 #include "support/web_server.h"
 
@@ -350,17 +351,6 @@ TEST_F(PlatformTest, AFolderPathTooLongForThePreferencesIsRefusedAtTheStart) {
     folder = folderOfLength(longest + 1);
     EXPECT_THAT([&] { Open(); }, ThrowsMessage<engine::Error>(HasSubstr("the data folder's path is too long")));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 0);
-}
-
-/// Runs this where no file may grow past 100 kB, as on a disk that is nearly full.
-void OnAFullDisk(const std::function<void()>& run) {
-    rlimit limit;
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit tight{100'000, limit.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    run();
-    setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 TEST_F(PlatformTest, AFullDiskLeavesTheEarlierValueAndTheEarlierFile) {
