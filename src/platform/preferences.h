@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ void DeleteAll();
 std::vector<std::string> KeysStartingWith(std::string_view prefix);
 /// Whether any key begins with this text, at the cost of one look however many do.
 bool HasKeyStartingWith(std::string_view prefix);
+/// Whether any key begins with this text and goes on with a rest that `isOne` accepts. The keys are tried in order,
+/// and the look stops at the first that is one.
+bool HasKeyStartingWith(std::string_view prefix, const std::function<bool(std::string_view rest)>& isOne);
 
 /// Writes that last all together or not at all: whatever cuts them short, a kill, a loss of power or a failure, leaves
 /// every key as it was before them or every key as they leave it. Reads see them only once they are committed.

@@ -286,9 +286,11 @@ public:
         return keys;
     }
 
-    bool HasKeyStartingWith(std::string_view prefix) const {
-        const auto row = _values.lower_bound(prefix);
-        return row != _values.end() && row->first.starts_with(prefix);
+    bool HasKeyStartingWith(std::string_view prefix, const std::function<bool(std::string_view)>& isOne) const {
+        for (auto row = _values.lower_bound(prefix); row != _values.end() && row->first.starts_with(prefix); ++row) {
+            if (isOne(std::string_view(row->first).substr(prefix.size()))) return true;
+        }
+        return false;
     }
 
     /// One transaction, which SQLite keeps whole through a kill and a loss of power alike.
@@ -609,7 +611,11 @@ std::vector<std::string> KeysStartingWith(std::string_view prefix) {
 }
 
 bool HasKeyStartingWith(std::string_view prefix) {
-    return Store().HasKeyStartingWith(prefix);
+    return Store().HasKeyStartingWith(prefix, [](std::string_view) { return true; });
+}
+
+bool HasKeyStartingWith(std::string_view prefix, const std::function<bool(std::string_view rest)>& isOne) {
+    return Store().HasKeyStartingWith(prefix, isOne);
 }
 
 void Batch::SetString(std::string_view key, std::string_view value) {
