@@ -1,10 +1,13 @@
 #include "data/local_data.h"
 
-#include <map>
 #include <optional>
 #include <vector>
 
+#include "data/journey_profile_data.h"
+#include "data/moved_folder.h"
+#include "data/user_profile_data.h"
 #include "engine/base/archive.h"
+#include "events/daily/daily_challenge_save.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
@@ -15,8 +18,12 @@ namespace {
 /// In the order they were loaded. They outlive the store, since objects still read them while the game quits.
 std::vector<std::unique_ptr<UserData>> userDatas;
 
-/// Every kind of record. The records of a folder that has moved follow it together, so `Load` takes no other kind.
-constexpr std::string_view RECORDS[] = {"UserProfileData", "JourneyProfileData", "DailyChallengeSave", "BasicUserData"};
+constexpr RecordKind KINDS[] = {
+    {.name = UserProfileData::TYPE_NAME},
+    {.name = JourneyProfileData::TYPE_NAME},
+    {.name = DailyChallengeSave::TYPE_NAME, .isRowName = &DailyChallengeSave::IsRowName},
+    {.name = BasicUserData::TYPE_NAME, .isKeptByPlay = false},
+};
 
 void KeepDamaged(const std::string& key, const std::string& text, std::string_view reason) {
     const std::string copyKey = LocalData::AsideKey(key);
@@ -61,94 +68,25 @@ engine::Json WithRoomToCount(const engine::Json& value) {
     return value;
 }
 
-/// Whether this folder has any of the record's keys: its own, one of its parts, or a damaged copy of it.
-bool IsHere(std::string_view record) {
-    const std::string key = LocalData::KeyOf(record);
-    return platform::prefs::HasKey(key) || platform::prefs::HasKeyStartingWith(key + "/") ||
-           platform::prefs::HasKeyStartingWith(key + std::string(LocalData::DAMAGED));
-}
-
-/// The data folder and the record that a key was written for.
-struct Owner {
-    std::string folder;
-    std::string_view record;
-};
-
-bool IsKeyOrDamagedCopy(std::string_view name, std::string_view record) {
-    if (!name.starts_with(record)) return false;
-    const std::string_view rest = name.substr(record.size());
-    if (rest.empty()) return true;
-    const std::string_view number = rest.substr(std::min(rest.size(), LocalData::DAMAGED.size()));
-    return rest.starts_with(LocalData::DAMAGED) && !number.empty() &&
-           std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; });
-}
-
-/// None for a key of no record. A record's parts lie below its key and none is named after a record, so the record
-/// named last in a key is the one that it belongs to, whatever the folder's path names.
-std::optional<Owner> OwnerOf(std::string_view key) {
-    const size_t slash = key.rfind('/');
-    if (slash == std::string_view::npos || slash == 0) return std::nullopt;
-    for (const std::string_view record : RECORDS) {
-        if (IsKeyOrDamagedCopy(key.substr(slash + 1), record)) return Owner{std::string(key.substr(0, slash)), record};
-    }
-    std::optional<Owner> part;
-    for (size_t end = 0; const std::string_view record : RECORDS) {
-        const size_t found = key.rfind(fmt::format("/{}/", record));
-        if (found != std::string_view::npos && found > end) {
-            end = found;
-            part = Owner{std::string(key.substr(0, found)), record};
-        }
-    }
-    return part;
-}
-
-/// A folder that is copied or moved keeps the keys of the place where it was played. The records that this folder
-/// lacks come from the one other folder whose records are here, all in one transaction, so that a kill leaves every
-/// key where it was or every key here. Where the records of several are here, they need not be one player's: none is
-/// taken, and they stay as they are.
-void TakeOverFromAnotherFolder() {
-    std::map<std::string, std::map<std::string_view, std::vector<std::string>>> found;
-    const std::string own = platform::DataFolder().string();
-    for (std::string& key : platform::prefs::KeysStartingWith("/")) {
-        const std::optional<Owner> owner = OwnerOf(key);
-        if (owner && owner->folder != own) found[owner->folder][owner->record].push_back(std::move(key));
-    }
-    if (found.size() > 1) {
-        std::vector<std::string_view> folders;
-        for (const std::string& folder : std::views::keys(found)) folders.push_back(folder);
-        EngineLog::LogE(
-            "Saved records of several other data folders are here, and none is taken, so that no two players' "
-            "records are mixed: {}",
-            fmt::format("{}", fmt::join(folders, ", ")));
-        return;
-    }
-    if (found.empty()) return;
-
-    const auto& [folder, records] = *found.begin();
-    platform::prefs::Batch batch;
-    std::vector<std::string_view> taken;
-    for (const auto& [record, keys] : records) {
-        if (IsHere(record)) continue;
-        const std::string from = fmt::format("{}/{}", folder, record), to = LocalData::KeyOf(record);
-        for (const std::string& key : keys) {
-            batch.SetString(to + key.substr(from.size()), platform::prefs::GetString(key));
-            batch.DeleteKey(key);
-        }
-        taken.push_back(record);
-    }
-    if (batch.IsEmpty() || !batch.Commit()) return;
-    for (const std::string_view record : taken) {
-        EngineLog::LogE("The saved {} is taken over from the data folder {}", record, folder);
-    }
-}
-
-/// Looked for once a run, by the first record that finds none of its keys here: after that there is nothing to take.
-bool hasLookedElsewhere = false;
-
 }  // namespace
 
 std::string LocalData::password() {
     return platform::settings::Text("recordPassword");
+}
+
+std::span<const RecordKind> LocalData::Kinds() {
+    return KINDS;
+}
+
+const RecordKind* LocalData::KindOf(std::string_view name) {
+    const auto kind = std::ranges::find(KINDS, name, &RecordKind::name);
+    return kind == std::end(KINDS) ? nullptr : &*kind;
+}
+
+bool LocalData::IsDamagedMark(std::string_view text) {
+    const std::string_view number = text.substr(std::min(text.size(), DAMAGED.size()));
+    return text.starts_with(DAMAGED) && !number.empty() &&
+           std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; });
 }
 
 std::string LocalData::KeyOf(std::string_view typeName) {
@@ -198,10 +136,8 @@ UserData& LocalData::Load(std::string_view typeName, std::unique_ptr<UserData> (
     for (const std::unique_ptr<UserData>& record : userDatas) {
         if (record->TypeName() == typeName) return *record;
     }
-    if (std::ranges::find(RECORDS, typeName) == std::end(RECORDS)) {
-        throw engine::Error(fmt::format("{} is not among the kinds of record", typeName));
-    }
-    if (!IsHere(typeName) && !std::exchange(hasLookedElsewhere, true)) TakeOverFromAnotherFolder();
+    if (!KindOf(typeName)) throw engine::Error(fmt::format("{} is not among the kinds of record", typeName));
+    moved_folder::TakeOverIfMissing(typeName);
 
     Ins();  // from the first record on, someone must be there to save on focus and quit
     std::unique_ptr<UserData> record = make();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,16 @@
 #include "engine/base/clock.h"
 #include "platform/preferences.h"
 #include "toolkit/singleton/component_singleton.h"
+
+/// A kind of saved record, as the store keeps it.
+struct RecordKind {
+    std::string_view name;
+    /// Whether a name, after the record's key and a slash, is one that the record gives the rows it keeps there. None
+    /// for a record kept as one text.
+    bool (*isRowName)(std::string_view name) = nullptr;
+    /// Whether play keeps anything in it: no flow of the game loads the others.
+    bool isKeptByPlay = true;
+};
 
 /// The record store. It keeps one instance of each kind of record for the run, as JSON text in the preferences, and
 /// writes them all when the focus changes and when the game quits.
@@ -37,8 +48,15 @@ public:
     /// Throws `engine::Error`, with nothing changed, for a text that the record cannot read.
     static void Replace(std::string_view typeName, std::string_view text);
 
+    /// Every kind of record. The records of a folder that has moved follow it together, so `Load` takes no other kind.
+    static std::span<const RecordKind> Kinds();
+    /// None for a name that is not a kind of record.
+    static const RecordKind* KindOf(std::string_view name);
+
     /// What the key of a record or row kept aside as damaged has after the key it was found under, with a number.
     static constexpr std::string_view DAMAGED = ".damaged-";
+    /// Whether this is all that such a key has after the key it was found under: `DAMAGED` and a number.
+    static bool IsDamagedMark(std::string_view text);
 
     /// The preference that holds the record of this type name.
     static std::string KeyOf(std::string_view typeName);

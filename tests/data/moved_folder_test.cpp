@@ -32,7 +32,7 @@ class MovedFolderTest : public DataTest {
 protected:
     /// A launch that plays every record, the daily over two months with boards, and leaves a damaged copy of the
     /// profile and of a month. Then the folder is copied to another place, where the next launches start.
-    Played PlayAndCopy() {
+    Played PlayAndCopy(fs::path copy = {}) {
         const fs::path kept = options.dataDir.parent_path() / "played.json";
         InEarlierLaunch([&] {
             Boot();
@@ -60,7 +60,7 @@ protected:
         const Json played = Json::Parse(*platform::ReadFile(kept));
         EXPECT_GE(played.At("keys").AsArray().size(), 7) << "each record, two months and a day's boards, two copies";
 
-        const fs::path copy = options.dataDir.parent_path() / "elsewhere" / "lumbo";
+        if (copy.empty()) copy = options.dataDir.parent_path() / "elsewhere" / "lumbo";
         fs::create_directories(copy.parent_path());
         fs::copy(options.dataDir, copy, fs::copy_options::recursive);
         options.dataDir = copy;
@@ -165,15 +165,25 @@ TEST_F(MovedFolderTest, OwnRecordsWinAndTheMissingOnesAreTakenWhateverTheOtherFo
 }
 
 TEST_F(MovedFolderTest, AnyKeyOfARecordHereKeepsTheOtherFoldersCopyFromBeingTaken) {
-    const std::string other = "/old/lumbo/JourneyProfileData";
-    for (const std::string ownKey : {"", "/2026-04", ".damaged-1"}) {
+    const std::string other = "/old/lumbo";
+    struct Own {
+        std::string_view record, key;
+    };
+    for (const auto& [record, ownKey] : {Own{"JourneyProfileData", ""}, Own{"JourneyProfileData", ".damaged-1"},
+                                         Own{"DailyChallengeSave", "/2026-04"}}) {
         InEarlierLaunch([&] {
             Boot();
             prefs::DeleteAll();
-            prefs::SetString(other, R"({"CurGameMode":1})");
-            prefs::SetString(LocalData::KeyOf("JourneyProfileData") + ownKey, "{}");
-            EXPECT_EQ(JourneyProfileData::Ins().CurGameMode, GameMode::None) << ownKey;
-            EXPECT_TRUE(prefs::HasKey(other)) << ownKey;
+            prefs::SetString(other + "/JourneyProfileData", R"({"CurGameMode":1})");
+            prefs::SetString(other + "/DailyChallengeSave",
+                             R"({"MonthYearChallenges":[{"Key":202605,"Value":{"Data":[],"DayMax":31,"Year":2026,)"
+                             R"("Month":5}}]})");
+            prefs::SetString(LocalData::KeyOf(record) + std::string(ownKey), "{}");
+            const bool isOwn = record == "JourneyProfileData"
+                                   ? JourneyProfileData::Ins().CurGameMode == GameMode::None
+                                   : !DailyChallengeSave::Ins().GetMonthYearChallenge(2026, 5);
+            EXPECT_TRUE(isOwn) << record << ownKey;
+            EXPECT_TRUE(prefs::HasKey(fmt::format("{}/{}", other, record))) << record << ownKey;
         });
     }
 }
@@ -194,6 +204,23 @@ TEST_F(MovedFolderTest, TheRecordsOfSeveralOtherFoldersAreNotMixedIntoOnePlayer)
     EXPECT_THAT(console.lines,
                 ElementsAre(AllOf(HasSubstr("several other data folders"),
                                   HasSubstr("/home/ana/.local/share/lumbo, /home/ben/.local/share/lumbo"))));
+}
+
+TEST_F(MovedFolderTest, AFolderNamedAfterARecordIsTakenOverWhenItIsMovedUpIntoItsParent) {
+    const fs::path parent = options.dataDir.parent_path() / "P";
+    for (const char* name : {"DailyChallengeSave", "UserProfileData"}) {
+        InEarlierLaunch([&] {
+            fs::remove_all(parent);
+            options.dataDir = parent / name;
+            const Played played = PlayAndCopy(parent);
+            fs::remove_all(parent / name);
+            Boot();
+            const ConsoleCapture console;
+            ExpectTheSame(played);
+            EXPECT_EQ(KeysOf(parent.string()), played.keys) << name;
+            EXPECT_EQ(console.lines.size(), 3) << name;
+        });
+    }
 }
 
 }  // namespace

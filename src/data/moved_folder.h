@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Records kept under the path of another data folder. A folder that is copied or moved keeps the keys of the place
+/// where it was played, and its records follow it here.
+namespace moved_folder {
+
+/// Whether this folder has any of the record's keys: its own, a row that the record keeps under it, or a damaged copy
+/// of either.
+bool IsHere(std::string_view record);
+
+/// For a record that this folder has no key of, once a run: takes over every record that this folder lacks from the
+/// one other folder whose records are here, all in one transaction.
+void TakeOverIfMissing(std::string_view record);
+
+}  // namespace moved_folder
