@@ -90,7 +90,7 @@ bool LocalData::IsDamagedMark(std::string_view text) {
 }
 
 std::string LocalData::KeyOf(std::string_view typeName) {
-    return fmt::format("{}/{}", platform::DataFolder().string(), typeName);
+    return fmt::format("{}/{}", moved_folder::FolderOf(typeName), typeName);
 }
 
 std::string LocalData::AsideKey(const std::string& key) {

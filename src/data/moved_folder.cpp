@@ -48,6 +48,9 @@ std::optional<Owner> OwnerOf(std::string_view key) {
 /// Looked for once a run, by the first record that finds none of its keys here: after that there is nothing to take.
 bool hasLookedElsewhere = false;
 
+/// The records whose take-over could not be written, by the folder that still holds them.
+std::map<std::string, std::string, std::less<>> standing;
+
 /// Where the records of several are here, they need not be one player's: none is taken, and they stay as they are.
 void TakeOverFromAnotherFolder() {
     std::map<std::string, std::map<std::string_view, std::vector<std::string>>> found;
@@ -80,10 +83,20 @@ void TakeOverFromAnotherFolder() {
         }
         taken.push_back(record);
     }
-    if (batch.IsEmpty() || !batch.Commit()) return;
-    for (const std::string_view record : taken) {
-        EngineLog::LogE("The saved {} is taken over from the data folder {}", record, folder);
+    if (batch.IsEmpty()) return;
+    if (batch.Commit()) {
+        for (const std::string_view record : taken) {
+            EngineLog::LogE("The saved {} is taken over from the data folder {}", record, folder);
+        }
+        return;
     }
+    // Begun afresh, a record would be written under this folder's key, and no later start would take it over. So it
+    // is read and written where it is, and nothing of this run's play is lost.
+    for (const std::string_view record : taken) standing.emplace(record, folder);
+    EngineLog::LogE(
+        "The saved {} of the data folder {} cannot be taken over now: this run keeps them there, and the next start "
+        "takes them over",
+        fmt::format("{}", fmt::join(taken, ", ")), folder);
 }
 
 }  // namespace
@@ -103,6 +116,11 @@ void TakeOverIfMissing(std::string_view record) {
     if (hasLookedElsewhere || IsHere(record)) return;
     hasLookedElsewhere = true;
     TakeOverFromAnotherFolder();
+}
+
+std::string FolderOf(std::string_view record) {
+    const auto stands = standing.find(record);
+    return stands == standing.end() ? platform::DataFolder().string() : stands->second;
 }
 
 }  // namespace moved_folder

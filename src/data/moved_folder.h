@@ -12,7 +12,11 @@ namespace moved_folder {
 bool IsHere(std::string_view record);
 
 /// For a record that this folder has no key of, once a run: takes over every record that this folder lacks from the
-/// one other folder whose records are here, all in one transaction.
+/// one other folder whose records are here, all in one transaction. Where that cannot be written, they stay where they
+/// are, are kept there for the run, and the next start takes them over.
 void TakeOverIfMissing(std::string_view record);
+
+/// The data folder under whose path this run keeps the record: this one, unless its take-over could not be written.
+std::string FolderOf(std::string_view record);
 
 }  // namespace moved_folder

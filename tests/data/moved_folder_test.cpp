@@ -4,6 +4,7 @@
 #include "events/daily/daily_challenge_save.h"
 #include "platform/files.h"
 #include "support/console_capture.h"
+#include "support/full_disk.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ namespace fs = std::filesystem;
 namespace prefs = platform::prefs;
 using engine::Json;
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -30,9 +32,10 @@ std::vector<std::string> KeysOf(const std::string& folder) {
 
 class MovedFolderTest : public DataTest {
 protected:
-    /// A launch that plays every record, the daily over two months with boards, and leaves a damaged copy of the
-    /// profile and of a month. Then the folder is copied to another place, where the next launches start.
-    Played PlayAndCopy(fs::path copy = {}) {
+    /// A launch that plays every record, the daily over two months with boards and the years before with some, and
+    /// leaves a damaged copy of the profile and of a month. Then the folder is copied to another place, where the next
+    /// launches start.
+    Played PlayAndCopy(fs::path copy = {}, int years = 0) {
         const fs::path kept = options.dataDir.parent_path() / "played.json";
         InEarlierLaunch([&] {
             Boot();
@@ -45,6 +48,15 @@ protected:
             DailyChallengeSave& daily = DailyChallengeSave::Ins();
             daily.GetOrCreateChallengeData({2026, 4, 2}).IsCompleted = true;
             daily.GetOrCreateChallengeData({2026, 5, 9}).Save(R"({"board":[1,2]})", 400, 120, 1);
+            for (int year = 2026 - years; year < 2026; ++year) {
+                for (int month = 1; month <= 12; ++month) {
+                    daily.GetOrCreateChallengeData({year, month, 1});
+                    for (int day = 1; day <= engine::DateTime::DaysInMonth(year, month); ++day) {
+                        const std::string board = Json(Json::Object{{"board", Json::Array(400, day)}}).Dump();
+                        daily.GetMonthYearChallenge(year, month)->GetOrCreateChallengeData(day).Save(board, 300, 90, 1);
+                    }
+                }
+            }
             daily.Save();
             prefs::SetString(LocalData::KeyOf("UserProfileData.damaged-1"), "{broken");
             prefs::SetString(LocalData::KeyOf("DailyChallengeSave") + "/2026-03.damaged-1", "{broken");
@@ -204,6 +216,49 @@ TEST_F(MovedFolderTest, TheRecordsOfSeveralOtherFoldersAreNotMixedIntoOnePlayer)
     EXPECT_THAT(console.lines,
                 ElementsAre(AllOf(HasSubstr("several other data folders"),
                                   HasSubstr("/home/ana/.local/share/lumbo, /home/ben/.local/share/lumbo"))));
+}
+
+TEST_F(MovedFolderTest, ATakeOverThatAFullDiskRefusesKeepsTheRecordsWhereTheyAreAndTheNextStartTakesThemWhole) {
+    const Played played = PlayAndCopy({}, 1);  // a year of dailies: more than the full disk has room for
+    const fs::path kept = options.dataDir.parent_path() / "kept.json";
+    InEarlierLaunch([&] {
+        Boot();
+        const std::string here = platform::DataFolder().string();
+        const ConsoleCapture console;
+        OnAFullDisk([&] {
+            ExpectTheSame(played);
+            // Play goes on, and what it saves lands where the records are.
+            UserProfileData::Ins().totalWinDaily = 25;
+            UserProfileData::Ins().Save();
+            DailyChallengeSave::Ins().GetOrCreateChallengeData({2026, 5, 10}).Save(R"({"board":[3]})", 350, 10, 1);
+            DailyChallengeSave::Ins().Save();
+        });
+        EXPECT_THAT(console.lines, Contains(HasSubstr("Cannot write the preferences")));
+        EXPECT_EQ(console.Count(fmt::format("The saved DailyChallengeSave, JourneyProfileData, UserProfileData of the "
+                                            "data folder {} cannot be taken over now: this run keeps them there, and "
+                                            "the next start takes them over",
+                                            played.folder)),
+                  1);
+        EXPECT_THAT(KeysOf(here), IsEmpty());
+        platform::WriteFile(kept, Json(Json::Object{{"profile", Stored<UserProfileData>()},
+                                                    {"journey", Stored<JourneyProfileData>()},
+                                                    {"daily", Stored<DailyChallengeSave>()},
+                                                    {"keys", engine::ToJson(KeysOf(played.folder))}})
+                                      .Dump());
+    });
+    const Json then = Json::Parse(*platform::ReadFile(kept));
+    ASSERT_GT(then.At("keys").AsArray().size(), played.keys.size()) << "the day played is kept there";
+
+    Boot();
+    const ConsoleCapture console;
+    EXPECT_EQ(UserProfileData::Ins().totalWinDaily, 25);
+    EXPECT_EQ(DailyChallengeSave::Ins().GetChallengeData({2026, 5, 10})->jDataCurrent, R"({"board":[3]})");
+    EXPECT_EQ(Stored<UserProfileData>(), then.At("profile").AsString());
+    EXPECT_EQ(Stored<JourneyProfileData>(), then.At("journey").AsString());
+    EXPECT_EQ(Stored<DailyChallengeSave>(), then.At("daily").AsString());
+    EXPECT_EQ(engine::ToJson(KeysOf(platform::DataFolder().string())), then.At("keys"));
+    EXPECT_THAT(KeysOf(played.folder), IsEmpty());
+    EXPECT_EQ(console.lines.size(), 3);
 }
 
 TEST_F(MovedFolderTest, AFolderNamedAfterARecordIsTakenOverWhenItIsMovedUpIntoItsParent) {
