@@ -21,7 +21,7 @@ constexpr Stage STAGES[] = {Stage::FirstJourney, Stage::BeforeBadge, Stage::Seco
 /// What the run holds of the player's: every key of the save, the records among them, and the progress file.
 void RemarkOnHoldings(const Save& save) {
     namespace prefs = platform::prefs;
-    for (const char* name : RECORDS) Remark(fmt::format("{} {}", name, platform::Digest(ReadStored(name))));
+    for (const std::string& name : Records()) Remark(fmt::format("{} {}", name, platform::Digest(ReadStored(name))));
     Remark(fmt::format("{} {}", PROGRESS_FILE, platform::Digest(ReadStored(PROGRESS_FILE))));
     for (const std::string& key : save.keys) {
         Remark(fmt::format("{} {} {} {}", key, prefs::GetInt(key), prefs::GetFloat(key),

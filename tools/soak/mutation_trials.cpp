@@ -97,7 +97,7 @@ const Json& At(const Json& value, std::span<const Json> path) {
 /// A record that cannot be read stays as it was; only a start sets it aside.
 void RereadRecords() {
     if (Game::instance) Game::instance->DailyChallengeDataCurrent = nullptr;
-    for (const char* name : RECORDS) {
+    for (const std::string& name : Records()) {
         try {
             LocalData::Replace(name, ReadStored(name));
         } catch (const engine::Error& error) {
@@ -135,7 +135,7 @@ public:
         : _player(options), _random(random), _harm(std::move(harm)) {
         scenes::Register(EMPTY_SCENE, [](engine::Ref<engine::Object>) {});
         engine::log::Written().Connect(this, &Ordeal::Hear);
-        for (const char* name : RECORDS) _soundRecords[name] = ReadStored(name);
+        for (const std::string& name : Records()) _soundRecords[name] = ReadStored(name);
         _soundProgress = ReadStored(PROGRESS_FILE);
     }
 
@@ -426,7 +426,7 @@ void RecordTrial(int number, const fs::path& folder) {
             DamagePreference(Pick(random, SaveAt(stage, folder).keys), mutator);
             return damage;
         }
-        damage.record = choice < 0.6f ? PROFILE : choice < 0.9f ? DAILY_STORE : RECORDS[2];
+        damage.record = choice < 0.6f ? PROFILE : choice < 0.9f ? DAILY_STORE : JOURNEY;
         if (damage.record == DAILY_STORE) damage.game = Puzzle::Daily;
         const std::string text = mutator.Document(ReadStored(damage.record));
         Store(damage.record, text);

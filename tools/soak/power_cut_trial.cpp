@@ -42,7 +42,7 @@ using Holdings = std::map<std::string, std::string>;
 /// first tutorial again, which adds its own seconds to the saved game; so it is judged by what it loaded.
 Holdings HoldLoaded() {
     Holdings holdings;
-    for (const std::string name : RECORDS) holdings[name] = platform::Digest(HeldText(name));
+    for (const std::string& name : Records()) holdings[name] = platform::Digest(HeldText(name));
     holdings[PROGRESS_FILE] = platform::Digest(engine::ToJson(ProgressData::GetSharedProgressData()).ToCbor());
     return holdings;
 }
@@ -61,7 +61,7 @@ Holdings HoldFiles() {
 /// The same, and the records as stored, in the form of `HoldLoaded`.
 Holdings Hold() {
     Holdings holdings = HoldFiles();
-    for (const std::string name : RECORDS) holdings[name] = platform::Digest(StoredWhole(name));
+    for (const std::string& name : Records()) holdings[name] = platform::Digest(StoredWhole(name));
     return holdings;
 }
 
@@ -242,7 +242,7 @@ void RecordRun(int number, const fs::path& folder, const fs::path& log, const Ho
     Holdings last = Hold();
     player.Quit();
     // The quit saves the records once more, and syncs them.
-    for (const std::string name : RECORDS) last[name] = platform::Digest(StoredWhole(name));
+    for (const std::string& name : Records()) last[name] = platform::Digest(StoredWhole(name));
     MarkPaused(last);
 }
 

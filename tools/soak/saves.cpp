@@ -6,6 +6,7 @@
 
 #include "data/journey_profile_data.h"
 #include "data/local_data.h"
+#include "data/moved_folder.h"
 #include "data/user_profile_data.h"
 #include "engine/base/clock.h"
 #include "events/daily/daily_challenge_save.h"
@@ -164,6 +165,17 @@ void Oddity::ExpectNothingWrittenOutside() const {
     if (!isUntouched) throw engine::Error(fmt::format("the game wrote through the link at {}", _place));
 }
 
+const std::vector<std::string>& Records() {
+    static const std::vector<std::string> RECORDS = [] {
+        std::vector<std::string> records;
+        for (const RecordKind& kind : LocalData::Kinds()) {
+            if (kind.isKeptByPlay) records.emplace_back(kind.name);
+        }
+        return records;
+    }();
+    return RECORDS;
+}
+
 std::string ReadStored(const std::string& name) {
     if (name == PROGRESS_FILE) return platform::ReadFile(platform::DataFolder() / name).value_or("");
     if (name == DAILY_STORE) return DailyChallengeSave::StoredText();
@@ -179,8 +191,8 @@ std::string Whole(UserData& record) {
 /// The text that a start finds for a record that has no key here: that of the one other data folder that has the
 /// record, which the start takes over. Damage to the folder's part of a key leaves such a one.
 std::string TakenOver(std::string_view typeName) {
-    const std::string own = LocalData::KeyOf(typeName), ending = fmt::format("/{}", typeName);
-    if (!LocalData::KeysStartingWith(own).empty()) return "";
+    const std::string ending = fmt::format("/{}", typeName);
+    if (moved_folder::IsHere(typeName)) return "";
     std::vector<std::string> others = LocalData::KeysStartingWith("/");
     std::erase_if(others, [&](const std::string& key) { return !key.ends_with(ending); });
     return others.size() == 1 ? LocalData::PartText(others.front()) : "";
@@ -235,7 +247,7 @@ std::string StoredWhole(const std::string& name) {
 }
 
 Belongings::Belongings() {
-    for (const std::string name : RECORDS) {
+    for (const std::string& name : Records()) {
         const std::string text = ReadStored(name);
         if (!text.empty()) _achievements[name] = Achievements(name, Json::Parse(text));
     }

@@ -6,8 +6,10 @@
 namespace soak {
 
 constexpr const char* PROGRESS_FILE = "progress.gd";
-constexpr const char *PROFILE = "UserProfileData", *DAILY_STORE = "DailyChallengeSave";
-constexpr const char* RECORDS[] = {PROFILE, DAILY_STORE, "JourneyProfileData"};
+constexpr const char *PROFILE = "UserProfileData", *DAILY_STORE = "DailyChallengeSave", *JOURNEY = "JourneyProfileData";
+
+/// The records that play keeps, of the game's kinds of record.
+const std::vector<std::string>& Records();
 
 /// The folder of a player with a daily challenge won and a game of every kind under way.
 struct Save {

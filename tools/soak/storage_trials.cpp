@@ -22,7 +22,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* WATCHED[] = {RECORDS[0], RECORDS[1], RECORDS[2], PROGRESS_FILE};
+/// The records, and the progress file.
+std::vector<std::string> Watched() {
+    std::vector<std::string> watched = Records();
+    watched.emplace_back(PROGRESS_FILE);
+    return watched;
+}
 constexpr const char* BALLAST = "ballast";
 
 /// One content of one record or file, as "name digest".
@@ -36,7 +41,7 @@ std::vector<std::string> VersionsOf(const std::string& name, std::vector<std::st
 }
 
 void RemarkOnStored() {
-    for (const char* name : WATCHED) Remark(Version(name, ReadStored(name)));
+    for (const std::string& name : Watched()) Remark(Version(name, ReadStored(name)));
 }
 
 /// The version of the record or file that a write makes. The daily store keeps itself in rows of its own, written
@@ -148,7 +153,7 @@ void KillTrial(int number, const fs::path& folder) {
 
     // Every write but the very last was finished, and only that one may be missing.
     const std::vector<std::string> found = Relaunch(number, folder, oddity);
-    for (const char* name : WATCHED) {
+    for (const std::string& name : Watched()) {
         const std::vector<std::string> versions = VersionsOf(name, history);
         const std::string version = VersionsOf(name, found).at(0);
         if (version == versions.back()) continue;
