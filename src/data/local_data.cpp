@@ -172,13 +172,18 @@ void LocalData::Replace(std::string_view typeName, std::string_view text) {
         // Written as the record keeps itself, which for one kept in parts is not this one text.
         return Save(*record);
     }
-    // Rows that a record kept in parts left under its key would outlive the text, which is the whole record.
+    // Rows that a record kept in parts left under its key would outlive the text, which is the whole record. Only a
+    // row's own name tells: another folder's keys may lie below the key too, and the data folder's path may hold the
+    // mark of a damaged copy.
     Batch batch;
-    batch.SetString(KeyOf(typeName), text);
-    const std::string rows = KeyOf(typeName) + "/";
-    for (const std::string& row : KeysStartingWith(rows)) {
-        // Only the row's own name tells: the data folder's path may hold the mark too.
-        if (row.find(DAMAGED, rows.size()) == std::string::npos) batch.DeleteKey(row);
+    const std::string key = KeyOf(typeName);
+    batch.SetString(key, text);
+    const RecordKind* kind = KindOf(typeName);
+    for (const std::string& row : KeysStartingWith(key + "/")) {
+        const std::string_view name = std::string_view(row).substr(key.size() + 1);
+        if (kind && kind->isRowName && kind->isRowName(name) && name.find(DAMAGED) == std::string_view::npos) {
+            batch.DeleteKey(row);
+        }
     }
     batch.Commit();
 }

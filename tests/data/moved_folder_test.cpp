@@ -278,4 +278,21 @@ TEST_F(MovedFolderTest, AFolderNamedAfterARecordIsTakenOverWhenItIsMovedUpIntoIt
     }
 }
 
+TEST_F(MovedFolderTest, AReplacementRemovesTheRecordsOwnRowsButNotAnotherFoldersKeysBelowIt) {
+    for (const char* name : {"lumbo", "old.damaged-1"}) {
+        InEarlierLaunch([&] {
+            options.dataDir = options.dataDir.parent_path() / name;
+            Boot();
+            const std::string key = LocalData::KeyOf("DailyChallengeSave"), below = key + "/lumbo/UserProfileData";
+            prefs::SetString(key + "/2026-03", R"({"Days":[],"DayMax":31,"Year":2026,"Month":3})");
+            prefs::SetString(key + "/2026-03-04", R"({"jDataInit":null,"jDataCurrent":null})");
+            prefs::SetString(key + "/2026-02.damaged-1", "{broken");
+            prefs::SetString(below, R"({"totalWinDaily":5})");
+
+            LocalData::Replace("DailyChallengeSave", R"({"MonthYearChallenges":[]})");
+            EXPECT_THAT(prefs::KeysStartingWith(key + "/"), ElementsAre(key + "/2026-02.damaged-1", below)) << name;
+        });
+    }
+}
+
 }  // namespace
