@@ -24,8 +24,8 @@ struct Owner {
     std::string_view record;
 };
 
-/// None for a key of no record: one that is not a record's key, a row that the record names under it, or a damaged
-/// copy of either. The rows' names hold no slash, so the folder is what stands before the record's name.
+/// None for a key that is neither a record's own key, nor a row that the record names under it, nor a damaged copy of
+/// either. A row's name holds no slash, so the folder is what stands before the record's name, whatever it names.
 std::optional<Owner> OwnerOf(std::string_view key) {
     const size_t slash = key.rfind('/');
     if (slash == std::string_view::npos || slash == 0) return std::nullopt;
