@@ -1,5 +1,6 @@
 #include "data/local_data.h"
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -25,10 +26,23 @@ constexpr RecordKind KINDS[] = {
     {.name = BasicUserData::TYPE_NAME, .isKeptByPlay = false},
 };
 
+/// Damaged texts that could not be kept aside, by the key that holds them, and where they go. Nothing is written over
+/// one but in the transaction that keeps it.
+std::map<std::string, std::string, std::less<>> toSetAside;
+
 void KeepDamaged(const std::string& key, const std::string& text, std::string_view reason) {
     const std::string copyKey = LocalData::AsideKey(key);
-    platform::prefs::SetString(copyKey, text);
-    EngineLog::LogE("The saved record cannot be read ({}). Starting afresh; it is kept as {}", reason, copyKey);
+    LocalData::Batch batch;
+    batch.SetString(copyKey, text);
+    if (batch.Commit()) {
+        EngineLog::LogE("The saved record cannot be read ({}). Starting afresh; it is kept as {}", reason, copyKey);
+        return;
+    }
+    toSetAside[key] = copyKey;
+    EngineLog::LogE(
+        "The saved record cannot be read ({}). Starting afresh; it cannot be kept aside yet, and goes to {} with the "
+        "record's next write",
+        reason, copyKey);
 }
 
 /// Beyond it, play could count a number over the edge of `int`.
@@ -122,6 +136,15 @@ bool LocalData::ReadText(const std::string& key, const std::function<void(const 
         KeepDamaged(key, platform::prefs::GetString(key), error.what());
         return false;
     }
+}
+
+void LocalData::WriteText(const std::string& key, std::string_view text) {
+    const auto aside = toSetAside.find(key);
+    if (aside == toSetAside.end()) return platform::prefs::SetString(key, text);
+    Batch batch;
+    batch.SetString(aside->second, platform::prefs::GetString(key));
+    batch.SetString(key, text);
+    if (batch.Commit()) toSetAside.erase(aside);
 }
 
 std::vector<std::string> LocalData::KeysStartingWith(const std::string& prefix) {

@@ -64,6 +64,9 @@ public:
     /// Reads the text under this key, as the store reads a whole record. False when nothing is stored there, or when
     /// `read` finds no sense in it (it throws `engine::Error`); such a text is kept aside as damaged, with a line.
     static bool ReadText(const std::string& key, const std::function<void(const engine::Json&)>& read);
+    /// Writes a whole record's text under this key. A damaged text there that could not be kept aside goes aside in the
+    /// same transaction, and where that fails, both stay as they were.
+    static void WriteText(const std::string& key, std::string_view text);
 
     /// For a record kept in rows under its key and a slash: writes that last all together or not at all.
     using Batch = platform::prefs::Batch;

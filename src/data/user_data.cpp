@@ -4,7 +4,6 @@
 
 #include "data/local_data.h"
 #include "engine/base/archive.h"
-#include "platform/preferences.h"
 #include "toolkit/log/engine_log.h"
 
 void ObserverProvider::Subcribe(IObserver& observer, const IObserver::Scopes& scopes) {
@@ -39,7 +38,7 @@ void UserData::Mend(std::string_view name, int& value, int least, int most) cons
 }
 
 void UserData::Write(const std::string& key) {
-    platform::prefs::SetString(key, engine::ToJson(*this).Set("$type", TypeName()).Dump());
+    LocalData::WriteText(key, engine::ToJson(*this).Set("$type", TypeName()).Dump());
 }
 
 bool UserData::Read(const std::string& key) {

@@ -3,6 +3,7 @@
 #include "data/user_profile_data.h"
 #include "events/daily/daily_challenge_save.h"
 #include "support/console_capture.h"
+#include "support/full_disk.h"
 
 namespace {
 
@@ -153,6 +154,32 @@ TEST_F(RecordsTest, OnlyALanguageThatTheGameHasIsTaken) {
     UserProfileData::Ins().SetLanguageOnStart("French");
     EXPECT_EQ(terms::Language(), "Vietnamese");
     EXPECT_EQ(StoredProfile("Language"), "Vietnamese");
+}
+
+TEST_F(RecordsTest, AnUnreadableRecordThatAFullDiskCannotSetAsideGoesAsideWithTheRecordsNextWrite) {
+    const std::string damage = R"({"soundOn":fal)" + std::string(200'000, ' ');
+    InEarlierLaunch([&] {
+        Boot();
+        const std::string key = LocalData::KeyOf("UserProfileData");
+        platform::prefs::SetString(key, damage);
+        const ConsoleCapture console;
+        OnAFullDisk([&] {
+            EXPECT_TRUE(UserProfileData::Ins().soundOn);
+            UserProfileData::Ins().Save();
+        });
+        EXPECT_EQ(platform::prefs::GetString(key), damage) << "nothing is written over it before it is kept";
+        EXPECT_THAT(console.lines,
+                    testing::Contains(fmt::format("The saved record cannot be read (malformed at byte "
+                                                  "15). Starting afresh; it cannot be kept aside yet, "
+                                                  "and goes to {}.damaged-1 with the record's next write",
+                                                  key)));
+        UserProfileData::Ins().soundOn = false;
+        UserProfileData::Ins().Save();
+    });
+
+    Boot();
+    EXPECT_EQ(platform::prefs::GetString(LocalData::KeyOf("UserProfileData.damaged-1")), damage);
+    EXPECT_FALSE(UserProfileData::Ins().soundOn);
 }
 
 }  // namespace
