@@ -250,8 +250,7 @@ void MonthYearChallenge::Figures(engine::Archive& field) {
 
 bool DailyChallengeSave::IsRowName(std::string_view name) {
     if (const size_t aside = name.find(LocalData::DAMAGED); aside != std::string_view::npos) {
-        const std::string_view number = name.substr(aside + LocalData::DAMAGED.size());
-        if (number.empty() || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) return false;
+        if (!LocalData::IsDamagedMark(name.substr(aside))) return false;
         name = name.substr(0, aside);
     }
     return MonthOfRow(name) || MonthOfDayRow(name);
