@@ -1,5 +1,6 @@
 #include "support/disk_calls.h"
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,6 +60,13 @@ int __real_unlink(const char* path);
 int __wrap_fsync(int descriptor) {
     const std::string path = recorder ? PathOf(descriptor) : "";
     return Take(Kind::Sync, path.c_str(), nullptr, [&] { return __real_fsync(descriptor); });
+}
+
+// SQLite syncs its own files with this call, from its library, which a wrap at the link does not reach.
+int fdatasync(int descriptor) {
+    static const auto next = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
+    const std::string path = recorder ? PathOf(descriptor) : "";
+    return Take(Kind::Sync, path.c_str(), nullptr, [&] { return next(descriptor); });
 }
 
 int __wrap_rename(const char* from, const char* to) {

@@ -13,8 +13,9 @@
 #include "engine/base/ref.h"
 
 /// The calls of the game's own code that decide what a loss of power leaves of a folder, in the order in which they
-/// were made, while one of these lives: the link hands syncs, renames, new folders and removals to it first. Writes of
-/// a preference are taken too, as the game announces them. Paths are relative to the folder.
+/// were made, while one of these lives: the link hands syncs, renames, new folders and removals to it first. SQLite's
+/// syncs of its own files are taken too, and so are writes of a preference, as the game announces them. Paths are
+/// relative to the folder.
 class DiskCalls : public engine::Tracked {
 public:
     enum class Kind { Store, Sync, Rename, MakeFolder, Remove };
