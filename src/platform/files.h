@@ -81,7 +81,7 @@ bool WriteFile(const std::filesystem::path& path, std::string_view content);
 bool ReplaceFile(const std::filesystem::path& source, const std::filesystem::path& target);
 
 /// Makes what is written to a file, or the names in a folder, survive a loss of power. False, with the reason in
-/// `errno`, when that fails.
+/// `errno`, when that fails, whatever the reason.
 bool Synchronise(const std::filesystem::path& path);
 /// The same for the names in a folder, saying in one line, when it fails, that what was just written there may not
 /// last. A file system that cannot sync a folder at all keeps its names in order by itself, or never: that is no
@@ -96,8 +96,9 @@ std::optional<uintmax_t> AppendToFile(const std::filesystem::path& path, std::st
 /// and is left as it is. A failure, that one among them, is logged.
 bool RemoveFile(const std::filesystem::path& path);
 
-/// Makes a folder and those on its way, each of which lasts from then on through a loss of power. False, with the
-/// reason in `errno`, when it cannot.
+/// Makes a folder and those on its way, each of which lasts from then on through a loss of power. A new one whose
+/// parent cannot be synced says so in one line, and is used all the same. False, with the reason in `errno`, when one
+/// cannot be made.
 bool MakeFolder(const std::filesystem::path& folder);
 
 /// Renames a damaged file to a name that nothing else has, and answers that name; empty when it cannot be renamed.

@@ -788,7 +788,8 @@ TEST_F(PlatformTest, AFolderThatCannotBeSyncedSaysThatWhatWasWrittenThereMayNotL
             /// Whether the write answers that it failed, or stands all the same.
             bool answers;
         } cases[] = {
-            {[&] { return MakeFolder(folder / "new"); }, folder, folder / "new", true},
+            // A folder that has been made is used, whether its name lasts or not.
+            {[&] { return MakeFolder(folder / "new"); }, folder, folder / "new", false},
             {[&] { return WriteFile(folder / "old/file", "newer"); }, folder / "old", folder / "old/file", true},
             // SQLite syncs the folder of its log as it first writes there.
             {[&] {
@@ -1449,6 +1450,68 @@ TEST_F(PlatformTest, ASettingsNumberThatDoesNotFitGivesWayToThePackagedOneWithAL
     Open();
     EXPECT_EQ(settings::Number("httpStallSeconds"), INT32_MIN);
     EXPECT_THAT(console.lines, testing::IsEmpty());
+}
+
+// Only a folder may be one that its file system cannot sync at all: a file that cannot be synced is a failure, whatever
+// the reason.
+TEST_F(PlatformTest, AFileThatCannotBeSyncedIsAFailureWhateverTheReason) {
+    const fs::path file = folder / "file", log = folder / "preferences.db-wal";
+    for (const auto& [error, reason] : {std::pair(EIO, "Input/output error"), std::pair(EINVAL, "Invalid argument")}) {
+        Open();
+        ASSERT_TRUE(WriteFile(file, "earlier"));
+        prefs::SetString("key", "earlier");
+        DiskCalls disk(folder);
+        disk.error = error;
+        disk.fails = [&](const DiskCalls::Call& call) {
+            return call.kind == DiskCalls::Kind::Sync && fs::is_regular_file(folder / call.path);
+        };
+        std::vector<std::string> errors = ConsoleCapture::During(
+            engine::log::Level::Error, [&] { EXPECT_FALSE(WriteFile(file, "newer")) << reason; });
+        EXPECT_THAT(errors, testing::ElementsAre(fmt::format("Cannot write {}: {}", file.string(), reason)));
+        EXPECT_EQ(ReadFile(file), "earlier") << "a rename of what was never synced could leave an empty file";
+        EXPECT_FALSE(fs::exists(DraftOf(file)));
+
+        prefs::SetString("key", "newer");
+        errors = ConsoleCapture::During(engine::log::Level::Error, [&] { EXPECT_FALSE(prefs::Sync()) << reason; });
+        EXPECT_THAT(errors, testing::ElementsAre(
+                                fmt::format("Cannot write the preferences: cannot sync {}: {}", log.string(), reason)));
+    }
+}
+
+// A failed sync is said, and what was made is used all the same: the start goes on, and so does a write into the
+// folder.
+TEST_F(PlatformTest, ANewFolderWhoseParentCannotBeSyncedIsUsedAllTheSame) {
+    folder = scratch / "new/nested/data";
+    for (const int error : {EIO, EINVAL}) {
+        const bool lasts = error == EINVAL;
+        session.reset();
+        fs::remove_all(scratch / "new");
+        DiskCalls disk(scratch);
+        disk.error = error;
+        disk.fails = [](const DiskCalls::Call& call) {
+            return call == DiskCalls::Call{DiskCalls::Kind::Sync, "new"} ||
+                   call == DiskCalls::Call{DiskCalls::Kind::Sync, "new/nested/data/a"};
+        };
+        const auto line = [&](const fs::path& synced, const fs::path& made) {
+            return fmt::format("Cannot sync {}: Input/output error, so {} may not last a loss of power",
+                               synced.string(), made.string());
+        };
+        std::vector<std::string> errors = ConsoleCapture::During(engine::log::Level::Error, [&] { Open(); });
+        EXPECT_THAT(errors,
+                    lasts ? std::vector<std::string>{} : std::vector{line(scratch / "new", scratch / "new/nested")});
+        ASSERT_TRUE(session);
+        prefs::SetString("key", "kept");
+        EXPECT_EQ(prefs::GetString("key"), "kept");
+
+        errors = ConsoleCapture::During(engine::log::Level::Error, [&] { EXPECT_TRUE(MakeFolder(folder / "a/b")); });
+        EXPECT_THAT(errors, lasts ? std::vector<std::string>{} : std::vector{line(folder / "a", folder / "a/b")});
+        EXPECT_TRUE(fs::is_directory(folder / "a/b"));
+
+        fs::remove_all(folder / "a");
+        errors = ConsoleCapture::During(engine::log::Level::Error, [&] { WriteFile(folder / "a/b/file", "new"); });
+        EXPECT_THAT(errors, lasts ? std::vector<std::string>{} : std::vector{line(folder / "a", folder / "a/b")});
+        EXPECT_EQ(ReadFile(folder / "a/b/file"), "new");
+    }
 }
 
 }  // namespace

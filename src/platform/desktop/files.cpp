@@ -148,11 +148,15 @@ std::vector<fs::path> StepsTo(const fs::path& folder) {
     return steps;
 }
 
-/// Until its parent is synced, a loss of power can take a new folder back, with all that was put in it.
+/// Until its parent is synced, a loss of power can take a new folder back, with all that was put in it. A sync that
+/// fails says so, and the folder is there to be used all the same.
 bool MakeOne(const fs::path& folder) {
     struct stat status;
     if (stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return true;
-    if (mkdir(folder.c_str(), 0777) == 0) return SynchroniseFolder(FolderOf(folder), folder);
+    if (mkdir(folder.c_str(), 0777) == 0) {
+        SynchroniseFolder(FolderOf(folder), folder);
+        return true;
+    }
     if (errno == EEXIST) errno = ENOTDIR;
     return false;
 }
@@ -373,12 +377,12 @@ bool ReplaceFile(const fs::path& source, const fs::path& target) {
 bool Synchronise(const fs::path& path) {
     const Descriptor file(
         open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (IsInDataFolder(path) ? O_NOFOLLOW : 0)));
-    // A file system that cannot sync a folder keeps its names in order by itself, or not at all.
-    return file.Get() >= 0 && (fsync(file.Get()) == 0 || errno == EINVAL);
+    return file.Get() >= 0 && fsync(file.Get()) == 0;
 }
 
 bool SynchroniseFolder(const fs::path& folder, const fs::path& written) {
-    if (Synchronise(folder)) return true;
+    // A file system that cannot sync a folder keeps its names in order by itself, or not at all.
+    if (Synchronise(folder) || errno == EINVAL) return true;
     const int cause = errno;
     engine::log::Error("Cannot sync {}: {}, so {} may not last a loss of power", folder.string(), std::strerror(cause),
                        written.string());
