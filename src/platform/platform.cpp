@@ -50,7 +50,7 @@ Session::Session(const Options& options) {
     auto [backing, overrides] = Follow(options);
     _state = std::make_unique<State>(options.dataDir);
     desktop::LoadSettings();
-    desktop::SyncSqliteFolders();
+    desktop::WatchSqliteSyncs();
     desktop::OpenPreferences();
     desktop::RemoveLeftovers();  // after the preferences, which take up a whole draft of their own
 

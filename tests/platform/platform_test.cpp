@@ -1514,5 +1514,59 @@ TEST_F(PlatformTest, ANewFolderWhoseParentCannotBeSyncedIsUsedAllTheSame) {
     }
 }
 
+// SQLite marks a new file for its log in a first transaction, through a journal of its own. A sync of that journal
+// that fails is said once; the preferences go into their log all the same, and later failures give their own reason.
+TEST_F(PlatformTest, ASyncThatFailsAsThePreferencesAreMadeIsSaidOnceAndTheyGoOn) {
+    const fs::path journal = folder / "preferences.db-journal", log = folder / "preferences.db-wal";
+    for (const auto& [error, reason] : {std::pair(EIO, "Input/output error"), std::pair(EINVAL, "Invalid argument")}) {
+        session.reset();
+        fs::remove_all(folder);
+        DiskCalls disk(scratch);
+        disk.error = error;
+        int failures = 1;
+        disk.fails = [&](const DiskCalls::Call& call) {
+            return call == DiskCalls::Call{DiskCalls::Kind::Sync, "data/preferences.db-journal"} && failures-- > 0;
+        };
+        std::vector<std::string> errors = ConsoleCapture::During(engine::log::Level::Error, [&] { Open(); });
+        EXPECT_THAT(errors, testing::ElementsAre(fmt::format(
+                                "Cannot write the preferences as they open: cannot sync {}: {}. They are opened again",
+                                journal.string(), reason)));
+        disk.fails = nullptr;
+        errors = ConsoleCapture::During(engine::log::Level::Error, [&] {
+            prefs::SetString("key", "kept");
+            prefs::Save();
+            prefs::SetString("key", "kept again");
+            prefs::Save();
+        });
+        EXPECT_THAT(errors, testing::IsEmpty()) << reason;
+        session.reset();
+        constexpr size_t WRITE_VERSION = 18, OF_THE_LOG = 2;
+        EXPECT_EQ(ReadFile(folder / "preferences.db").value().at(WRITE_VERSION), OF_THE_LOG) << reason;
+
+        // The log's own syncs, at a pause, fail with their own reason.
+        Open();
+        EXPECT_EQ(prefs::GetString("key"), "kept again");
+        disk.fails = [](const DiskCalls::Call& call) {
+            return call == DiskCalls::Call{DiskCalls::Kind::Sync, "data/preferences.db-wal"};
+        };
+        errors = ConsoleCapture::During(engine::log::Level::Error, [&] {
+            prefs::SetString("key", "newer");
+            prefs::Save();
+        });
+        EXPECT_THAT(errors, testing::ElementsAre(
+                                fmt::format("Cannot write the preferences: cannot sync {}: {}", log.string(), reason)));
+    }
+
+    // A journal that can never be synced leaves no write that could be kept: the start stops, and says why.
+    session.reset();
+    fs::remove_all(folder);
+    DiskCalls disk(scratch);
+    disk.fails = [](const DiskCalls::Call& call) {
+        return call == DiskCalls::Call{DiskCalls::Kind::Sync, "data/preferences.db-journal"};
+    };
+    EXPECT_THAT([&] { Open(); }, ThrowsMessage<engine::Error>(
+                                     HasSubstr(fmt::format("cannot sync {}: Input/output error", journal.string()))));
+}
+
 }  // namespace
 }  // namespace platform

@@ -43,8 +43,11 @@ engine::Json ReadJsonObject(const std::filesystem::path& path, uintmax_t maxByte
 RemoteValues::Values ToRemoteValues(const engine::Json& object);
 
 void LoadSettings();
-/// Before SQLite opens anything: the folder syncs that SQLite makes for its logs say when they fail.
-void SyncSqliteFolders();
+/// Before SQLite opens anything: the folder syncs that SQLite makes for its logs say when they fail, and a failed sync
+/// of one of its files keeps the file's name and the reason, which SQLite's error lacks.
+void WatchSqliteSyncs();
+/// "cannot sync PATH: REASON" for the last sync of SQLite's files that failed since the last call; empty when none did.
+std::string TakeFailedSqliteSync();
 void OpenPreferences();
 void ClosePreferences();
 

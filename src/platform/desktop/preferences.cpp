@@ -26,21 +26,27 @@ namespace {
 namespace fs = std::filesystem;
 using Value = std::variant<int, float, std::string>;
 
-/// With the system's reason when a file could not be opened, read or written.
+/// With the system's reason when a file could not be opened, read, written or synced.
 std::string Describe(sqlite3* connection) {
     const int code = sqlite3_errcode(connection), cause = sqlite3_system_errno(connection);
     const std::string message = sqlite3_errmsg(connection);
+    if (sqlite3_extended_errcode(connection) == SQLITE_IOERR_FSYNC) {
+        if (std::string failedSync = desktop::TakeFailedSqliteSync(); !failedSync.empty()) return failedSync;
+    }
     if (cause == 0 || (code != SQLITE_CANTOPEN && code != SQLITE_IOERR)) return message;
     return fmt::format("{}: {}", message, std::strerror(cause));
 }
 
 struct DatabaseError : engine::Error {
-    explicit DatabaseError(sqlite3* connection) : Error(Describe(connection)), code(sqlite3_errcode(connection)) {}
+    explicit DatabaseError(sqlite3* connection)
+        : Error(Describe(connection)),
+          code(sqlite3_errcode(connection)),
+          extended(sqlite3_extended_errcode(connection)) {}
 
     /// The file is proven damaged. A file that cannot be opened may be whole, behind a passing fault.
     bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
 
-    int code;
+    int code, extended;
 };
 
 /// One run of one SQL statement. The bound texts must outlive it.
@@ -102,7 +108,7 @@ constexpr const char* LASTING[] = {"PRAGMA locking_mode = EXCLUSIVE", "PRAGMA jo
 constexpr const char* DRAFT[] = {"PRAGMA journal_mode = OFF", "PRAGMA synchronous = OFF"};
 
 /// Opened to be written, by this process alone. Closing it leaves the file as it was found, until that is turned off.
-Connection Connect(const fs::path& path, std::span<const char* const> settings) {
+Connection ConnectOnce(const fs::path& path, std::span<const char* const> settings) {
     sqlite3* opened = nullptr;
     // A link would lead the database and its log out of the data folder.
     const int result = sqlite3_open_v2(path.c_str(), &opened,
@@ -111,12 +117,29 @@ Connection Connect(const fs::path& path, std::span<const char* const> settings) 
     if (result != SQLITE_OK) throw DatabaseError(opened);
 
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    for (const char* setting : settings) Statement(opened, setting).Step();
+    // A setting's failure may show only after the row that answers it.
+    for (const char* setting : settings) {
+        for (Statement statement(opened, setting); statement.Step();) {
+        }
+    }
     Statement(opened, "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value NOT NULL)").Step();
     // SQLite opens a file that it cannot write for reading only, and then no write would ever be kept.
     Statement(opened, "BEGIN IMMEDIATE").Step();
     Statement(opened, "ROLLBACK").Step();
     return connection;
+}
+
+/// SQLite marks a file for its log in a transaction through a journal of its own. Where a sync of that journal fails,
+/// the connection goes on as if the file were marked, and a pause could never write its log into the file: a
+/// connection of its own tries again.
+Connection Connect(const fs::path& path, std::span<const char* const> settings) {
+    try {
+        return ConnectOnce(path, settings);
+    } catch (const DatabaseError& error) {
+        if (error.extended != SQLITE_IOERR_FSYNC) throw;
+        engine::log::Error("Cannot write the preferences as they open: {}. They are opened again", error.what());
+    }
+    return ConnectOnce(path, settings);
 }
 
 void WriteDraft(const fs::path& draft, const Values& values) {
