@@ -539,4 +539,28 @@ TEST_F(ContentTest, TheToolWritesOnlyAFileOrThroughALinkToOne) {
     EXPECT_EQ(RunTool("check", file).status, 0);
 }
 
+// A journey that has taken the place of the earlier one is there to be played, though its folder's sync has failed.
+TEST_F(ContentTest, AJourneyWhoseFolderCannotBeSyncedAfterItsRenameIsPlayed) {
+    using Call = DiskCalls::Call;
+    DownloadVersionOneEarlier();
+    WebServer server;
+    server.Serve("/journey", {PackJourney(2)});
+    server.Serve("/levels", {PackCollection(2)});
+    Offer(server, 2);
+
+    DiskCalls disk(options.dataDir);
+    disk.fails = [&](const Call& call) {
+        return call == Call{DiskCalls::Kind::Sync, "."} && !disk.calls.empty() &&
+               disk.calls.back() == Call{DiskCalls::Kind::Rename, "journey4.new", "journey4"};
+    };
+    const ConsoleCapture log(engine::log::Level::Error);
+    Start();
+    EXPECT_EQ(JourneyVersion(), 2);
+    const fs::path journey = fs::canonical(options.dataDir) / "journey4";
+    EXPECT_THAT(log.lines, testing::Contains(fmt::format("Cannot sync {}: Input/output error, so {} may not last a "
+                                                         "loss of power",
+                                                         journey.parent_path().string(), journey.string())));
+    EXPECT_THAT(log.lines, testing::Not(testing::Contains(testing::HasSubstr("Fail to download"))));
+}
+
 }  // namespace
