@@ -1518,12 +1518,18 @@ TEST_F(PlatformTest, ANewFolderWhoseParentCannotBeSyncedIsUsedAllTheSame) {
 // that fails is said once; the preferences go into their log all the same, and later failures give their own reason.
 TEST_F(PlatformTest, ASyncThatFailsAsThePreferencesAreMadeIsSaidOnceAndTheyGoOn) {
     const fs::path journal = folder / "preferences.db-journal", log = folder / "preferences.db-wal";
-    for (const auto& [error, reason] : {std::pair(EIO, "Input/output error"), std::pair(EINVAL, "Invalid argument")}) {
+    const struct {
+        int error;
+        const char* reason;
+        /// Of the first syncs of the journal.
+        int failures;
+    } cases[] = {{EIO, "Input/output error", 1}, {EINVAL, "Invalid argument", 2}};
+    for (const auto& [error, reason, firstFailures] : cases) {
         session.reset();
         fs::remove_all(folder);
         DiskCalls disk(scratch);
         disk.error = error;
-        int failures = 1;
+        int failures = firstFailures;
         disk.fails = [&](const DiskCalls::Call& call) {
             return call == DiskCalls::Call{DiskCalls::Kind::Sync, "data/preferences.db-journal"} && failures-- > 0;
         };

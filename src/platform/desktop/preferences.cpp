@@ -131,15 +131,20 @@ Connection ConnectOnce(const fs::path& path, std::span<const char* const> settin
 
 /// SQLite marks a file for its log in a transaction through a journal of its own. Where a sync of that journal fails,
 /// the connection goes on as if the file were marked, and a pause could never write its log into the file: a
-/// connection of its own tries again.
+/// connection of its own tries again, a few times, since a fault that does not pass leaves no write that could last.
 Connection Connect(const fs::path& path, std::span<const char* const> settings) {
-    try {
-        return ConnectOnce(path, settings);
-    } catch (const DatabaseError& error) {
-        if (error.extended != SQLITE_IOERR_FSYNC) throw;
-        engine::log::Error("Cannot write the preferences as they open: {}. They are opened again", error.what());
+    constexpr int TRIES = 3;
+    for (int tried = 1;; ++tried) {
+        try {
+            return ConnectOnce(path, settings);
+        } catch (const DatabaseError& error) {
+            if (error.extended != SQLITE_IOERR_FSYNC || tried == TRIES) throw;
+            if (tried == 1) {
+                engine::log::Error("Cannot write the preferences as they open: {}. They are opened again",
+                                   error.what());
+            }
+        }
     }
-    return ConnectOnce(path, settings);
 }
 
 void WriteDraft(const fs::path& draft, const Values& values) {
