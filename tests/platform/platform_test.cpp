@@ -243,6 +243,51 @@ TEST_F(PlatformTest, DamageThatShowsOnlyAfterTheStartLosesNothing) {
     }
 }
 
+TEST_F(PlatformTest, AnIndexThatLeadsAKeyToAnotherRowIsFoundBeforeAWriteCanLandThere) {
+    const struct {
+        const char* what;
+        std::function<void()> write;
+        std::optional<std::string> berry;
+    } cases[] = {
+        {"a removal", [] { prefs::DeleteKey("berry"); }, std::nullopt},
+        {"a value", [] { prefs::SetString("berry", "green"); }, "green"},
+        {"a batch",
+         [] {
+             prefs::Batch batch;
+             batch.DeleteKey("berry");
+             batch.SetString("date", "brown");
+             EXPECT_TRUE(batch.Commit());
+         },
+         std::nullopt},
+    };
+    for (const auto& write : cases) {
+        fs::remove_all(folder);
+        Open();
+        // In this order their rows are the first three.
+        prefs::SetString("apple", "red");
+        prefs::SetString("berry", "ripe");
+        prefs::SetString("cherry", "ripe");
+        session.reset();
+        // An entry of the index holds its key and then the row that it leads to: berry's is made to lead to apple's.
+        std::string bytes = ReadFile(folder / "preferences.db").value();
+        const size_t entry = bytes.find(std::string("berry\x02", 6));
+        ASSERT_NE(entry, std::string::npos);
+        bytes[entry + 5] = '\x01';
+        WriteFile(folder / "preferences.db", bytes);
+
+        const ConsoleCapture console;
+        Open();
+        write.write();
+        EXPECT_THAT(console.lines, Contains(HasSubstr("the index leads the key berry to the row of another")))
+            << write.what;
+        Open();
+        EXPECT_EQ(prefs::GetString("apple"), "red") << write.what;
+        EXPECT_EQ(prefs::GetString("cherry"), "ripe") << write.what;
+        EXPECT_EQ(prefs::HasKey("berry") ? std::optional(prefs::GetString("berry")) : std::nullopt, write.berry)
+            << write.what;
+    }
+}
+
 TEST_F(PlatformTest, ARenewalCutShortByAKillLeavesTheOldFileOrAllOfTheNew) {
     const fs::path file = folder / "preferences.db", draft = folder / "preferences.db.new";
     const fs::path log = folder / "preferences.db-wal", staleLog = scratch / "stale-wal";

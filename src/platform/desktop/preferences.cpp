@@ -42,6 +42,8 @@ struct DatabaseError : engine::Error {
         : Error(Describe(connection)),
           code(sqlite3_errcode(connection)),
           extended(sqlite3_extended_errcode(connection)) {}
+    /// Damage that the game finds itself, which SQLite would not report.
+    explicit DatabaseError(const std::string& damage) : Error(damage), code(SQLITE_CORRUPT), extended(SQLITE_CORRUPT) {}
 
     /// The file is proven damaged. A file that cannot be opened may be whole, behind a passing fault.
     bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
@@ -303,7 +305,7 @@ public:
     void Set(const std::string& key, T value) {
         if (const T* stored = std::get_if<T>(Find(key)); stored && *stored == value) return;
         Storing()(key, fmt::to_string(value));
-        if (Write("INSERT OR REPLACE INTO preferences VALUES (?, ?)", key, value)) _values[key] = std::move(value);
+        if (WriteKey("INSERT OR REPLACE INTO preferences VALUES (?, ?)", key, value)) _values[key] = std::move(value);
     }
 
     std::vector<std::string> KeysStartingWith(std::string_view prefix) const {
@@ -341,6 +343,7 @@ public:
             Statement(connection, "BEGIN IMMEDIATE").Step();
             try {
                 for (const prefs::Batch::Change* change : needed) {
+                    ExpectIndexToLeadTo(change->key);
                     if (change->value) {
                         Statement(connection, "INSERT OR REPLACE INTO preferences VALUES (?, ?)", change->key,
                                   *change->value)
@@ -369,7 +372,7 @@ public:
     }
 
     void Delete(const std::string& key) {
-        if (Write("DELETE FROM preferences WHERE key = ?", key)) _values.erase(key);
+        if (WriteKey("DELETE FROM preferences WHERE key = ?", key)) _values.erase(key);
     }
 
     void DeleteAll() {
@@ -422,6 +425,26 @@ private:
     template <class... Values>
     bool Write(const char* sql, const Values&... values) {
         return Attempt([&] { Statement(_connection.get(), sql, values...).Step(); });
+    }
+
+    /// A write of one key, whose first value is the key.
+    template <class... Values>
+    bool WriteKey(const char* sql, const std::string& key, const Values&... values) {
+        return Attempt([&] {
+            ExpectIndexToLeadTo(key);
+            Statement(_connection.get(), sql, key, values...).Step();
+        });
+    }
+
+    /// SQLite finds a key's row through the index. Where damage has the index lead it to another key's row, a write of
+    /// the key would change or remove that row instead, and leave a file that its check passes. Found first, it is
+    /// damage like any other: the file is renewed from the copy in memory before anything is written.
+    void ExpectIndexToLeadTo(const std::string& key) {
+        Statement row(_connection.get(),
+                      "SELECT key FROM preferences WHERE rowid = (SELECT rowid FROM preferences WHERE key = ?)", key);
+        if (row.Step() && row.Text(0) != key) {
+            throw DatabaseError(fmt::format("the index leads the key {} to the row of another", key));
+        }
     }
 
     /// Damage that a write meets loses nothing: the file is renewed from the copy in memory and the write tried again.
