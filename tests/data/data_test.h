@@ -11,8 +11,8 @@
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/preferences.h"
+#include "sqlite_writes/sqlite_writes.h"
 #include "support/fixtures.h"
-#include "support/sqlite_writes.h"
 
 /// The game's services without its screens, over one or more launches.
 class DataTest : public GameTest {

@@ -3,12 +3,11 @@
 #include <filesystem>
 #include <functional>
 
-#include "engine/base/ref.h"
-
 /// The writes that SQLite makes to the files of a folder while one of these lives, through its own table of system
 /// calls: each frame of its log, each page it moves into the database, each file it cuts short. Before each one,
-/// `before` hears its number, from 0, so a test may kill the process between any two of the writes of a transaction.
-class SqliteWrites : public engine::Tracked {
+/// `before` hears its number, from 0, so a test or a trial may kill the process between any two of the writes of a
+/// transaction.
+class SqliteWrites {
 public:
     SqliteWrites(const std::filesystem::path& folder, std::function<void(int)> before);
     ~SqliteWrites();

@@ -1,4 +1,4 @@
-#include "support/sqlite_writes.h"
+#include "sqlite_writes/sqlite_writes.h"
 
 #include <sqlite3.h>
 #include <unistd.h>
