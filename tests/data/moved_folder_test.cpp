@@ -118,39 +118,19 @@ TEST_F(MovedFolderTest, ACopiedFolderTakesItsRecordsOverFromThePlaceWhereItWasPl
 
 TEST_F(MovedFolderTest, AKillDuringTheTakeOverLeavesEveryRecordWhereItWasOrEveryRecordHere) {
     const Played played = PlayAndCopy();
-    const fs::path copy = options.dataDir, fresh = copy.parent_path() / "fresh";
-    fs::copy(copy, fresh, fs::copy_options::recursive);
-    const fs::path count = copy.parent_path() / "writes";
-    /// A start, killed just before its write of this number, or just after its last.
-    const auto startKilledAt = [&](int kill) {
-        fs::remove_all(copy);
-        fs::copy(fresh, copy, fs::copy_options::recursive);
-        InEarlierLaunch([&] {
-            Boot();
-            int written = 0;
-            platform::Storing().Connect(engine::TheRun(), [&](std::string_view, std::string_view) {
-                if (written++ == kill) Kill();
-            });
-            UserProfileData::Ins();
-            platform::WriteFile(count, std::to_string(written));
-            Kill();
-        });
-        return std::stoi(platform::ReadFile(count).value_or("0"));
+    const auto start = [&] {
+        int stored = 0;
+        const engine::Tracked listening;
+        platform::Storing().Connect(&listening, [&](std::string_view, std::string_view) { ++stored; });
+        UserProfileData::Ins();
+        EXPECT_EQ(stored, std::ssize(played.keys)) << "each key is written once, and nothing else";
     };
-    const int writes = startKilledAt(-1);
-    ASSERT_EQ(writes, std::ssize(played.keys)) << "each key is written once, and nothing else";
-
-    for (int kill = 0; kill <= writes; ++kill) {
-        startKilledAt(kill);
-        InEarlierLaunch([&] {
-            Boot();
-            const std::vector<std::string> here = KeysOf(platform::DataFolder().string()),
-                                           there = KeysOf(played.folder);
-            EXPECT_TRUE(kill < writes ? here.empty() && there == played.keys : there.empty() && here == played.keys)
-                << "killed at " << kill;
-            ExpectTheSame(played);
-        });
-    }
+    ExpectEachKill(start, [&](int kill, int writes) {
+        const std::vector<std::string> here = KeysOf(platform::DataFolder().string()), there = KeysOf(played.folder);
+        const bool isThere = here.empty() && there == played.keys, isHere = there.empty() && here == played.keys;
+        EXPECT_TRUE(kill < writes ? isThere || isHere : isHere) << "killed at " << kill << " of " << writes;
+        ExpectTheSame(played);
+    });
 }
 
 TEST_F(MovedFolderTest, OwnRecordsWinAndTheMissingOnesAreTakenWhateverTheOtherFolderIsCalled) {

@@ -34,6 +34,18 @@ void ReadPackagedResources() {
     }
 }
 
+/// The cases' own folder, of one length wherever it is: the preferences' keys begin with the data folder's path, so
+/// its length moves every row and page of them, and with those what a case writes, syncs and damages.
+std::filesystem::path CaseFolder(const std::filesystem::path& within) {
+    constexpr size_t LENGTH = 96;
+    const std::string folder = (std::filesystem::weakly_canonical(within) / "lumbo-soak").string();
+    if (folder.size() > LENGTH) {
+        throw std::invalid_argument(
+            fmt::format("the cases' folder {} is longer than {} characters: give a shorter FOLDER", folder, LENGTH));
+    }
+    return folder + std::string(LENGTH - folder.size(), '-');
+}
+
 bool RunCases(const std::string& trial, int first, int count, const std::filesystem::path& folder, int seconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     for (int number = first; number - first < count && std::chrono::steady_clock::now() < deadline; ++number) {
@@ -59,7 +71,13 @@ int main(int argc, char** argv) {
     }
     ReadPackagedResources();
     // The cases empty their folder, so it is one of their own.
-    const std::filesystem::path folder = std::filesystem::weakly_canonical(argv[4]) / "lumbo-soak";
+    std::filesystem::path folder;
+    try {
+        folder = CaseFolder(argv[4]);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "lumbo-soak: {}\n", error.what());
+        return 2;
+    }
     return !RunCases(argv[1], std::atoi(argv[2]), std::atoi(argv[3]), folder,
                      argc == 6 ? std::atoi(argv[5]) : INT32_MAX);
 }

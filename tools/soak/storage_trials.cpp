@@ -15,6 +15,7 @@
 #include "platform/preferences.h"
 #include "player.h"
 #include "saves.h"
+#include "sqlite_writes/sqlite_writes.h"
 #include "trials.h"
 
 namespace soak {
@@ -133,15 +134,27 @@ void FillDisk(const fs::path& folder, int bytesLeft) {
 
 void KillTrial(int number, const fs::path& folder) {
     constexpr int LATEST_WRITE = 60, WRITE_MICROSECONDS = 250, START_MICROSECONDS = 5000, PLAY_MICROSECONDS = 400'000;
+    // A save of several rows is one transaction, of many writes of SQLite's that come after the save is announced.
+    constexpr int MOST_SQLITE_WRITES = 24;
 
     const Oddity oddity(number, folder);
     std::vector<std::string> history = Prepare(number, folder, oddity);
     const Life victim = Live([&] {
-        // A kill at any moment seldom meets a write, so most are aimed at one.
+        // A kill at any moment seldom meets a write, so most are aimed at one: a moment after it is announced, or just
+        // before one of the writes that SQLite then makes.
         engine::Random random(number);
-        const bool isAimed = random.Value() < 0.6f;
-        WatchWrites(isAimed ? random.Range(0, LATEST_WRITE) : -1, [&] { KillIn(random.Range(0, WRITE_MICROSECONDS)); });
-        Count(isAimed ? "aimed at a write" : "at any moment");
+        const bool isAimed = random.Value() < 0.6f, isWithinSqlite = isAimed && random.Value() < 0.5f;
+        std::optional<int> sqliteKill;
+        const SqliteWrites sqliteWrites(folder, [&](int write) {
+            if (write == sqliteKill) raise(SIGKILL);
+        });
+        WatchWrites(isAimed ? random.Range(0, LATEST_WRITE) : -1, [&] {
+            if (!isWithinSqlite) return KillIn(random.Range(0, WRITE_MICROSECONDS));
+            sqliteKill = sqliteWrites.Count() + random.Range(0, MOST_SQLITE_WRITES);
+        });
+        Count(isWithinSqlite ? "aimed at one of SQLite's writes after a write"
+              : isAimed      ? "aimed at a write"
+                             : "at any moment");
         if (!isAimed) KillIn(random.Range(0, random.Value() < 0.2f ? START_MICROSECONDS : PLAY_MICROSECONDS));
 
         Player player(OptionsFor(folder, number));

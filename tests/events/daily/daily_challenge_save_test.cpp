@@ -120,46 +120,12 @@ protected:
     static DailyChallengeSave& Store() { return DailyChallengeSave::Ins(); }
     static int TargetOf(DateTime date) { return Store().GetDailyTargetScore(date, Defines::DailyTargetScoresCalendar); }
 
-    /// The data folder as it is now, to come back to.
-    void SetFolderAside() {
-        std::filesystem::remove_all(Aside());
-        std::filesystem::copy(options.dataDir, Aside(), std::filesystem::copy_options::recursive);
-    }
-    void TakeFolderBack() {
-        std::filesystem::remove_all(options.dataDir);
-        std::filesystem::copy(Aside(), options.dataDir, std::filesystem::copy_options::recursive);
-    }
-    std::filesystem::path Aside() const { return options.dataDir.parent_path() / "aside"; }
-
-    /// An earlier launch, killed just before its write of this number. Gives how many it made when it was not.
-    int LaunchKilledAt(int kill, const std::function<void()>& play) {
-        const std::filesystem::path count = options.dataDir.parent_path() / "writes";
-        InEarlierLaunch([&] {
-            Boot();
-            int writes = 0;
-            platform::Storing().Connect(engine::TheRun(), [&](std::string_view, std::string_view) {
-                if (writes++ == kill) Kill();
-            });
-            play();
-            platform::WriteFile(count, std::to_string(writes));
-        });
-        return std::stoi(platform::ReadFile(count).value_or("0"));
-    }
-
     /// Starts on the data folder as it is now, each killed at one of the writes sampled, must leave it holding this
-    /// record. Gives how many writes a start makes when it is not killed.
+    /// record. Gives how many writes a start makes.
     int ExpectStartsKilledToLeave(const std::string& record, int every) {
-        SetFolderAside();
-        const int writes = LaunchKilledAt(-1, [] { Store(); });
-        for (int kill = 0; kill < writes; kill += every) {
-            TakeFolderBack();
-            LaunchKilledAt(kill, [] { Store(); });
-            InEarlierLaunch([&] {
-                Boot();
-                EXPECT_EQ(Stored<DailyChallengeSave>(), record) << "killed at " << kill;
-            });
-        }
-        return writes;
+        return ExpectEachKill(
+            [] { Store(); },
+            [&](int kill, int) { EXPECT_EQ(Stored<DailyChallengeSave>(), record) << "killed at " << kill; }, every);
     }
 
     void StartWithDesignedDays(int percent) {
@@ -408,7 +374,7 @@ TEST_F(DailyStoreTest, ASaveAfterYearsWritesWhatChangedAndNothingWhenNothingDid)
     EXPECT_EQ(MonthsOf(Stored<DailyChallengeSave>()).size(), 37);
 }
 
-TEST_F(DailyStoreTest, AKillBeforeAnyWriteOfASaveLeavesEachMonthOldOrNew) {
+TEST_F(DailyStoreTest, AKillAtAnyWriteOfASaveLeavesEachMonthOldOrNew) {
     const std::filesystem::path versions = options.dataDir.parent_path() / "versions";
     /// Three saves, each followed by what the store holds.
     const auto play = [&] {
@@ -432,28 +398,19 @@ TEST_F(DailyStoreTest, AKillBeforeAnyWriteOfASaveLeavesEachMonthOldOrNew) {
         platform::prefs::SetString(LocalData::KeyOf(DailyChallengeSave::TYPE_NAME), WholeRecord(2, OPENING));
         Store();
     });
-    SetFolderAside();
-    const int writes = LaunchKilledAt(-1, play);
-    ASSERT_GE(writes, 8);
-    std::map<int64_t, std::set<std::string>> kept;
-    const std::string records = *platform::ReadFile(versions);
-    for (const std::string_view record : toolkit::Split(records, '\n')) {
-        for (const auto& [key, month] : MonthsOf(std::string(record))) kept[key].insert(month);
-    }
-
-    for (int kill = 0; kill < writes; ++kill) {
-        TakeFolderBack();
-        LaunchKilledAt(kill, play);
-        InEarlierLaunch([&] {
-            Boot();
-            const auto found = MonthsOf(Stored<DailyChallengeSave>());
-            for (const int64_t key : {202603, 202604})
-                EXPECT_TRUE(found.contains(key)) << key << ", killed at " << kill;
-            for (const auto& [key, month] : found) {
-                EXPECT_TRUE(kept[key].contains(month)) << key << ", killed at " << kill;
-            }
-        });
-    }
+    const int writes = ExpectEachKill(play, [&](int kill, int) {
+        std::map<int64_t, std::set<std::string>> kept;
+        const std::string records = *platform::ReadFile(versions);
+        for (const std::string_view record : toolkit::Split(records, '\n')) {
+            for (const auto& [key, month] : MonthsOf(std::string(record))) kept[key].insert(month);
+        }
+        const auto found = MonthsOf(Stored<DailyChallengeSave>());
+        for (const int64_t key : {202603, 202604}) EXPECT_TRUE(found.contains(key)) << key << ", killed at " << kill;
+        for (const auto& [key, month] : found) {
+            EXPECT_TRUE(kept[key].contains(month)) << key << ", killed at " << kill;
+        }
+    });
+    EXPECT_GE(writes, 8) << "a write of each page of three saves";
 }
 
 TEST_F(DailyStoreTest, AWholeTextReplacesTheRecordAndLeavesNoPartOfTheOldBehind) {
