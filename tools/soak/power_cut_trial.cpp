@@ -58,6 +58,13 @@ Holdings HoldFiles() {
     return holdings;
 }
 
+/// Of what a start holds, the versions of the downloads.
+Holdings DownloadsOf(const Holdings& holdings) {
+    Holdings downloads;
+    for (const std::string_view name : {COLLECTION, JOURNEY}) downloads.emplace(name, holdings.at(std::string(name)));
+    return downloads;
+}
+
 /// The same, and the records as stored, in the form of `HoldLoaded`.
 Holdings Hold() {
     Holdings holdings = HoldFiles();
@@ -190,7 +197,8 @@ void Pause(Player& player) {
 
 /// The run whose calls are recorded: both downloads update, the block game is saved at one to three pauses, the daily
 /// challenge is played and saved on two to four days, some of them in a new month, and the game is saved at the quit.
-void RecordRun(int number, const fs::path& folder, const fs::path& log, const Holdings& before) {
+void RecordRun(int number, const fs::path& folder, const fs::path& log, const Holdings& before,
+               const Holdings& hidden) {
     constexpr int MOST_PAUSES = 3, MOST_DAYS = 4, MOST_MOVES = 6;
     constexpr int DAYS_LATER[] = {1, 2, 9, 24};
 
@@ -200,6 +208,7 @@ void RecordRun(int number, const fs::path& folder, const fs::path& log, const Ho
     options.services = Site::ADDRESS;
     Player player(options);
     MarkPaused(before);
+    for (const auto& [name, version] : hidden) recorder::Mark(fmt::format("{}{} {}", HELD, name, version));
     platform::Http::Install<Site>(Site::PagesAt(NEW_VERSION));
     // Heard to the end, the quit's writes too.
     const engine::Tracked writes;
@@ -405,9 +414,14 @@ void PowerCutTrial(int number, const fs::path& folder) {
     Files files = StartingFolder(start, folder);
     engine::Random random(number);
     std::optional<std::string> damaged;
+    // The downloads that the folder holds though its damaged preferences hide them from a start: a renewal of the
+    // preferences before the first pause, which the first write that meets the damage makes, brings them back.
+    Holdings hidden;
     if (number % 2 == 1) {
         damaged = Damaged(files.at(PREFERENCES), folder.parent_path() / "damaged", random);
         if (!damaged) return Count("found no such damage");
+        WriteFolder(folder, files);
+        hidden = DownloadsOf(Look(number, folder).first);
         files[PREFERENCES] = *damaged;
     }
     // What the folder gives before the run is the last good data until its first pause.
@@ -416,7 +430,7 @@ void PowerCutTrial(int number, const fs::path& folder) {
     WriteFolder(folder, files);
 
     const fs::path log = folder.parent_path() / "power-cut.log";
-    const Life run = Live([&] { RecordRun(number, folder, log, before); });
+    const Life run = Live([&] { RecordRun(number, folder, log, before, hidden); });
     run.ExpectSuccess();
     if (damaged) {
         const bool isRenewed = run.log.find("The preferences are damaged") != run.log.npos;
