@@ -9,6 +9,7 @@
 
 #include "data/user_data.h"
 #include "engine/base/clock.h"
+#include "platform/files.h"
 #include "platform/preferences.h"
 #include "toolkit/singleton/component_singleton.h"
 
@@ -54,7 +55,7 @@ public:
     static const RecordKind* KindOf(std::string_view name);
 
     /// What the key of a record or row kept aside as damaged has after the key it was found under, with a number.
-    static constexpr std::string_view DAMAGED = ".damaged-";
+    static constexpr std::string_view DAMAGED = platform::DAMAGED;
     /// Whether this is all that such a key has after the key it was found under: `DAMAGED` and a number.
     static bool IsDamagedMark(std::string_view text);
 

@@ -101,7 +101,12 @@ bool RemoveFile(const std::filesystem::path& path);
 /// cannot be made.
 bool MakeFolder(const std::filesystem::path& folder);
 
-/// Renames a damaged file to a name that nothing else has, and answers that name; empty when it cannot be renamed.
+/// What the name of anything kept aside as damaged, a file or a preference, has after the name it was found under,
+/// followed by a number.
+inline constexpr std::string_view DAMAGED = ".damaged-";
+
+/// Renames a damaged file to its name, `DAMAGED` and the first number that nothing else has, and answers that name;
+/// empty when it cannot be renamed.
 std::filesystem::path SetAside(const std::filesystem::path& path);
 /// Sets the file aside, saying in one line what is wrong with it (as in "is larger than 1 MB") and where it went.
 /// False when it cannot be renamed.

@@ -256,7 +256,9 @@ Belongings::Belongings() {
 void Belongings::ExpectIntact(std::string_view except) const {
     for (const auto& [name, then] : _achievements) {
         if (name == except) continue;
-        if (!ReadStored(name + ".damaged-1").empty()) throw engine::Error(name + " was set aside");
+        if (!ReadStored(fmt::format("{}{}1", name, LocalData::DAMAGED)).empty()) {
+            throw engine::Error(name + " was set aside");
+        }
         const auto now = Achievements(name, Json::Parse(ReadStored(name)));
         if (!std::ranges::equal(then, now, std::less_equal())) throw engine::Error(name + " has lost something");
     }

@@ -439,7 +439,7 @@ bool SetAsideAsDamaged(const fs::path& path, std::string_view fault) {
 fs::path SetAside(const fs::path& path) {
     std::error_code error;
     for (int number = 1;; ++number) {
-        const fs::path aside = fmt::format("{}.damaged-{}", path.string(), number);
+        const fs::path aside = fmt::format("{}{}{}", path.string(), DAMAGED, number);
         if (fs::exists(fs::symlink_status(aside, error))) continue;
         fs::rename(path, aside, error);
         return error ? fs::path() : aside;
