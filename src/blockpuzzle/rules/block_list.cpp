@@ -324,6 +324,8 @@ void BlockList::HideIndexRotateButton(int index) {
     if (index >= 0 && index < numRandomBlocks) _refs.buttonRotates[index]->SetActive(false);
 }
 
+/// The buttons' one place, whether a set was dealt, rotation was switched on during a game or the camera was fitted, so
+/// that none of them moves when the next set comes.
 void BlockList::PlaceRotateButtons() {
     constexpr float BELOW_THE_TRAY = 0.26f;
 
