@@ -170,7 +170,7 @@ std::map<std::string, std::pair<int, int>> RotateButtons() {
     return buttons;
 }
 
-TEST_F(BlockPlay, RotationSwitchedOnDuringAGameGivesThePiecesTheButtonsThatADealGivesTheirSlots) {
+TEST_F(BlockPlay, RotationSwitchedOnDuringAGameLaysTheTrayOutAgainWithItsButtonsALittleHigherUntilTheNextDeal) {
     Configure(R"({"IsCanRotate": false})");
     Resume(BYSTANDER, {"#", "##", "#/#"});
     Wait(2);  // until then the camera's fitting places the buttons every frame
@@ -188,12 +188,19 @@ TEST_F(BlockPlay, RotationSwitchedOnDuringAGameGivesThePiecesTheButtonsThatADeal
     EXPECT_EQ(Piece(1)->getMatrixSize(), Vec2i(2, 1)) << "the upright pair, turned";
 
     EventDispatch::Dispatch(true, EventDispatch::UpdateCamera);
-    EXPECT_EQ(RotateButtons(), switchedOn) << "where the camera's fitting puts them";
+    const std::map<std::string, std::pair<int, int>> fitted = RotateButtons();
+    ASSERT_EQ(fitted.size(), switchedOn.size());
+    for (const auto& [name, place] : switchedOn) {
+        EXPECT_EQ(place.first, fitted.at(name).first) << name;
+        // 0.06 of the tray's units higher: 0.2 under the tray against 0.26.
+        EXPECT_THAT(place.second - fitted.at(name).second, testing::AllOf(testing::Ge(8), testing::Le(14))) << name;
+    }
+
     Drive("place 0 2 2\nplace 1 6 2\nwait 0.5");
     std::map<std::string, std::pair<int, int>> dealt = RotateButtons();
     ASSERT_EQ(dealt.size(), 3u);
     dealt.erase("Rotate 2");
-    EXPECT_EQ(dealt, switchedOn);
+    EXPECT_EQ(dealt, fitted) << "a deal puts them where the camera's fitting does";
 
     Game().ChangeModeRotate(false);
     EXPECT_TRUE(RotateButtons().empty());
