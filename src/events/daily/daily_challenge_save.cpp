@@ -415,6 +415,9 @@ DailyChallengeSave::MonthRead DailyChallengeSave::ReadMonth(int key, const std::
     const Json text = LocalData::ParseStored(LocalData::PartText(MonthRow(key)));
     MonthRead read;
     ReadInto(text, read.month, &MonthYearChallenge::Figures);
+    const auto isThere = [&](const std::string& row) { return std::ranges::find(days, row) != days.end(); };
+    // The rows of the layout before this one that a day's boards are not read from, but its twin is.
+    std::set<std::string> stale;
     for (const Json& pair : text.At("Days").AsArray()) {
         const int day = engine::FromJson<int>(pair.At("Key"));
         const Json& figures = pair.At("Value");
@@ -435,23 +438,28 @@ DailyChallengeSave::MonthRead DailyChallengeSave::ReadMonth(int key, const std::
         const Json* boards = figures.Find("Boards");
         if (!boards) continue;
         const std::string own = DayRow(key, day);
+        // The layout before this one kept a day's boards in one of two rows, and named which. Only where that row is
+        // there is a 0 or a 1 its name: else it is damage, like any other value that this version does not write.
+        const bool isEarlierMark = boards->IsInteger() && (boards->AsInt64() == 0 || boards->AsInt64() == 1);
+        const std::string earlier = isEarlierMark ? fmt::format("{}.{}", own, boards->AsInt64()) : "";
         if (boards->IsBool() && boards->AsBool()) {
             read.stored.days[day].key = own;
-        } else if (boards->IsInteger() && (boards->AsInt64() == 0 || boards->AsInt64() == 1)) {
-            // The layout before this one kept a day's boards in one of two rows, and named which.
-            read.stored.days[day].key = fmt::format("{}.{}", own, boards->AsInt64());
+        } else if (isEarlierMark && isThere(earlier)) {
+            read.stored.days[day].key = earlier;
+            stale.insert(fmt::format("{}.{}", own, 1 - boards->AsInt64()));
             read.stored.isToRewrite = read.isEarlierLayout = true;
-        } else if (std::ranges::find(days, own) != days.end()) {
+        } else if (isThere(own)) {
             read.stored.days[day].key = own;
             read.mended.push_back(
                 fmt::format("The saved month {} of the daily challenges marks the boards of day {} "
                             "with {}: they are read from their row {}",
                             name, day, boards->Dump(), NameOf(own)));
         } else {
-            read.mended.push_back(
-                fmt::format("The saved month {} of the daily challenges marks the boards of day {} "
-                            "with {}, and there is no row {} of them: the day has none",
-                            name, day, boards->Dump(), NameOf(own)));
+            read.mended.push_back(fmt::format(
+                "The saved month {} of the daily challenges marks the boards of day {} "
+                "with {}, and there is no row {} of them: the day has none",
+                name, day, boards->Dump(),
+                isEarlierMark ? fmt::format("{} or {}", NameOf(earlier), NameOf(own)) : std::string(NameOf(own))));
         }
     }
     if (const Json* place = text.Find("Order"); place && place->IsInteger()) {
@@ -463,8 +471,9 @@ DailyChallengeSave::MonthRead DailyChallengeSave::ReadMonth(int key, const std::
     for (const std::string& day : days) {
         const bool isNamed =
             std::ranges::any_of(read.stored.days, [&](const auto& named) { return named.second.key == day; });
-        // The layout before this one left a stale copy in the row of the two that it did not name.
-        if (!isNamed) (read.isEarlierLayout ? read.stored.leftovers : read.unnamed).push_back(day);
+        // The layout before this one left a stale copy in the row of the two that it did not name. Any other row that
+        // no day names is kept.
+        if (!isNamed) (stale.contains(day) ? read.stored.leftovers : read.unnamed).push_back(day);
     }
     return read;
 }

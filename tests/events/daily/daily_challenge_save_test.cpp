@@ -559,6 +559,77 @@ TEST_F(DailyStoreTest, ADaysBoardsMarkedWithAnotherValueAreKept) {
     }
 }
 
+TEST_F(DailyStoreTest, TheMarksOfTheLayoutBeforeNameItsRowsOnlyWhereTheyAreThere) {
+    // Day 4 of March is in progress, with both boards in its row.
+    struct Case {
+        const char* what;
+        std::string mark;
+        /// Rows beside the day's own, by what follows its key, or none to remove its own row.
+        std::vector<std::pair<std::string, std::optional<std::string>>> rows;
+        std::optional<std::string> current;
+        std::vector<std::string> lines;
+        /// Where a row found goes aside, by what follows `Key()`, with the text it has there.
+        std::vector<std::pair<std::string, std::string>> asides;
+    };
+    const std::string own = BoardsRow(OPENING, OPENING);
+    const Case cases[] = {
+        {"1, on a month of this layout", "1", {}, OPENING, {"with 1: they are read from their row 2026-03-04"}, {}},
+        {"0, on a month of this layout", "0", {}, OPENING, {"with 0: they are read from their row 2026-03-04"}, {}},
+        {"1, beside the other row of the layout before",
+         "1",
+         {{".0", "stale"}},
+         OPENING,
+         {"with 1: they are read from their row 2026-03-04",
+          "boards 2026-03-04.0 of the daily challenges belong to no day"},
+         {{"/2026-03-04.0.damaged-1", "stale"}}},
+        {"1, where neither row is there", "1", {{"", std::nullopt}}, std::nullopt, {"with 1, and there is no row"}, {}},
+        {"1, where its row is there beside the day's own",
+         "1",
+         {{".1", BoardsRow(OPENING, LATER)}},
+         LATER,
+         {"boards 2026-03-04 of the daily challenges belong to no day", "has no list of its months"},
+         {{"/2026-03-04.damaged-1", own}}},
+    };
+    for (const Case& test : cases) {
+        InEarlierLaunch([&] {
+            Boot();
+            platform::prefs::DeleteAll();
+            StoreThreeMonths();
+            EditDay("2026-03", 4, R"("Boards":true)", R"("Boards":)" + test.mark);
+            for (const auto& [suffix, text] : test.rows) {
+                if (text) {
+                    platform::prefs::SetString(Key() + "/2026-03-04" + suffix, *text);
+                } else {
+                    platform::prefs::DeleteKey(Key() + "/2026-03-04" + suffix);
+                }
+            }
+        });
+        InEarlierLaunch([&] {
+            Boot();
+            const ConsoleCapture complaints(engine::log::Level::Warning);
+            EXPECT_EQ(Store().GetChallengeData({2026, 3, 4})->jDataCurrent, test.current) << test.what;
+            std::vector<testing::Matcher<const std::string&>> lines;
+            for (const std::string& line : test.lines) lines.push_back(HasSubstr(line));
+            EXPECT_THAT(complaints.lines, testing::ElementsAreArray(lines)) << test.what;
+        });
+        InEarlierLaunch([&] {
+            Boot();
+            const ConsoleCapture complaints(engine::log::Level::Warning);
+            EXPECT_EQ(Store().GetChallengeData({2026, 3, 4})->jDataCurrent, test.current) << test.what;
+            EXPECT_EQ(Store().GetOrCreateMonthYearChallenge(2026, 3).GetChallengeData(4)->ScoreAchieved, 250);
+            EXPECT_THAT(complaints.lines, IsEmpty()) << test.what;
+            if (test.current) {
+                EXPECT_EQ(platform::prefs::GetString(Key() + "/2026-03-04"), BoardsRow(OPENING, test.current))
+                    << test.what;
+            }
+            for (const auto& [aside, text] : test.asides) {
+                EXPECT_EQ(platform::prefs::GetString(Key() + aside), text) << test.what;
+            }
+            EXPECT_THAT(EarlierRows(), IsEmpty()) << test.what;
+        });
+    }
+}
+
 TEST_F(DailyStoreTest, ALineNamesTheRowByItsKeyAndSaysThatBoardsOfNothingAreLost) {
     InEarlierLaunch([&] {
         Boot();
