@@ -82,6 +82,28 @@ bool IsAside(std::string_view name) {
     return name.find(LocalData::DAMAGED) != std::string_view::npos;
 }
 
+/// The day that an entry of a month's days is kept under, if it can be one: a whole number from 1 to the month's
+/// length.
+std::optional<int> DayOf(const Json& entry, int key) {
+    const Json* day = entry.IsObject() ? entry.Find("Key") : nullptr;
+    if (!day || !day->IsInteger()) return std::nullopt;
+    const int64_t number = day->AsInt64();
+    const int year = key / 100, month = key % 100;
+    // A month that no calendar has is not mended, and keeps what days it has.
+    if (!engine::DateTime::IsValid(year, month, 1)) {
+        return std::in_range<int>(number) ? std::optional(static_cast<int>(number)) : std::nullopt;
+    }
+    if (number < 1 || number > engine::DateTime::DaysInMonth(year, month)) return std::nullopt;
+    return static_cast<int>(number);
+}
+
+std::string NoDayLine(int key, std::string_view day, std::string_view aside) {
+    return fmt::format(
+        "The saved month {} of the daily challenges holds day {}, which is no day of that month: the "
+        "month goes on without it, and is kept as {} as it was found",
+        MonthName(key), day, aside);
+}
+
 template <class Record, class Part>
 Json Written(const Record& record, Part part) {
     Json json = Json::Object();
@@ -412,14 +434,23 @@ DailyChallengeSave::MonthRows DailyChallengeSave::ReadMonths(const std::vector<i
 DailyChallengeSave::MonthRead DailyChallengeSave::ReadMonth(int key, const std::vector<std::string>& days,
                                                             const std::vector<int>& listed) {
     const std::string name = MonthName(key);
-    const Json text = LocalData::ParseStored(LocalData::PartText(MonthRow(key)));
+    const std::string found = LocalData::PartText(MonthRow(key));
+    const Json text = LocalData::ParseStored(found);
     MonthRead read;
     ReadInto(text, read.month, &MonthYearChallenge::Figures);
     const auto isThere = [&](const std::string& row) { return std::ranges::find(days, row) != days.end(); };
     // The rows of the layout before this one that a day's boards are not read from, but its twin is.
     std::set<std::string> stale;
     for (const Json& pair : text.At("Days").AsArray()) {
-        const int day = engine::FromJson<int>(pair.At("Key"));
+        const std::optional<int> number = DayOf(pair, key);
+        if (!number) {
+            // Kept aside whole, as it was found, in the batch that writes the month without it.
+            if (read.stored.asFound.first.empty()) read.stored.asFound = {LocalData::AsideKey(MonthRow(key)), found};
+            const Json* named = pair.IsObject() ? pair.Find("Key") : nullptr;
+            read.mended.push_back(NoDayLine(key, named ? named->Dump() : "without a key", read.stored.asFound.first));
+            continue;
+        }
+        const int day = *number;
         const Json& figures = pair.At("Value");
         DailyChallengeData data;
         ReadInto(figures, data, &DailyChallengeData::Figures);
@@ -534,6 +565,7 @@ DailyChallengeSave::StoredMonth DailyChallengeSave::AddMonth(LocalData::Batch& b
     const StoredMonth& before = _stored[key];
     // First, so that a row which this version writes again in their place is written after they go.
     for (const std::string& leftover : before.leftovers) batch.DeleteKey(leftover);
+    if (const auto& [aside, text] = before.asFound; !aside.empty()) batch.SetString(aside, text);
 
     StoredMonth after{.isRead = true};
     Json::Array days;
@@ -659,8 +691,29 @@ void DailyChallengeSave::OnLoad() {
         mend("Year", month.Year, sound.Year);
         mend("Month", month.Month, sound.Month);
         mend("DayMax", month.DayMax, sound.DayMax);
+        LeaveOutNoDays(key);
     }
     Rewrite();
+}
+
+void DailyChallengeSave::LeaveOutNoDays(int key) {
+    MonthYearChallenge& month = *MonthYearChallenges.Find(key);
+    const auto isDay = [&](int day) { return day >= 1 && day <= month.DayMax; };
+    if (std::ranges::all_of(std::views::keys(month.Data), isDay)) return;
+
+    // A text read whole holds the month's boards too. The rows' reader has left out what they held.
+    StoredMonth& stored = _stored[key];
+    stored.asFound = {LocalData::AsideKey(MonthRow(key)), engine::ToJson(month).Dump()};
+    stored.isToRewrite = true;
+    engine::OrderedMap<int, DailyChallengeData> days;
+    for (const auto& [day, data] : month.Data) {
+        if (isDay(day)) {
+            days[day] = data;
+        } else {
+            Complain(NoDayLine(key, std::to_string(day), stored.asFound.first));
+        }
+    }
+    month.Data = std::move(days);
 }
 
 MonthYearChallenge* DailyChallengeSave::GetMonthYearChallenge(int year, int month) {

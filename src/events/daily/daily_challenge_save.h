@@ -141,6 +141,9 @@ private:
         bool isToRewrite = false;
         /// Rows of the month that this version does not use, which the month's next write removes.
         std::vector<std::string> leftovers;
+        /// Where its row is kept aside with the month's next write, and the text that it was found with, for damage
+        /// that the month is mended of by leaving something out.
+        std::pair<std::string, std::string> asFound;
     };
 
     /// What a read found.
@@ -200,6 +203,9 @@ private:
     /// Lets the month's boards go from memory, to be read again when it is next asked for.
     void Close(int key);
     void Complain(const std::string& line) const;
+    /// Leaves out of the month the days that it cannot have, as they came from a text read whole, keeping the month
+    /// aside as it was.
+    void LeaveOutNoDays(int key);
 
     /// By month key.
     std::map<int, StoredMonth> _stored;

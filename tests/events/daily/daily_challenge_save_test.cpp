@@ -630,6 +630,77 @@ TEST_F(DailyStoreTest, TheMarksOfTheLayoutBeforeNameItsRowsOnlyWhereTheyAreThere
     }
 }
 
+TEST_F(DailyStoreTest, ADayThatIsNoDayOfItsMonthIsSaidOnceAndKeptAside) {
+    InEarlierLaunch([&] {
+        Boot();
+        StoreThreeMonths();
+        // Days 4, 8 and 12 are in progress, with their boards in rows of their own.
+        EditDay("2026-03", 4, R"("Key":4)", R"("Key":0)");
+        EditDay("2026-03", 8, R"("Key":8)", R"("Key":32)");
+        EditDay("2026-03", 12, R"("Key":12)", R"("Key":"12")");
+    });
+    InEarlierLaunch([&] {
+        Boot();
+        const ConsoleCapture complaints(engine::log::Level::Warning);
+        EXPECT_EQ(Store().GetOrCreateMonthYearChallenge(2026, 3).GetDaysCompletedChallenge(), 24);
+        EXPECT_EQ(Store().GetMonthYearChallenge(2026, 3)->Data.size(), 28);
+        EXPECT_EQ(Store().GetChallengeData({2026, 3, 5})->jDataInit, OPENING);
+        const std::string aside = "kept as " + Key() + "/2026-03.damaged-1";
+        EXPECT_THAT(
+            complaints.lines,
+            ElementsAre(AllOf(HasSubstr("month 2026-03 of the daily challenges holds day 0,"), HasSubstr(aside)),
+                        AllOf(HasSubstr("month 2026-03 of the daily challenges holds day 32,"), HasSubstr(aside)),
+                        AllOf(HasSubstr(R"(month 2026-03 of the daily challenges holds day "12",)"), HasSubstr(aside)),
+                        HasSubstr("boards 2026-03-04 of the daily challenges belong to no day"),
+                        HasSubstr("boards 2026-03-08 of the daily challenges belong to no day"),
+                        HasSubstr("boards 2026-03-12 of the daily challenges belong to no day")));
+    });
+
+    Boot();
+    const ConsoleCapture complaints(engine::log::Level::Warning);
+    EXPECT_EQ(Store().GetOrCreateMonthYearChallenge(2026, 3).GetDaysCompletedChallenge(), 24);
+    EXPECT_EQ(Store().GetChallengeData({2026, 3, 4}), nullptr);
+    EXPECT_EQ(Store().GetChallengeData({2026, 3, 5})->jDataInit, OPENING);
+    EXPECT_THAT(complaints.lines, IsEmpty());
+    EXPECT_THAT(platform::prefs::GetString(Key() + "/2026-03.damaged-1"),
+                AllOf(HasSubstr(R"("Key":0,)"), HasSubstr(R"("Key":32,)"), HasSubstr(R"("Key":"12",)")));
+    EXPECT_THAT(platform::prefs::GetString(Key() + "/2026-03"), Not(HasSubstr(R"("Key":0,)")));
+    for (const std::string day : {"04", "08", "12"}) {
+        EXPECT_EQ(platform::prefs::GetString(Key() + "/2026-03-" + day + ".damaged-1"), BoardsRow(OPENING, OPENING));
+    }
+}
+
+TEST_F(DailyStoreTest, ADayThatIsNoDayOfItsMonthInAnOldRecordIsSaidOnceAndKeptAside) {
+    // April comes first in the text.
+    std::string old = WholeRecord(3, OPENING);
+    for (const auto& [from, to] : {std::pair(R"({"Key":4,"Value")", R"({"Key":0,"Value")"),
+                                   std::pair(R"({"Key":8,"Value")", R"({"Key":100,"Value")")}) {
+        old.replace(old.find(from), std::string_view(from).size(), to);
+    }
+    InEarlierLaunch([&] {
+        Boot();
+        platform::prefs::SetString(Key(), old);
+        const ConsoleCapture complaints(engine::log::Level::Warning);
+        EXPECT_EQ(Store().GetMonthYearChallenge(2026, 4)->Data.size(), 28);
+        const std::string aside = "kept as " + Key() + "/2026-04.damaged-1";
+        EXPECT_THAT(
+            complaints.lines,
+            ElementsAre(AllOf(HasSubstr("month 2026-04 of the daily challenges holds day 0,"), HasSubstr(aside)),
+                        AllOf(HasSubstr("month 2026-04 of the daily challenges holds day 100,"), HasSubstr(aside))));
+    });
+
+    Boot();
+    const ConsoleCapture complaints(engine::log::Level::Warning);
+    EXPECT_EQ(Store().GetOrCreateMonthYearChallenge(2026, 4).GetDaysCompletedChallenge(), 23);
+    EXPECT_EQ(Store().GetChallengeData({2026, 4, 5})->jDataInit, OPENING);
+    EXPECT_THAT(complaints.lines, IsEmpty());
+    EXPECT_THAT(platform::prefs::GetString(Key() + "/2026-04.damaged-1"),
+                AllOf(HasSubstr(R"({"Key":0,"Value":{"jDataInit")"), HasSubstr(R"({"Key":100,"Value")")));
+    EXPECT_THAT(platform::prefs::KeysStartingWith(Key() + "/2026-04-"), testing::Each(testing::Not(HasSubstr("-00"))));
+    EXPECT_EQ(platform::prefs::KeysStartingWith(Key() + "/2026-04-").size(), 28);
+    EXPECT_FALSE(platform::prefs::HasKey(Key()));
+}
+
 TEST_F(DailyStoreTest, ALineNamesTheRowByItsKeyAndSaysThatBoardsOfNothingAreLost) {
     InEarlierLaunch([&] {
         Boot();
