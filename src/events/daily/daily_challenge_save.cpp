@@ -371,6 +371,8 @@ bool DailyChallengeSave::Store(const std::vector<int>& months) {
         return !month.second.isToRewrite || written.contains(month.first) || !places.contains(month.first) ||
                !HasName(month.first);
     });
+    if (isRewritten && !_textAside.empty())
+        batch.SetString(_textAside, LocalData::PartText(LocalData::KeyOf(TYPE_NAME)));
     if (isRewritten) batch.DeleteKey(LocalData::KeyOf(TYPE_NAME));
 
     if (!batch.Commit()) return false;
@@ -378,6 +380,7 @@ bool DailyChallengeSave::Store(const std::vector<int>& months) {
     for (const int key : gone) _stored.erase(key);
     _damage.asides.clear();
     _isKeyHeld = _isKeyHeld && !isRewritten;
+    if (isRewritten) _textAside.clear();
     return true;
 }
 
@@ -427,8 +430,14 @@ void DailyChallengeSave::Tell() {
 void DailyChallengeSave::OnLoad() {
     // A month is found by its key, so that is what its own figures must agree with.
     for (const int key : std::views::keys(MonthYearChallenges)) {
-        if (!HasName(key))
-            Complain(fmt::format("The saved month {} names no month of a calendar, and is not kept", key));
+        if (!HasName(key)) {
+            // Only a text read whole holds such a month, and the text goes once the others are in rows.
+            if (_isKeyHeld && _textAside.empty()) _textAside = LocalData::AsideKey(LocalData::KeyOf(TYPE_NAME));
+            Complain(_isKeyHeld ? fmt::format("The saved month {} names no month of a calendar: the record goes on "
+                                              "without it, and its text is kept as {}",
+                                              key, _textAside)
+                                : fmt::format("The saved month {} names no month of a calendar, and is not kept", key));
+        }
         if (!engine::DateTime::IsValid(key / 100, key % 100, 1)) continue;
         daily_rows::MendToKey(key, MonthYearChallenges[key], _stored[key], _damage);
         Tell();

@@ -167,6 +167,8 @@ private:
     /// The key itself holds the record as one text, or the list of months of the layout before, to go once all is
     /// rewritten.
     bool _isKeyHeld = false;
+    /// Where that text is kept aside as it goes, when it holds a month that cannot be kept in rows.
+    std::string _textAside;
     /// For a copy that only reads, and has nothing to say.
     bool _isQuiet = false;
 };

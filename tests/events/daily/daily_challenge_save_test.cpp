@@ -670,6 +670,27 @@ TEST_F(DailyStoreTest, ADayThatIsNoDayOfItsMonthIsSaidOnceAndKeptAside) {
     }
 }
 
+TEST_F(DailyStoreTest, AMonthThatNoCalendarHasInAnOldRecordGoesAsideWithTheText) {
+    std::string old = WholeRecord(2, OPENING);
+    const std::string april = R"("Key":202604)";
+    old.replace(old.find(april), april.size(), R"("Key":2026040)");
+    InEarlierLaunch([&] {
+        Boot();
+        platform::prefs::SetString(Key(), old);
+        const ConsoleCapture complaints(engine::log::Level::Warning);
+        EXPECT_EQ(Store().GetChallengeData({2026, 3, 4})->jDataCurrent, OPENING);
+        EXPECT_THAT(complaints.lines, ElementsAre(AllOf(HasSubstr("month 2026040 names no month of a calendar"),
+                                                        HasSubstr("kept as " + Key() + ".damaged-1"))));
+    });
+
+    Boot();
+    const ConsoleCapture complaints(engine::log::Level::Warning);
+    EXPECT_EQ(MonthsOf(Stored<DailyChallengeSave>()).size(), 1);
+    EXPECT_THAT(complaints.lines, IsEmpty());
+    EXPECT_EQ(platform::prefs::GetString(Key() + ".damaged-1"), old);
+    EXPECT_FALSE(platform::prefs::HasKey(Key()));
+}
+
 TEST_F(DailyStoreTest, ADayThatIsNoDayOfItsMonthInAnOldRecordIsSaidOnceAndKeptAside) {
     // April comes first in the text.
     std::string old = WholeRecord(3, OPENING);
