@@ -286,10 +286,9 @@ void WalkTable(sqlite3* connection, std::string_view columns, std::vector<std::s
         } catch (const DatabaseError& error) {
             if (!error.IsDamage()) throw;
             // The game's rows begin at 1.
-            const std::optional<int64_t> next =
-                last == std::numeric_limits<int64_t>::max()
-                    ? std::nullopt
-                    : PastDamage(connection, sql, last ? *last + 1 : std::max<int64_t>(from, 1));
+            const std::optional<int64_t> next = last == std::numeric_limits<int64_t>::max()
+                                                    ? std::nullopt
+                                                    : PastDamage(connection, sql, std::max(last ? *last + 1 : 1, from));
             std::string where = last ? fmt::format(" after row {}", *last) : "";
             if (next) where += fmt::format("{} before row {}", last ? " and" : "", *next);
             faults.push_back(fmt::format("the table cannot be read{}: {}", where, error.what()));
