@@ -186,7 +186,7 @@ struct Rows {
     std::vector<int64_t> unmeasured;
     /// Larger than the game ever writes, and named by their key among the faults.
     std::vector<int64_t> refused;
-    /// Every row that the walk of the table listed, in order.
+    /// Every row that the walk of the table listed.
     std::vector<int64_t> listed;
     /// What is wrong with the file, naming a row's key where it can be found.
     std::vector<std::string> faults;
@@ -524,20 +524,20 @@ private:
         ReadEach(unreached, read);
 
         std::set<std::string_view> lost;
-        std::set<int64_t> ledAstray;
+        std::set<int64_t> misled;  // rows that the index leads another key to
         for (const auto& [key, id] : astray) {
             if (const auto row = read.find(id); row != read.end()) {
                 if (row->second == key) {
                     ++led;
                 } else {
-                    ledAstray.insert(id);
+                    misled.insert(id);
                     rows.faults.push_back(fmt::format("the index leads the key {} to the row of another", key));
                 }
             } else if (!_values.contains(key) && std::ranges::find(rows.refused, id) == rows.refused.end()) {
                 lost.insert(key);
             }
         }
-        if (const size_t named = led + ledAstray.size(); isWhole && named < read.size()) {
+        if (const size_t named = led + misled.size(); isWhole && named < read.size()) {
             rows.faults.push_back(fmt::format("the index lacks {} of the rows", read.size() - named));
         }
         if (!lost.empty()) {
