@@ -876,7 +876,8 @@ TEST_F(PlatformTest, ADamagedPageOfThePreferencesCostsOnlyTheRowsBelowIt) {
         std::set<std::string> lost;
         std::map<std::string, std::string> moved;
     };
-    const auto setKind = [](std::string& bytes, uint32_t page) { bytes[BTrees::At(page)] = 0; };
+    // A page whose kind no b-tree has.
+    const auto spoilKind = [](std::string& bytes, uint32_t page) { bytes[BTrees::At(page)] = 0; };
     const struct {
         const char* what;
         std::function<Damage(std::string&)> damage;
@@ -884,18 +885,18 @@ TEST_F(PlatformTest, ADamagedPageOfThePreferencesCostsOnlyTheRowsBelowIt) {
         {"a leaf of the table",
          [&](std::string& bytes) {
              const uint32_t leaf = tableLeaves[tableLeaves.size() / 2];
-             setKind(bytes, leaf);
+             spoilKind(bytes, leaf);
              return Damage{.lost = trees.KeysBelow(leaf)};
          }},
         {"a page of the table above its leaves",
          [&](std::string& bytes) {
              const uint32_t page = trees.Children(BTrees::TABLE_ROOT).front();
-             setKind(bytes, page);
+             spoilKind(bytes, page);
              return Damage{.lost = trees.KeysBelow(page)};
          }},
         {"the root of the table",
          [&](std::string& bytes) {
-             setKind(bytes, BTrees::TABLE_ROOT);
+             spoilKind(bytes, BTrees::TABLE_ROOT);
              return Damage{.lost = trees.KeysBelow(BTrees::TABLE_ROOT)};
          }},
         {"a page that a long value runs on to",
@@ -908,12 +909,12 @@ TEST_F(PlatformTest, ADamagedPageOfThePreferencesCostsOnlyTheRowsBelowIt) {
          }},
         {"a leaf of the index",
          [&](std::string& bytes) {
-             setKind(bytes, indexLeaves[indexLeaves.size() / 2]);
+             spoilKind(bytes, indexLeaves[indexLeaves.size() / 2]);
              return Damage{};
          }},
         {"the root of the index",
          [&](std::string& bytes) {
-             setKind(bytes, BTrees::INDEX_ROOT);
+             spoilKind(bytes, BTrees::INDEX_ROOT);
              return Damage{};
          }},
         {"a letter of a key in the index",
