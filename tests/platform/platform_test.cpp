@@ -449,7 +449,9 @@ TEST_F(PlatformTest, ABatchLastsWholeOrNotAtAll) {
     OnAFullDisk([&] { committed = batch.Commit(); });
 
     EXPECT_FALSE(committed);
-    EXPECT_THAT(console.lines, testing::ElementsAre(HasSubstr("Cannot write the preferences")));
+    EXPECT_THAT(
+        console.lines,
+        testing::ElementsAre(testing::StartsWith("Cannot write the preferences under \"a/3\", \"b/2\", \"z\": ")));
     for (const bool reopened : {false, true}) {
         if (reopened) Open();
         EXPECT_EQ(prefs::KeysStartingWith("a/"), listed) << reopened;
@@ -459,6 +461,22 @@ TEST_F(PlatformTest, ABatchLastsWholeOrNotAtAll) {
     prefs::SetString("b/2", "later");  // the failed batch left nothing open behind it
     Open();
     EXPECT_EQ(prefs::GetString("b/2"), "later");
+
+    // A disk that stays full refuses each write again: a key is named once, until a write of it lands.
+    const std::string large(200'000, 'x');
+    const std::vector<std::string> refusals = ConsoleCapture::During(engine::log::Level::Error, [&] {
+        OnAFullDisk([&] {
+            batch.SetString("b/2", "small");
+            batch.SetString("z", large);
+            EXPECT_FALSE(batch.Commit());
+            prefs::SetString("z", large);
+        });
+        prefs::SetString("z", "short");
+        OnAFullDisk([&] { prefs::SetString("z", large); });
+    });
+    EXPECT_THAT(refusals,
+                testing::ElementsAre(testing::StartsWith("Cannot write the preferences under \"b/2\", \"z\": "),
+                                     testing::StartsWith("Cannot write the preferences under \"z\": ")));
 }
 
 /// Something that is not a file where the game keeps one.
@@ -1604,8 +1622,9 @@ TEST_F(PlatformTest, ASyncThatFailsAsThePreferencesAreMadeIsSaidOnceAndTheyGoOn)
             prefs::SetString("key", "newer");
             prefs::Save();
         });
-        EXPECT_THAT(errors, testing::ElementsAre(
-                                fmt::format("Cannot write the preferences: cannot sync {}: {}", log.string(), reason)));
+        EXPECT_THAT(errors,
+                    testing::ElementsAre(fmt::format("Cannot write the preferences under \"key\": cannot sync {}: {}",
+                                                     log.string(), reason)));
     }
 
     // A journal that can never be synced leaves no write that could be kept: the start stops, and says why.
