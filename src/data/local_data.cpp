@@ -97,12 +97,6 @@ const RecordKind* LocalData::KindOf(std::string_view name) {
     return kind == std::end(KINDS) ? nullptr : &*kind;
 }
 
-bool LocalData::IsDamagedMark(std::string_view text) {
-    const std::string_view number = text.substr(std::min(text.size(), DAMAGED.size()));
-    return text.starts_with(DAMAGED) && !number.empty() &&
-           std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; });
-}
-
 std::string LocalData::KeyOf(std::string_view typeName) {
     return fmt::format("{}/{}", moved_folder::FolderOf(typeName), typeName);
 }
@@ -110,7 +104,7 @@ std::string LocalData::KeyOf(std::string_view typeName) {
 std::string LocalData::AsideKey(const std::string& key) {
     std::string copyKey;
     for (int number = 1; copyKey.empty() || platform::prefs::HasKey(copyKey); ++number) {
-        copyKey = fmt::format("{}{}{}", key, DAMAGED, number);
+        copyKey = fmt::format("{}{}{}", key, platform::DAMAGED, number);
     }
     return copyKey;
 }
@@ -204,7 +198,7 @@ void LocalData::Replace(std::string_view typeName, std::string_view text) {
     const RecordKind* kind = KindOf(typeName);
     for (const std::string& row : KeysStartingWith(key + "/")) {
         const std::string_view name = std::string_view(row).substr(key.size() + 1);
-        if (kind && kind->isRowName && kind->isRowName(name) && name.find(DAMAGED) == std::string_view::npos) {
+        if (kind && kind->isRowName && kind->isRowName(name) && !platform::FoundUnder(name)) {
             batch.DeleteKey(row);
         }
     }

@@ -54,10 +54,10 @@ public:
     /// None for a name that is not a kind of record.
     static const RecordKind* KindOf(std::string_view name);
 
-    /// What the key of a record or row kept aside as damaged has after the key it was found under, with a number.
+    /// The mark of a record or row kept aside as damaged is that of every name kept aside, `platform::DAMAGED`.
     static constexpr std::string_view DAMAGED = platform::DAMAGED;
-    /// Whether this is all that such a key has after the key it was found under: `DAMAGED` and a number.
-    static bool IsDamagedMark(std::string_view text);
+    /// Whether this is all that a key kept aside has after the key it was found under: `DAMAGED` and a number.
+    static bool IsDamagedMark(std::string_view text) { return platform::FoundUnder(text) == ""; }
 
     /// The preference that holds the record of this type name.
     static std::string KeyOf(std::string_view typeName);

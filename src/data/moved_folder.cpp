@@ -31,10 +31,7 @@ std::optional<Owner> OwnerOf(std::string_view key) {
     if (slash == std::string_view::npos || slash == 0) return std::nullopt;
     const std::string_view head = key.substr(0, slash), name = key.substr(slash + 1);
     for (const RecordKind& kind : LocalData::Kinds()) {
-        if (name.starts_with(kind.name) &&
-            (name.size() == kind.name.size() || LocalData::IsDamagedMark(name.substr(kind.name.size())))) {
-            return Owner{std::string(head), kind.name};
-        }
+        if (name == kind.name || platform::FoundUnder(name) == kind.name) return Owner{std::string(head), kind.name};
     }
     for (const RecordKind& kind : LocalData::Kinds()) {
         if (!kind.isRowName || !kind.isRowName(name) || !head.ends_with(kind.name)) continue;
@@ -105,11 +102,9 @@ bool IsHere(std::string_view record) {
     const std::string key = OwnKeyOf(record);
     const RecordKind* kind = LocalData::KindOf(record);
     // Another folder may lie below this one's key: its keys are not this record's rows.
-    const auto isDamagedCopy = [](std::string_view number) {
-        return LocalData::IsDamagedMark(fmt::format("{}{}", LocalData::DAMAGED, number));
-    };
+    const auto isDamagedCopy = [](std::string_view rest) { return platform::FoundUnder(rest) == ""; };
     return prefs::HasKey(key) || (kind && kind->isRowName && prefs::HasKeyStartingWith(key + "/", kind->isRowName)) ||
-           prefs::HasKeyStartingWith(fmt::format("{}{}", key, LocalData::DAMAGED), isDamagedCopy);
+           prefs::HasKeyStartingWith(key, isDamagedCopy);
 }
 
 void TakeOverIfMissing(std::string_view record) {

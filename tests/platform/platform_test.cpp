@@ -616,6 +616,22 @@ TEST_F(PlatformTest, TheDataFolderOverridesSettingsAndABrokenFileIsNotQuoted) {
     }
 }
 
+TEST(DamagedMarkTest, OnlyAClosingMarkAndNumberMakeANameOneKeptAside) {
+    const std::pair<std::string_view, std::optional<std::string_view>> cases[] = {
+        {"UserProfileData.damaged-1", "UserProfileData"},
+        {"2024-05-07.damaged-12", "2024-05-07"},
+        {".damaged-3", ""},
+        {"preferences.db.damaged-1.damaged-2", "preferences.db.damaged-1"},
+        {"UserProfileData", std::nullopt},
+        {"UserProfileData.damaged-", std::nullopt},
+        {"UserProfileData.damaged-1x", std::nullopt},
+        {"UserProfileData.damaged--1", std::nullopt},
+        // The data folder's path may hold the mark.
+        {"old.damaged-1/UserProfileData", std::nullopt},
+    };
+    for (const auto& [name, foundUnder] : cases) EXPECT_EQ(platform::FoundUnder(name), foundUnder) << name;
+}
+
 TEST_F(PlatformTest, AFileLargerThanTheGameWritesIsSetAsideUnreadInOneLine) {
     // Far beyond every limit, and no larger on the disk than an empty file.
     constexpr uintmax_t SPARSE_BYTES = 256 << 20, MOST_GROWTH = 16 << 20;

@@ -79,7 +79,7 @@ std::optional<int> MonthOfDayRow(std::string_view name) {
 
 /// Whether the row with this name under `Rows()` is one kept aside as damaged.
 bool IsAside(std::string_view name) {
-    return name.find(LocalData::DAMAGED) != std::string_view::npos;
+    return platform::FoundUnder(name).has_value();
 }
 
 template <class Record, class Part>

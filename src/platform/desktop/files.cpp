@@ -436,6 +436,16 @@ bool SetAsideAsDamaged(const fs::path& path, std::string_view fault) {
     return true;
 }
 
+std::optional<std::string_view> FoundUnder(std::string_view name) {
+    const size_t mark = name.rfind(DAMAGED);
+    if (mark == std::string_view::npos) return std::nullopt;
+    const std::string_view number = name.substr(mark + DAMAGED.size());
+    if (number.empty() || !std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; })) {
+        return std::nullopt;
+    }
+    return name.substr(0, mark);
+}
+
 fs::path SetAside(const fs::path& path) {
     std::error_code error;
     for (int number = 1;; ++number) {
