@@ -26,6 +26,9 @@ constexpr RecordKind KINDS[] = {
     {.name = BasicUserData::TYPE_NAME, .isKeptByPlay = false},
 };
 
+/// The records whose take-over could not be written, by the data folder under whose path they stay for the run.
+moved_folder::Standing standing;
+
 /// Damaged texts that could not be kept aside, by the key that holds them, and where they go. Nothing is written over
 /// one but in the transaction that keeps it.
 std::map<std::string, std::string, std::less<>> toSetAside;
@@ -98,7 +101,12 @@ const RecordKind* LocalData::KindOf(std::string_view name) {
 }
 
 std::string LocalData::KeyOf(std::string_view typeName) {
-    return fmt::format("{}/{}", moved_folder::FolderOf(typeName), typeName);
+    const auto stands = standing.find(typeName);
+    return KeyIn(stands == standing.end() ? platform::DataFolder().string() : stands->second, typeName);
+}
+
+std::string LocalData::KeyIn(std::string_view folder, std::string_view typeName) {
+    return fmt::format("{}/{}", folder, typeName);
 }
 
 std::string LocalData::AsideKey(const std::string& key) {
@@ -154,7 +162,7 @@ UserData& LocalData::Load(std::string_view typeName, std::unique_ptr<UserData> (
         if (record->TypeName() == typeName) return *record;
     }
     if (!KindOf(typeName)) throw engine::Error(fmt::format("{} is not among the kinds of record", typeName));
-    moved_folder::TakeOverIfMissing(typeName);
+    standing.merge(moved_folder::TakeOverIfMissing(typeName));
 
     Ins();  // from the first record on, someone must be there to save on focus and quit
     std::unique_ptr<UserData> record = make();

@@ -59,8 +59,11 @@ public:
     /// Whether this is all that a key kept aside has after the key it was found under: `DAMAGED` and a number.
     static bool IsDamagedMark(std::string_view text) { return platform::FoundUnder(text) == ""; }
 
-    /// The preference that holds the record of this type name.
+    /// The preference that holds the record of this type name: under this data folder's path, unless the record could
+    /// not be taken over from another's in this run.
     static std::string KeyOf(std::string_view typeName);
+    /// The preference that holds the record of this type name, kept under the path of this data folder.
+    static std::string KeyIn(std::string_view folder, std::string_view typeName);
 
     /// Reads the text under this key, as the store reads a whole record. False when nothing is stored there, or when
     /// `read` finds no sense in it (it throws `engine::Error`); such a text is kept aside as damaged, with a line.
