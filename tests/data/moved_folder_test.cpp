@@ -271,63 +271,67 @@ TEST_F(MovedFolderTest, ATakeOverThatAFullDiskRefusesKeepsTheRecordsWhereTheyAre
 }
 
 TEST_F(MovedFolderTest, ATakeOverThatASmallDiskRefusesGivesItsRoomBackToTheRunsOtherSaves) {
-    constexpr uintmax_t DISK_BYTES = 64 << 20, ROOM = 8 << 20;
+    constexpr uintmax_t DISK_BYTES = 64 << 20;
     // Three years of boards as real play leaves them, some 12 kB a day: more than the room left.
     const Played played = PlayAndCopy({}, 3, 2000);
     const fs::path disk = options.dataDir.parent_path() / "small", copied = options.dataDir;
-    const fs::path unmounted = disk.parent_path() / "unmounted";
-    InEarlierLaunch([&] {
-        if (!MountSmallDisk(disk, DISK_BYTES)) return (void)platform::WriteFile(unmounted, "");
-        options.dataDir = disk / "lumbo";
-        fs::copy(copied, options.dataDir, fs::copy_options::recursive);
-        FillDisk(disk, ROOM);
-        const fs::path log = options.dataDir / "preferences.db-wal";
-        int score = 0;
+    const fs::path unmounted = disk.parent_path() / "unmounted", scored = disk.parent_path() / "score";
+    for (const uintmax_t room : {8 << 20, 1'500'000}) {
         InEarlierLaunch([&] {
+            if (!MountSmallDisk(disk, DISK_BYTES)) return (void)platform::WriteFile(unmounted, "");
+            options.dataDir = disk / "lumbo";
+            fs::copy(copied, options.dataDir, fs::copy_options::recursive);
+            FillDisk(disk, room);
+            const fs::path log = options.dataDir / "preferences.db-wal";
+            InEarlierLaunch([&] {
+                Boot();
+                const ConsoleCapture console(engine::log::Level::Error);
+                const uintmax_t logBefore = fs::exists(log) ? fs::file_size(log) : 0;
+                EXPECT_EQ(UserProfileData::Ins().totalWinDaily, 24) << room;
+                EXPECT_LE(fs::exists(log) ? fs::file_size(log) : 0, logBefore) << room;
+
+                // A block game paused, then a day won: both are kept where they belong.
+                app::StageBlockGame({}, {"#", "##", "###"}, 120);
+                Launch("block");
+                Drive("wait 0.7\nautoplay 6\nbackground\nwait 0.5\nforeground\nwait 0.2");
+                const int score = ProgressData::GetSharedProgressData().progressClassic.value().pointsScored;
+                EXPECT_EQ(SaveLoadProgress::LoadGame2().progressClassic.value_or(GameProgressRavo()).pointsScored,
+                          score)
+                    << room;
+                DailyChallengeData& day = DailyChallengeSave::Ins().GetOrCreateChallengeData({2026, 5, 10});
+                day.Save(R"({"board":[3]})", 350, 360, 1);
+                day.IsCompleted = true;
+                DailyChallengeSave::Ins().Save();
+                ++UserProfileData::Ins().totalWinDaily;
+                UserProfileData::Ins().Save();
+
+                // The take-over is not tried again, and its refusal is said once.
+                const std::string refused = fmt::format(
+                    "The saved DailyChallengeSave, JourneyProfileData, UserProfileData of the data folder {} cannot "
+                    "be taken over now: this run keeps them there, and the next start takes them over",
+                    played.folder);
+                EXPECT_THAT(console.lines, ElementsAre(testing::StartsWith(fmt::format(
+                                                           "Cannot write the preferences under \"{}/", played.folder)),
+                                                       refused))
+                    << room;
+                EXPECT_THAT(KeysOf(options.dataDir.string()), IsEmpty()) << room;
+                platform::WriteFile(scored, std::to_string(score));
+            });
+            const int score = std::stoi(platform::ReadFile(scored).value_or("-1"));
+            ASSERT_GT(score, 120) << room;
+
+            // With room again, the next start takes the records over with what was played.
+            fs::remove(disk / "ballast");
             Boot();
-            const ConsoleCapture console(engine::log::Level::Error);
-            const uintmax_t logBefore = fs::exists(log) ? fs::file_size(log) : 0;
-            EXPECT_EQ(UserProfileData::Ins().totalWinDaily, 24);
-            EXPECT_LE(fs::exists(log) ? fs::file_size(log) : 0, logBefore) << "the refused take-over keeps its room";
-            EXPECT_EQ(console.Count(fmt::format("The saved DailyChallengeSave, JourneyProfileData, UserProfileData of "
-                                                "the data folder {} cannot be taken over now: this run keeps them "
-                                                "there, and the next start takes them over",
-                                                played.folder)),
-                      1);
-
-            // A block game paused, then a day won: both are kept where they belong.
-            app::StageBlockGame({}, {"#", "##", "###"}, 120);
-            Launch("block");
-            Drive("wait 0.7\nautoplay 6\nbackground\nwait 0.5\nforeground\nwait 0.2");
-            score = ProgressData::GetSharedProgressData().progressClassic.value().pointsScored;
-            EXPECT_EQ(SaveLoadProgress::LoadGame2().progressClassic.value_or(GameProgressRavo()).pointsScored, score);
-            DailyChallengeData& day = DailyChallengeSave::Ins().GetOrCreateChallengeData({2026, 5, 10});
-            day.Save(R"({"board":[3]})", 350, 360, 1);
-            day.IsCompleted = true;
-            DailyChallengeSave::Ins().Save();
-            ++UserProfileData::Ins().totalWinDaily;
-            UserProfileData::Ins().Save();
-
-            // The take-over is not tried again, and its refusal is said once.
-            EXPECT_THAT(console.lines, ElementsAre(HasSubstr("Cannot write the preferences under "),
-                                                   HasSubstr("cannot be taken over now")));
-            EXPECT_THAT(KeysOf(options.dataDir.string()), IsEmpty());
-            platform::WriteFile(disk.parent_path() / "score", std::to_string(score));
+            const ConsoleCapture console;
+            EXPECT_EQ(UserProfileData::Ins().totalWinDaily, 25) << room;
+            EXPECT_TRUE(DailyChallengeSave::Ins().GetMonthYearChallenge(2026, 5)->IsDayExistAndCompleted(10)) << room;
+            EXPECT_EQ(SaveLoadProgress::LoadGame2().progressClassic.value().pointsScored, score) << room;
+            EXPECT_THAT(KeysOf(played.folder), IsEmpty()) << room;
+            EXPECT_EQ(console.lines.size(), 3) << room;
         });
-        score = std::stoi(platform::ReadFile(disk.parent_path() / "score").value_or("-1"));
-        ASSERT_GT(score, 120);
-
-        // With room again, the next start takes the records over with what was played.
-        fs::remove(disk / "ballast");
-        Boot();
-        const ConsoleCapture console;
-        EXPECT_EQ(UserProfileData::Ins().totalWinDaily, 25);
-        EXPECT_TRUE(DailyChallengeSave::Ins().GetMonthYearChallenge(2026, 5)->IsDayExistAndCompleted(10));
-        EXPECT_EQ(SaveLoadProgress::LoadGame2().progressClassic.value().pointsScored, score);
-        EXPECT_THAT(KeysOf(played.folder), IsEmpty());
-        EXPECT_EQ(console.lines.size(), 3);
-    });
-    if (fs::exists(unmounted)) GTEST_SKIP() << "the system lets no test mount a file system";
+        if (fs::exists(unmounted)) GTEST_SKIP() << "the system lets no test mount a file system";
+    }
 }
 
 TEST_F(MovedFolderTest, AFolderNamedAfterARecordIsTakenOverWhenItIsMovedUpIntoItsParent) {
