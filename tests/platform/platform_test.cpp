@@ -448,7 +448,9 @@ TEST_F(PlatformTest, ABatchLastsWholeOrNotAtAll) {
     OnAFullDisk([&] { committed = batch.Commit(); });
 
     EXPECT_FALSE(committed);
-    EXPECT_THAT(console.lines, testing::ElementsAre(HasSubstr("Cannot write the preferences")));
+    EXPECT_THAT(
+        console.lines,
+        testing::ElementsAre(testing::StartsWith("Cannot write the preferences under \"a/3\", \"b/2\", \"z\": ")));
     for (const bool reopened : {false, true}) {
         if (reopened) Open();
         EXPECT_EQ(prefs::KeysStartingWith("a/"), listed) << reopened;
@@ -458,6 +460,22 @@ TEST_F(PlatformTest, ABatchLastsWholeOrNotAtAll) {
     prefs::SetString("b/2", "later");  // the failed batch left nothing open behind it
     Open();
     EXPECT_EQ(prefs::GetString("b/2"), "later");
+
+    // A disk that stays full refuses each write again: a key is named once, until a write of it lands.
+    const std::string large(200'000, 'x');
+    const std::vector<std::string> refusals = ConsoleCapture::During(engine::log::Level::Error, [&] {
+        OnAFullDisk([&] {
+            batch.SetString("b/2", "small");
+            batch.SetString("z", large);
+            EXPECT_FALSE(batch.Commit());
+            prefs::SetString("z", large);
+        });
+        prefs::SetString("z", "short");
+        OnAFullDisk([&] { prefs::SetString("z", large); });
+    });
+    EXPECT_THAT(refusals,
+                testing::ElementsAre(testing::StartsWith("Cannot write the preferences under \"b/2\", \"z\": "),
+                                     testing::StartsWith("Cannot write the preferences under \"z\": ")));
 }
 
 /// Something that is not a file where the game keeps one.
@@ -595,6 +613,22 @@ TEST_F(PlatformTest, TheDataFolderOverridesSettingsAndABrokenFileIsNotQuoted) {
         EXPECT_THAT([&] { Open(); },
                     ThrowsMessage<engine::Error>(HasSubstr("settings.json: it is " + KindOf(oddity) + ", not a file")));
     }
+}
+
+TEST(DamagedMarkTest, OnlyAClosingMarkAndNumberMakeANameOneKeptAside) {
+    const std::pair<std::string_view, std::optional<std::string_view>> cases[] = {
+        {"UserProfileData.damaged-1", "UserProfileData"},
+        {"2024-05-07.damaged-12", "2024-05-07"},
+        {".damaged-3", ""},
+        {"preferences.db.damaged-1.damaged-2", "preferences.db.damaged-1"},
+        {"UserProfileData", std::nullopt},
+        {"UserProfileData.damaged-", std::nullopt},
+        {"UserProfileData.damaged-1x", std::nullopt},
+        {"UserProfileData.damaged--1", std::nullopt},
+        // The data folder's path may hold the mark.
+        {"old.damaged-1/UserProfileData", std::nullopt},
+    };
+    for (const auto& [name, foundUnder] : cases) EXPECT_EQ(platform::FoundUnder(name), foundUnder) << name;
 }
 
 TEST_F(PlatformTest, AFileLargerThanTheGameWritesIsSetAsideUnreadInOneLine) {
@@ -1721,8 +1755,9 @@ TEST_F(PlatformTest, ASyncThatFailsAsThePreferencesAreMadeIsSaidOnceAndTheyGoOn)
             prefs::SetString("key", "newer");
             prefs::Save();
         });
-        EXPECT_THAT(errors, testing::ElementsAre(
-                                fmt::format("Cannot write the preferences: cannot sync {}: {}", log.string(), reason)));
+        EXPECT_THAT(errors,
+                    testing::ElementsAre(fmt::format("Cannot write the preferences under \"key\": cannot sync {}: {}",
+                                                     log.string(), reason)));
     }
 
     // A journal that can never be synced leaves no write that could be kept: the start stops, and says why.

@@ -43,7 +43,7 @@ bool HasName(int key) {
 
 /// Whether the row with this name under `Rows()` is one kept aside as damaged.
 bool IsAside(std::string_view name) {
-    return name.find(LocalData::DAMAGED) != std::string_view::npos;
+    return platform::FoundUnder(name).has_value();
 }
 
 template <class Record, class Part>

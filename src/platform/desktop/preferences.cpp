@@ -396,10 +396,12 @@ public:
             if (change->value ? !text || *text != *change->value : stored != nullptr) needed.push_back(change);
         }
         if (needed.empty()) return true;
+        std::vector<std::string_view> keys;
         for (const prefs::Batch::Change* change : needed) {
             if (change->value) Storing()(change->key, *change->value);
+            keys.push_back(change->key);
         }
-        const bool kept = Attempt([&] {
+        const bool kept = Attempt(keys, [&] {
             sqlite3* connection = _connection.get();
             Statement(connection, "BEGIN IMMEDIATE").Step();
             try {
@@ -549,13 +551,14 @@ private:
 
     template <class... Values>
     bool Write(const char* sql, const Values&... values) {
-        return Attempt([&] { Statement(_connection.get(), sql, values...).Step(); });
+        return Attempt({}, [&] { Statement(_connection.get(), sql, values...).Step(); });
     }
 
     /// A write of one key, whose first value is the key.
     template <class... Values>
     bool WriteKey(const char* sql, const std::string& key, const Values&... values) {
-        return Attempt([&] {
+        const std::string_view keys[] = {key};
+        return Attempt(keys, [&] {
             ExpectIndexToLeadTo(key);
             Statement(_connection.get(), sql, key, values...).Step();
         });
@@ -573,21 +576,60 @@ private:
     }
 
     /// Damage that a write meets loses nothing: the file is renewed from the copy in memory and the write tried again.
+    /// The keys are those that the write changes.
     template <class Writing>
-    bool Attempt(const Writing& write) {
+    bool Attempt(std::span<const std::string_view> keys, const Writing& write) {
         std::string damage = "they were left without a file";
         try {
-            if (_connection) return write(), true;
+            if (_connection) return write(), Landed(keys);
         } catch (const DatabaseError& error) {
-            if (!error.IsDamage()) return Fail(error.what());
+            if (!error.IsDamage()) return Refused(keys, error.what());
             damage = error.what();
         }
         if (!Renew(damage)) return false;
         try {
-            return write(), true;
+            return write(), Landed(keys);
         } catch (const DatabaseError& error) {
-            return Fail(error.what());
+            return Refused(keys, error.what());
         }
+    }
+
+    bool Landed(std::span<const std::string_view> keys) {
+        for (const std::string_view key : keys) {
+            if (const auto said = _refusedKeys.find(key); said != _refusedKeys.end()) _refusedKeys.erase(said);
+        }
+        return true;
+    }
+
+    /// A disk that stays full refuses every write, and a line for each would bury the ones that matter: a key is named
+    /// once, until a write of it lands.
+    bool Refused(std::span<const std::string_view> keys, std::string_view reason) {
+        GiveBackRoom();
+        if (keys.empty()) return Fail(reason);
+        std::vector<std::string_view> unsaid;
+        for (const std::string_view key : keys) {
+            if (_refusedKeys.emplace(key).second) unsaid.push_back(key);
+        }
+        if (unsaid.empty()) return false;
+        constexpr size_t NAMED = 3;
+        const std::string named = fmt::format("\"{}\"", fmt::join(unsaid | std::views::take(NAMED), "\", \""));
+        engine::log::Error(
+            "Cannot write the preferences under {}: {}",
+            unsaid.size() <= NAMED ? named : fmt::format("{} and {} other keys", named, unsaid.size() - NAMED), reason);
+        return false;
+    }
+
+    /// A refused transaction leaves SQLite's log as long as it grew, which on a full disk is all the room there was,
+    /// and later writes only fill it again: emptying it gives that room back to the game's other files.
+    void GiveBackRoom() {
+        sqlite3* connection = _connection.get();
+        if (!connection || !sqlite3_get_autocommit(connection)) return;
+        if (sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK ||
+            std::exchange(_isRoomKept, true)) {
+            return;
+        }
+        engine::log::Error("The preferences' log keeps the room that a refused write took: {}",
+                           DatabaseError(connection).what());
     }
 
     /// Empty when SQLite finds nothing wrong. A quicker check would miss a key that its index lacks.
@@ -652,6 +694,10 @@ private:
     Connection _connection{nullptr, &sqlite3_close};
     Values _values;
     bool _isLogNamed = false;
+    /// Those whose refused write has been said.
+    std::set<std::string, std::less<>> _refusedKeys;
+    /// Whether a log that could not be emptied after a refused write has been said, which is once a run.
+    bool _isRoomKept = false;
 };
 
 std::unique_ptr<Database> database;
