@@ -54,11 +54,6 @@ public:
     /// None for a name that is not a kind of record.
     static const RecordKind* KindOf(std::string_view name);
 
-    /// The mark of a record or row kept aside as damaged is that of every name kept aside, `platform::DAMAGED`.
-    static constexpr std::string_view DAMAGED = platform::DAMAGED;
-    /// Whether this is all that a key kept aside has after the key it was found under: `DAMAGED` and a number.
-    static bool IsDamagedMark(std::string_view text) { return platform::FoundUnder(text) == ""; }
-
     /// The preference that holds the record of this type name: under this data folder's path, unless the record could
     /// not be taken over from another's in this run.
     static std::string KeyOf(std::string_view typeName);

@@ -174,11 +174,8 @@ void MonthYearChallenge::Figures(engine::Archive& field) {
 }
 
 bool DailyChallengeSave::IsRowName(std::string_view name) {
-    if (const size_t aside = name.find(LocalData::DAMAGED); aside != std::string_view::npos) {
-        if (!LocalData::IsDamagedMark(name.substr(aside))) return false;
-        name = name.substr(0, aside);
-    }
-    return MonthOfRow(name) || MonthOfDayRow(name);
+    const std::string_view row = platform::FoundUnder(name).value_or(name);
+    return MonthOfRow(row) || MonthOfDayRow(row);
 }
 
 DailyChallengeSave& DailyChallengeSave::Ins() {
