@@ -20,7 +20,7 @@ std::filesystem::path ProgressFile() {
     return platform::DataFolder() / "progress.gd";
 }
 
-bool WriteStore() {
+platform::Replaced WriteStore() {
     return platform::WriteFile(ProgressFile(), engine::ToJson(ProgressData::GetSharedProgressData()).ToCbor());
 }
 
@@ -157,6 +157,7 @@ ProgressData SaveLoadProgress::LoadGame2() {
     return {};
 }
 
+/// A game in place until a loss of power has been written, and what could not be synced has said so.
 void SaveLoadProgress::SaveGame() {
     if (!WriteStore()) throw engine::Error("cannot write " + ProgressFile().string());
 }

@@ -259,12 +259,12 @@ std::optional<std::string> IntoTheDataFolder(const fs::path& path) {
     }
 }
 
-bool Fail(const fs::path& path, std::string_view reason) {
+Replaced Fail(const fs::path& path, std::string_view reason) {
     engine::log::Error("Cannot write {}: {}", path.string(), reason);
-    return false;
+    return Replaced::No;
 }
 
-bool Fail(const fs::path& path) {
+Replaced Fail(const fs::path& path) {
     return Fail(path, std::strerror(errno));
 }
 
@@ -374,7 +374,7 @@ std::optional<fs::path> ChosenFileToReplace(const fs::path& path, std::string& f
     return FileToReplace(path, failure);
 }
 
-bool WriteFile(const fs::path& path, std::string_view content) {
+Replaced WriteFile(const fs::path& path, std::string_view content) {
     Storing()(path.native(), content);
     std::string failure;
     const std::optional<fs::path> target = FileToReplace(path, failure);
@@ -382,12 +382,12 @@ bool WriteFile(const fs::path& path, std::string_view content) {
     // Beside the file itself, so that the rename stays on its file system.
     const fs::path draft = DraftOf(*target);
     NewFile file(draft);
-    const bool written = file.Write(content) && file.Close() ? ReplaceFile(draft, *target) : Fail(path);
-    if (!written) unlink(draft.c_str());
-    return written;
+    const Replaced replaced = file.Write(content) && file.Close() ? ReplaceFile(draft, *target) : Fail(path);
+    if (!replaced) unlink(draft.c_str());
+    return replaced;
 }
 
-bool ReplaceFile(const fs::path& source, const fs::path& target) {
+Replaced ReplaceFile(const fs::path& source, const fs::path& target) {
     std::string failure;
     const std::optional<fs::path> file = FileToReplace(target, failure);
     if (!file) return Fail(target, failure);
@@ -395,7 +395,7 @@ bool ReplaceFile(const fs::path& source, const fs::path& target) {
     if (!Synchronise(source) || (IsInDataFolder(target) && !Clear(target, false))) return Fail(target);
     if (rename(source.c_str(), file->c_str()) != 0) return Fail(target);
     // Until its folder is synced, a loss of power can undo the rename, even once what relies on it has gone.
-    return SynchroniseFolder(FolderOf(*file), *file);
+    return SynchroniseFolder(FolderOf(*file), *file) ? Replaced::ForGood : Replaced::UntilAPowerCut;
 }
 
 bool Synchronise(const fs::path& path) {
