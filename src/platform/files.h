@@ -67,9 +67,7 @@ std::string SizeText(uintmax_t bytes);
 std::filesystem::path DraftOf(const std::filesystem::path& path);
 
 /// The file that a write to this path replaces. In the data folder it is the path itself, and whatever else stands
-/// there is set aside when written. Elsewhere the user chose the path: a link there is followed to the file it leads
-/// to, and nothing but a file is replaced, so that none is answered, with the reason in `failure` (as in "it is a
-/// pipe, not a file"), where something else stands or the link leads.
+/// there is set aside when written. Elsewhere the user chose the path, and it is the one that `FileOrLinkedFile` gives.
 std::optional<std::filesystem::path> FileToReplace(const std::filesystem::path& path, std::string& failure);
 /// The same for a path that the user chose, as for a screenshot, where the data folder is the game's alone: none, with
 /// the reason, where the path leads into it or to it, by name, through a link or `..`, or from a relative path. Its

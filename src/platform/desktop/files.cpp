@@ -13,6 +13,7 @@
 
 #include "engine/base/log.h"
 #include "platform/bundle.h"
+#include "platform/chosen_files.h"
 #include "platform/desktop/desktop.h"
 
 namespace platform {
@@ -110,18 +111,6 @@ std::vector<fs::path> FoldersOnTheWay(const fs::path& path) {
         folders.push_back(folder /= *part);
     }
     return folders;
-}
-
-std::string_view KindOf(mode_t mode) {
-    if (S_ISLNK(mode)) return "a link";
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a pipe";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "a device";
-}
-
-std::string NotAFile(mode_t mode) {
-    return fmt::format("it is {}, not a file", KindOf(mode));
 }
 
 /// Makes room in the data folder for a file or a folder of the game. Something else in its place is set aside.
@@ -351,19 +340,7 @@ fs::path DraftOf(const fs::path& path) {
 }
 
 std::optional<fs::path> FileToReplace(const fs::path& path, std::string& failure) {
-    struct stat status;
-    // What is not there yet is made; what cannot be looked at says why when it is written.
-    if (IsInDataFolder(path) || lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return path;
-    if (!S_ISLNK(status.st_mode)) {
-        failure = NotAFile(status.st_mode);
-        return std::nullopt;
-    }
-    std::error_code error;
-    fs::path file = fs::canonical(path, error);
-    if (!error && stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode)) return file;
-    failure = error ? "it is a link that leads to no file"
-                    : fmt::format("it is a link to {}, not to a file", KindOf(status.st_mode));
-    return std::nullopt;
+    return IsInDataFolder(path) ? path : FileOrLinkedFile(path, failure);
 }
 
 std::optional<fs::path> ChosenFileToReplace(const fs::path& path, std::string& failure) {
