@@ -904,28 +904,47 @@ TEST_F(PlatformTest, ARenewalWhoseFolderCannotBeSyncedGoesOnWithTheNewFile) {
 }
 
 // A kill can cut a renewal short once the damaged file has gone aside, when the draft holds all there is. A start that
-// cannot put it in place goes no further, so that it is there for the next start to take up.
-TEST_F(PlatformTest, ARenewalThatAStartCannotTakeUpIsKeptForTheNext) {
+// cannot put it in place goes no further, so that it is there for the next start to take up; one that has put it in
+// place goes on with it, though its folder cannot be synced.
+TEST_F(PlatformTest, ARenewalCutShortIsTakenUpWhereItsRenameIsMadeAndKeptWhereNot) {
+    using Call = DiskCalls::Call;
     const fs::path file = folder / "preferences.db";
-    Open();
-    prefs::SetString("name", "kept");
-    session.reset();
-    fs::rename(file, DraftOf(file));
-
-    {
-        DiskCalls disk(folder);
-        disk.fails = [](const DiskCalls::Call& call) {
-            return call == DiskCalls::Call{DiskCalls::Kind::Rename, "preferences.db.new", "preferences.db"};
-        };
-        const std::vector<std::string> errors = ConsoleCapture::During(engine::log::Level::Error, [&] {
-            EXPECT_THAT([&] { Open(); }, ThrowsMessage<engine::Error>(HasSubstr("which cannot take its place")));
-        });
-        EXPECT_THAT(errors, testing::ElementsAre(fmt::format("Cannot write {}: Input/output error", file.string())));
-        EXPECT_TRUE(fs::exists(DraftOf(file)));
+    const struct {
+        Call fails;
+        bool starts;
+        std::string line;
+    } cases[] = {
+        {{DiskCalls::Kind::Rename, "preferences.db.new", "preferences.db"},
+         false,
+         fmt::format("Cannot write {}: Input/output error", file.string())},
+        {{DiskCalls::Kind::Sync, "."},
+         true,
+         fmt::format("Cannot sync {}: Input/output error, so {} may not last a loss of power", folder.string(),
+                     file.string())},
+    };
+    for (const auto& [fails, starts, line] : cases) {
+        Open();
+        prefs::SetString("name", line);
+        session.reset();
+        fs::rename(file, DraftOf(file));
+        {
+            DiskCalls disk(folder);
+            disk.fails = [&](const Call& call) { return call == fails; };
+            const std::vector<std::string> errors = ConsoleCapture::During(engine::log::Level::Error, [&] {
+                if (starts) {
+                    EXPECT_NO_THROW(Open());
+                } else {
+                    EXPECT_THAT([&] { Open(); },
+                                ThrowsMessage<engine::Error>(HasSubstr("which cannot take its place")));
+                }
+            });
+            EXPECT_THAT(errors, testing::ElementsAre(line));
+            EXPECT_EQ(fs::exists(DraftOf(file)), !starts);
+        }
+        Open();
+        EXPECT_EQ(prefs::GetString("name"), line);
+        EXPECT_FALSE(fs::exists(DraftOf(file)));
     }
-    Open();
-    EXPECT_EQ(prefs::GetString("name"), "kept");
-    EXPECT_FALSE(fs::exists(DraftOf(file)));
 }
 
 // A renewal whose rename fails keeps the draft, and the next start takes it up.

@@ -157,7 +157,7 @@ ProgressData SaveLoadProgress::LoadGame2() {
     return {};
 }
 
-/// A game in place until a loss of power has been written, and what could not be synced has said so.
 void SaveLoadProgress::SaveGame() {
+    // Only where the earlier game stands: one in place until a loss of power is saved, and its sync has said so.
     if (!WriteStore()) throw engine::Error("cannot write " + ProgressFile().string());
 }
