@@ -71,6 +71,8 @@ public:
     using Batch = platform::prefs::Batch;
     /// The keys that begin with this text, in order.
     static std::vector<std::string> KeysStartingWith(const std::string& prefix);
+    /// Whether damage found as the preferences were opened took the row under this key, which they have said.
+    static bool WasLost(const std::string& key) { return platform::prefs::WasLost(key); }
     /// The text there, or an empty one.
     static std::string PartText(const std::string& key);
     /// A stored text as the store reads a record, with any count near the edge of `int` cut down. Throws

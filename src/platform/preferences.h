@@ -31,6 +31,9 @@ bool HasKeyStartingWith(std::string_view prefix);
 /// and the look stops at the first that is one.
 bool HasKeyStartingWith(std::string_view prefix, const std::function<bool(std::string_view rest)>& isOne);
 
+/// Whether damage found as the preferences were opened took this key's row, which the line of that damage named.
+bool WasLost(std::string_view key);
+
 /// Writes that last all together or not at all: whatever cuts them short, a kill, a loss of power or a failure, leaves
 /// every key as it was before them or every key as they leave it. Reads see them only once they are committed.
 class Batch {

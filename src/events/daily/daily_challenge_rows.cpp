@@ -299,7 +299,11 @@ void ReadBoardsOf(MonthYearChallenge& month, StoredMonth& stored, Damage& damage
                 ++day;
                 continue;
             case BoardsRead::Outcome::Missing:
-                damage.lines.push_back(fmt::format("The saved boards of the daily challenge of {} are missing", name));
+                // A row that damage took as the preferences opened has been named there already.
+                if (!LocalData::WasLost(day->second.key)) {
+                    damage.lines.push_back(
+                        fmt::format("The saved boards of the daily challenge of {} are missing", name));
+                }
                 break;
             case BoardsRead::Outcome::Damaged:
                 damage.lines.push_back(

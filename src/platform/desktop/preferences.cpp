@@ -377,6 +377,8 @@ public:
         return keys;
     }
 
+    bool WasLost(std::string_view key) const { return _lost.contains(key); }
+
     bool HasKeyStartingWith(std::string_view prefix, const std::function<bool(std::string_view)>& isOne) const {
         for (auto row = _values.lower_bound(prefix); row != _values.end() && row->first.starts_with(prefix); ++row) {
             if (isOne(std::string_view(row->first).substr(prefix.size()))) return true;
@@ -542,6 +544,7 @@ private:
         if (const size_t named = led + misled.size(); isWhole && named < read.size()) {
             rows.faults.push_back(fmt::format("the index lacks {} of the rows", read.size() - named));
         }
+        _lost.insert(lost.begin(), lost.end());
         if (!lost.empty()) {
             std::string keys;
             for (const std::string_view key : lost) keys += fmt::format("{}\"{}\"", keys.empty() ? "" : ", ", key);
@@ -694,6 +697,8 @@ private:
     Connection _connection{nullptr, &sqlite3_close};
     Values _values;
     bool _isLogNamed = false;
+    /// The keys whose rows damage took as the file was opened, which the line of the damage named.
+    std::set<std::string, std::less<>> _lost;
     /// Those whose refused write has been said.
     std::set<std::string, std::less<>> _refusedKeys;
     /// Whether a log that could not be emptied after a refused write has been said, which is once a run.
@@ -836,6 +841,10 @@ void DeleteAll() {
 
 std::vector<std::string> KeysStartingWith(std::string_view prefix) {
     return Store().KeysStartingWith(prefix);
+}
+
+bool WasLost(std::string_view key) {
+    return Store().WasLost(key);
 }
 
 bool HasKeyStartingWith(std::string_view prefix) {

@@ -4,10 +4,12 @@
 #include "data/defines.h"
 #include "numberpair/board/model/game_defines_data.h"
 #include "platform/files.h"
+#include "support/btrees.h"
 #include "support/console_capture.h"
 #include "toolkit/util/text.h"
 
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -806,3 +808,58 @@ TEST_F(DailyStoreTest, AFolderWhosePathHoldsTheMarkOfADamagedCopyKeepsItsRowsAsA
 }
 
 }  // namespace
+
+TEST_F(DailyStoreTest, BoardsThatDamageTookAsThePreferencesOpenedAreNamedThereAndNotMissedAgain) {
+    InEarlierLaunch([&] {
+        Boot();
+        StoreThreeMonths();
+    });
+    const std::filesystem::path file = options.dataDir / "preferences.db";
+    std::string bytes = (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
+    const BTrees trees(bytes);
+    // A leaf of the table that holds the boards of days of March and nothing else.
+    constexpr std::string_view MARCH = "/DailyChallengeSave/2026-03-";
+    std::set<std::string> lost;
+    for (const uint32_t leaf : trees.Leaves(BTrees::TABLE_ROOT)) {
+        const std::set<std::string> keys = trees.KeysBelow(leaf);
+        if (keys.empty() || !std::ranges::all_of(keys, [&](const std::string& key) {
+                const size_t at = key.rfind(MARCH);
+                return at != std::string::npos && key.size() == at + MARCH.size() + 2;
+            })) {
+            continue;
+        }
+        bytes[BTrees::At(leaf)] = 0;
+        lost = keys;
+        break;
+    }
+    ASSERT_FALSE(lost.empty()) << "no leaf holds only boards";
+    std::ofstream(file, std::ios::binary) << bytes;
+
+    InEarlierLaunch([&] {
+        const ConsoleCapture complaints(engine::log::Level::Warning);
+        Boot();
+        EXPECT_EQ(Store().GetOrCreateMonthYearChallenge(2026, 3).GetDaysCompletedChallenge(), 24)
+            << "the days keep their scores";
+        // The month's boards are read as its days are opened.
+        for (int day = 1; day <= 31; ++day) {
+            if (const DailyChallengeData* data = Store().GetChallengeData({2026, 3, day}); data && day > 2) {
+                EXPECT_EQ(data->jDataInit, std::nullopt) << day;
+            }
+        }
+        const std::string line = fmt::format("{}", fmt::join(complaints.lines, "\n"));
+        for (const std::string& key : lost) {
+            const size_t named = line.find(key);
+            EXPECT_NE(named, std::string::npos) << key;
+            EXPECT_EQ(line.find(key.substr(key.rfind('/') + 1), named + key.size()), std::string::npos)
+                << key << " is named again:\n"
+                << line;
+        }
+        EXPECT_THAT(line, Not(HasSubstr("are missing")));
+    });
+
+    Boot();
+    const ConsoleCapture complaints(engine::log::Level::Warning);
+    EXPECT_EQ(Store().GetOrCreateMonthYearChallenge(2026, 3).GetDaysCompletedChallenge(), 24);
+    for (const std::string& key : lost) EXPECT_FALSE(platform::prefs::HasKey(key)) << key;
+    EXPECT_THAT(complaints.lines, IsEmpty());
+}
