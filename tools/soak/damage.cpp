@@ -4,6 +4,7 @@
 
 #include "engine/base/error.h"
 #include "pick.h"
+#include "platform/files.h"
 
 namespace soak {
 namespace {
@@ -17,6 +18,8 @@ public:
         if (sqlite3_open_v2(path.c_str(), &_connection, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
             throw engine::Error(fmt::format("cannot open {}: {}", path.string(), sqlite3_errmsg(_connection)));
         }
+        // As the game, which reads no row longer than it ever keeps.
+        sqlite3_limit(_connection, SQLITE_LIMIT_LENGTH, static_cast<int>(platform::most_bytes::PREFERENCE));
     }
     ~Database() { sqlite3_close(_connection); }
     Database(const Database&) = delete;
@@ -248,20 +251,15 @@ private:
     std::map<int, PageKind> _kinds;
 };
 
-constexpr const char* KIND_NAMES[] = {"",
-                                      "",
-                                      "an interior page of the index",
-                                      "",
-                                      "",
-                                      "an interior page of the table",
-                                      "",
-                                      "",
-                                      "",
-                                      "",
-                                      "a leaf of the index",
-                                      "",
-                                      "",
-                                      "a leaf of the table"};
+const char* NameOf(Layout::PageKind kind) {
+    switch (kind) {
+        case Layout::IndexInterior: return "an interior page of the index";
+        case Layout::TableInterior: return "an interior page of the table";
+        case Layout::IndexLeaf: return "a leaf of the index";
+        case Layout::TableLeaf: return "a leaf of the table";
+    }
+    return "a page of another kind";
+}
 
 /// The damaged file, where SQLite's check finds it wrong.
 std::optional<Damage> Checked(Damage damage, const fs::path& trial) {
@@ -316,7 +314,7 @@ std::optional<Damage> DamageTable(const std::string& sound, const Layout& layout
     constexpr int MOST_FLIPS = 3;
 
     const int page = Pick(random, layout.PagesOf({Layout::TableLeaf, Layout::TableInterior}));
-    const char* kind = KIND_NAMES[layout.Kinds().at(page)];
+    const char* kind = NameOf(layout.Kinds().at(page));
     Damage damage{.bytes = sound};
     if (random.Value() < 0.5f) {
         damage.bytes[layout.HeaderAt(page)] = 0;
@@ -398,7 +396,7 @@ Comparison::Comparison(const std::string& sound, const std::string& damaged, con
         for (const Layout::Row& row : layout.Rows()) {
             if (std::ranges::count(row.pages, page) != 0) keys.push_back(Named(row.key, folder));
         }
-        const char* what = kind != layout.Kinds().end() ? KIND_NAMES[kind->second]
+        const char* what = kind != layout.Kinds().end() ? NameOf(kind->second)
                            : !keys.empty()              ? "a page that a value overflows into"
                            : page == 1                  ? "the first page, with the schema"
                                                         : "a page of neither tree";
