@@ -12,7 +12,6 @@ namespace GameServer {
 namespace {
 
 constexpr std::string_view USER_ID_KEY = "user_id_ml";
-constexpr float UPLOAD_SECONDS = 60;
 
 void LogOutcome(const platform::HttpResponse& response) {
     if (response.Succeeded()) {
@@ -48,7 +47,6 @@ void SendSave(std::string_view userProfileData, std::string_view dailyChallengeD
                  {"userProfileSave", std::string(userProfileData)},
                  {"userID", GetUDID() + "|" + GetPseudoId()},
                  {"reason", std::string(reason)}},
-        .timeoutSeconds = UPLOAD_SECONDS,
         .statusOnly = true,
     };
     platform::Http::Get().Send(engine::TheRun(), std::move(request), &LogOutcome);

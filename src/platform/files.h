@@ -71,6 +71,10 @@ std::filesystem::path DraftOf(const std::filesystem::path& path);
 /// to, and nothing but a file is replaced, so that none is answered, with the reason in `failure` (as in "it is a
 /// pipe, not a file"), where something else stands or the link leads.
 std::optional<std::filesystem::path> FileToReplace(const std::filesystem::path& path, std::string& failure);
+/// The same for a path that the user chose, as for a screenshot, where the data folder is the game's alone: none, with
+/// the reason, where the path leads into it or to it, by name, through a link or `..`, or from a relative path. Its
+/// files and folders, their drafts and what it keeps aside are all the game's, and nothing else may take their place.
+std::optional<std::filesystem::path> ChosenFileToReplace(const std::filesystem::path& path, std::string& failure);
 
 /// Replaces the file all at once, making its folder if need be, so that a loss of power at any moment leaves the one or
 /// the other. A failure is logged and leaves the earlier content, unless only making the new one last has failed.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,7 +19,9 @@ struct HttpRequest {
     Pairs headers;
     /// With fields, the request is a URL-encoded POST; without, a GET.
     Pairs form;
-    float timeoutSeconds = 300;
+    /// A limit on the whole transfer, for an answer that is of use only soon. Without one, a transfer lasts while
+    /// anything of it moves, however long it takes.
+    std::optional<float> timeoutSeconds;
     int64_t maxBytes = 64 << 20;
     /// When set, takes the body piece by piece in place of the response. Answering false stops the transfer.
     std::function<bool(std::string_view piece)> onData;

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <tuple>
 
 #include "platform/files.h"
 #include "support/fixtures.h"
@@ -88,6 +90,62 @@ TEST_F(Programs, TheDriverShootsOnlyIntoAFile) {
     EXPECT_EQ(outcome.output,
               fmt::format("lumbo-drive: line 1 (shot {0}): {0}: it is a pipe, not a file\n", pipe.string()));
     EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
+/// Every name under a folder, with what it is and holds: a file's bytes, a link's target, nothing for a folder.
+std::map<std::string, std::string> Everything(const fs::path& folder) {
+    std::map<std::string, std::string> everything;
+    if (!fs::is_directory(fs::symlink_status(folder))) return {{".", "not a folder"}};
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().lexically_relative(folder);
+        everything[name] = entry.is_symlink()        ? "link to " + fs::read_symlink(entry.path()).string()
+                           : entry.is_regular_file() ? "file " + platform::ReadFile(entry.path()).value()
+                                                     : "folder";
+    }
+    return everything;
+}
+
+TEST_F(Programs, TheDriverShootsNothingIntoTheDataFolder) {
+    const std::string launch = "lumbo-drive --data-dir $DATA --open block --clock 2026-05-10T12:00:00 --seed 1";
+    ASSERT_TRUE(Shell(fmt::format("printf 'autoplay 2\\nbackground\\n' | {}", launch)).succeeded);
+    ASSERT_TRUE(fs::exists(options.dataDir / "progress.gd"));
+    ASSERT_TRUE(Shell("cp -a $DATA $DATA.before; mkfifo $DATA.pipe; ln -s $DATA/preferences.db $DATA.file-link; "
+                      "ln -s $DATA $DATA.folder-link")
+                    .succeeded);
+    // The same launch and the same refusal, of a shot that goes nowhere near the folder.
+    const auto shoot = [&](const std::string& file, const std::string& from) {
+        const Outcome outcome = Shell(
+            fmt::format("rm -rf $DATA; cp -a $DATA.before $DATA; cd {}; echo \"shot {}\" | {}", from, file, launch));
+        EXPECT_FALSE(outcome.succeeded) << file;
+        EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+        return std::pair(outcome.output, Everything(options.dataDir));
+    };
+    const auto [refusal, unshot] = shoot("$DATA.pipe", ".");
+    ASSERT_THAT(refusal, HasSubstr("it is a pipe, not a file"));
+
+    const char *const inIt = "it is in the game's data folder", *const it = "it is the game's data folder";
+    const std::tuple<const char*, const char*, const char*> waysIn[] = {
+        {"$DATA/preferences.db", ".", inIt},
+        {"$DATA/progress.gd", ".", inIt},
+        {"$DATA/analytics.jsonl", ".", inIt},
+        {"$DATA/preferences.db-wal", ".", inIt},
+        {"$DATA/picture.png", ".", inIt},
+        {"$DATA/bundles/picture.png", ".", inIt},
+        {"$DATA", ".", it},
+        {"$DATA/", ".", it},
+        {"$DATA.file-link", ".", inIt},
+        {"$DATA.folder-link/preferences.db", ".", inIt},
+        {"$DATA.folder-link", ".", it},
+        {"$DATA/../data/progress.gd", ".", inIt},
+        {"$DATA.nowhere/../data/preferences.db", ".", inIt},
+        {"preferences.db", "$DATA", inIt},
+        {"../data", "$DATA", it},
+    };
+    for (const auto& [file, from, reason] : waysIn) {
+        const auto [output, after] = shoot(file, from);
+        EXPECT_THAT(output, HasSubstr(reason)) << file << " from " << from;
+        EXPECT_TRUE(after == unshot) << file << " from " << from;
+    }
 }
 
 TEST_F(Programs, TheSeedIsAWholeNumberThatFitsItsRange) {

@@ -140,4 +140,38 @@ TEST_F(RemoteConfigTest, AWholeNumberPastThirtyTwoBitsIsSaidAndGivesWayToItsDefa
     EXPECT_THAT(console.lines, Not(Contains(HasSubstr("GemSpawnRatio"))));
 }
 
+// A value of the wrong kind gives way to its default at every read, so the operator hears of it once, as it arrives,
+// and by its key, whatever reads it and however often.
+TEST_F(RemoteConfigTest, AValueOfTheWrongKindIsSaidOnceAsItArrivesAndItsDefaultAnswers) {
+    const ConsoleCapture console;
+    StartWith(R"({"MatchingPairsHighestStage": 5, "MatchingPairsPerStage": [1, 2], "SupportStageClassic": "everyone",
+        "OneSignalTag": {"tag": "a"}, "JourneyBundleConfig": "nope", "LevelCollection": [1], "NumberOfPlus": "many",
+        "IsCanRotate": 3})");
+    const std::string wrong[] = {
+        "MatchingPairsHighestStage", "MatchingPairsPerStage", "SupportStageClassic", "OneSignalTag",
+        "JourneyBundleConfig",       "LevelCollection",       "NumberOfPlus",        "IsCanRotate"};
+    const auto isSaid = [](const std::string& line) { return line.find("cannot be read") != std::string::npos; };
+    const auto arrived = std::ranges::find_if(console.lines, [](const std::string& line) {
+        return line.find("Remote data loaded and ready") != std::string::npos;
+    });
+    ASSERT_NE(arrived, console.lines.end());
+    EXPECT_EQ(std::count_if(console.lines.begin(), arrived, isSaid), std::ssize(wrong));
+    for (const std::string& key : wrong) {
+        EXPECT_THAT(console.lines, Contains(HasSubstr("[remote] " + key + " cannot be read")).Times(1)) << key;
+    }
+
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_EQ(GameConfig::GetPairOnStage(1, 0), 3);
+        EXPECT_EQ(GameConfig::GetPairOnStage(2, 4), 2);
+        EXPECT_TRUE(RemoteConfig::GetValue<PairOnStageData>("MatchingPairsPerStage")->ListPairOnStage.array.empty());
+        EXPECT_FALSE(GameConfig::GetSupportClassicUser());
+        EXPECT_EQ(RemoteConfig::GetString("OneSignalTag"), "");
+        EXPECT_EQ(RemoteConfig::GetValue<JourneyMasterBundleConfig>("JourneyBundleConfig")->GetNumBundle(), 0);
+        EXPECT_EQ(RemoteConfig::GetValue<LevelRemoteConfig>("LevelCollection")->GetData(), "");
+        EXPECT_EQ(GameConfig::GetNumOfPlus(), 5);
+        EXPECT_TRUE(GameConfig::IsCanRotate());
+    }
+    EXPECT_EQ(std::ranges::count_if(console.lines, isSaid), std::ssize(wrong)) << "a read says nothing more";
+}
+
 }  // namespace

@@ -37,6 +37,7 @@
 #include "support/cost.h"
 #include "support/disk_calls.h"
 #include "support/full_disk.h"
+#include "support/paced_peer.h"
 #include "support/test_authority.h"
 #include "support/web_server.h"
 
@@ -1111,103 +1112,6 @@ TEST_F(PlatformTest, AnAnswerWantedForItsStatusEndsWhereItsBodyBegins) {
     EXPECT_EQ(answered.body, "");
     EXPECT_FALSE(Fetch({.url = server.Url("/refused"), .statusOnly = true}).Succeeded());
 }
-
-/// A server on the loopback interface for one request, which it takes at its own pace and answers piece by piece.
-class PacedPeer {
-public:
-    struct Pace {
-        /// Bytes of the request taken each second; with 0, none are.
-        int64_t takenPerSecond = 1 << 30;
-        /// Sent once the whole request is in, with a pause before each piece after the first.
-        std::vector<std::string> answer;
-        double pauseSeconds = 0;
-    };
-
-    explicit PacedPeer(Pace pace) : _pace(std::move(pace)) {
-        _listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        // A small window, or the kernel would take a few megabytes for a peer that reads nothing.
-        const int window = 64 << 10;
-        setsockopt(_listener, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-        socklen_t size = sizeof address;
-        if (bind(_listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(_listener, 1) != 0 ||
-            getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-            throw engine::Error("cannot listen on the loopback interface");
-        }
-        _port = ntohs(address.sin_port);
-        _thread = std::thread([this] { Serve(); });
-    }
-    ~PacedPeer() {
-        _stopping = true;
-        _stopping.notify_all();
-        shutdown(_listener, SHUT_RDWR);
-        _thread.join();
-        close(_connection);
-        close(_listener);
-    }
-    PacedPeer(const PacedPeer&) = delete;
-
-    std::string Url() const { return fmt::format("http://127.0.0.1:{}/", _port); }
-    /// The body of the request, once all of it is in.
-    std::string Body() const {
-        const std::scoped_lock lock(_mutex);
-        return _body;
-    }
-
-private:
-    void Serve() {
-        _connection = accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
-        if (_connection < 0) return;
-        const timeval wake = {.tv_sec = 0, .tv_usec = 100'000};  // to see whether to stop
-        setsockopt(_connection, SOL_SOCKET, SO_RCVTIMEO, &wake, sizeof wake);
-        if (TakeRequest()) {
-            for (size_t piece = 0; piece < _pace.answer.size() && !_stopping; ++piece) {
-                if (piece > 0) std::this_thread::sleep_for(std::chrono::duration<double>(_pace.pauseSeconds));
-                send(_connection, _pace.answer[piece].data(), _pace.answer[piece].size(), MSG_NOSIGNAL);
-            }
-        }
-        _stopping.wait(false);  // holding the connection open, as a peer that has nothing more to say
-    }
-
-    bool TakeRequest() {
-        if (_pace.takenPerSecond == 0) return false;
-        const auto start = std::chrono::steady_clock::now();
-        std::string request;
-        size_t headerEnd = std::string::npos, end = std::string::npos;
-        while (request.size() < end && !_stopping) {
-            const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-            const auto allowed = static_cast<size_t>(elapsed.count() * static_cast<double>(_pace.takenPerSecond));
-            if (allowed <= request.size()) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                continue;
-            }
-            char buffer[16 << 10];
-            const ssize_t size = recv(_connection, buffer, std::min(sizeof buffer, allowed - request.size()), 0);
-            if (size < 0 && errno == EAGAIN) continue;
-            if (size <= 0) return false;
-            request.append(buffer, size);
-            if (headerEnd != std::string::npos || (headerEnd = request.find("\r\n\r\n")) == std::string::npos) continue;
-            const std::string_view header(request.data(), headerEnd);
-            const size_t length = header.find("Content-Length: ");
-            end = headerEnd + 4 + (length == header.npos ? 0 : std::stoul(std::string(header.substr(length + 16))));
-            if (header.find("Expect: 100-continue") != header.npos) {
-                send(_connection, "HTTP/1.1 100 Continue\r\n\r\n", 25, MSG_NOSIGNAL);
-            }
-        }
-        const std::scoped_lock lock(_mutex);
-        _body = request.substr(std::min(request.size(), headerEnd + 4));
-        return !_stopping;
-    }
-
-    Pace _pace;
-    int _listener = -1;
-    int _connection = -1;
-    int _port = 0;
-    std::atomic<bool> _stopping = false;
-    mutable std::mutex _mutex;
-    std::string _body;
-    std::thread _thread;
-};
 
 // A cloud save of some megabytes takes longer to go out than a server may be silent, and so may an answer's header.
 TEST_F(PlatformTest, ATransferLastsWhileAnythingMovesEitherWayAndEndsSoonAfterNothingDoes) {

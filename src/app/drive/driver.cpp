@@ -233,9 +233,10 @@ void Driver::PlayUntil(const std::string& text) {
 }
 
 void Driver::Shoot(const std::string& file) {
-    // A pipe would hold the script until something read it, and a device would swallow the picture without a word.
+    // A pipe would hold the script until something read it, a device would swallow the picture without a word, and
+    // the data folder's files are the game's.
     std::string failure;
-    if (!platform::FileToReplace(file, failure)) throw engine::Error(fmt::format("{}: {}", file, failure));
+    if (!platform::ChosenFileToReplace(file, failure)) throw engine::Error(fmt::format("{}: {}", file, failure));
     if (!_window)
         _window = std::make_unique<engine::Window>("Lumbo", screen::PixelSize(), engine::Window::Kind::Offscreen);
     render::DrawList picture;

@@ -23,6 +23,9 @@ using namespace blockpuzzle;
 namespace {
 
 constexpr float APPEAR_SECONDS = 0.3f, APPEAR_STAGGER = 0.08f;
+/// Rotation switched on during a game lays the tray out again a little higher than a deal or the camera's fitting puts
+/// the buttons, which take that place again with the next set.
+constexpr float BELOW_A_DEALT_SET = 0.26f, BELOW_A_SET_LAID_OUT_AGAIN = 0.2f;
 
 GameController& Controller() {
     return *GameController::instance;
@@ -65,9 +68,9 @@ void BlockList::Awake() {
 }
 
 void BlockList::Start() {
-    PlaceRotateButtons();
+    PlaceRotateButtons(BELOW_A_DEALT_SET);
     EventDispatch::AddEvent(
-        this, [this] { PlaceRotateButtons(); }, EventDispatch::UpdateCamera);
+        this, [this] { PlaceRotateButtons(BELOW_A_DEALT_SET); }, EventDispatch::UpdateCamera);
     EventDispatch::AddEvent(
         this, [this] { CanRotate() ? AddRotateButton() : RemoveRotateButton(); }, EventDispatch::UpdateGamMode);
 }
@@ -130,6 +133,7 @@ std::vector<BlockData> BlockList::GenerateSet(const Field& board) const {
 
 void BlockList::Deal(std::vector<BlockData> set, GemRoll gemRoll, const std::vector<int>& slots) {
     DiscardAll();
+    PlaceRotateButtons(BELOW_A_DEALT_SET);
     for (int position = 0; position < std::min<int>(set.size(), numRandomBlocks); ++position) {
         BlockData& data = set[position];
         const bool rollsGem = gemRoll == GemRoll::All || (gemRoll != GemRoll::None && !CheckBlockOne(data.matrix));
@@ -307,6 +311,7 @@ void BlockList::UnbindRotateButton(const engine::Ref<Block>& block) {
 
 void BlockList::AddRotateButton() {
     RemoveRotateButton();
+    PlaceRotateButtons(BELOW_A_SET_LAID_OUT_AGAIN);
     for (int slot = 0; slot < std::ssize(listBlocks); ++slot) {
         PutInSlot(listBlocks[slot], slot, APPEAR_SECONDS, slot * APPEAR_STAGGER);
     }
@@ -324,10 +329,8 @@ void BlockList::HideIndexRotateButton(int index) {
     if (index >= 0 && index < numRandomBlocks) _refs.buttonRotates[index]->SetActive(false);
 }
 
-void BlockList::PlaceRotateButtons() {
-    constexpr float BELOW_THE_TRAY = 0.26f;
-
+void BlockList::PlaceRotateButtons(float belowTheTray) {
     for (int slot = 0; slot < numRandomBlocks; ++slot) {
-        _refs.buttonRotates[slot]->SetPosition(ToWorld({SlotX(slot), -_refs.rect->Size().y / 2 - BELOW_THE_TRAY}));
+        _refs.buttonRotates[slot]->SetPosition(ToWorld({SlotX(slot), -_refs.rect->Size().y / 2 - belowTheTray}));
     }
 }

@@ -95,7 +95,8 @@ private:
     void UnbindRotateButton(const engine::Ref<Block>& block);
     void DiscardAll();
     void Discard(const engine::Ref<Block>& block);
-    void PlaceRotateButtons();
+    /// Under the slots, by so much in the tray's own units.
+    void PlaceRotateButtons(float belowTheTray);
     /// In the tray's own units.
     float SlotX(int slot) const;
     float PieceScale() const;

@@ -44,11 +44,16 @@ TableEntry ReadEntry(const std::string& key, const engine::Json& value) {
     return {key, ValueType::Data, "", ReadAssetOfType(value.At("asset").AsString(), value.At("data"))};
 }
 
-const TableEntry* FindEntry(const TableEntryList& entries, std::string_view key) {
-    const auto entry = std::ranges::find(entries, key, &TableEntry::key);
-    if (entry != entries.end()) return &*entry;
-    EngineLog::LogE("Mirel: Your key is not inited");
-    return nullptr;
+const TableEntry* FindEntry(const DataTable& table, std::string_view key) {
+    const TableEntry* entry = table.Entry(key);
+    if (!entry) EngineLog::LogE("Mirel: Your key is not inited");
+    return entry;
+}
+
+/// The JSON of a record or of a list.
+bool IsRecordText(std::string_view text) {
+    const std::optional<engine::Json> json = engine::Json::TryParse(text);
+    return json && (json->IsObject() || json->IsArray());
 }
 
 /// The default as the service would give it.
@@ -86,6 +91,30 @@ void TableEntry::ShowLog() const {
     if (type != ValueType::Data) EngineLog::LogC("Remote:{}", TextOf(*this));
 }
 
+std::optional<std::string> TableEntry::Refusal(std::string_view text) const {
+    switch (type) {
+        case ValueType::Bool:
+            if (!toolkit::ParseBool(text)) return "not true or false";
+            break;
+        case ValueType::Int:
+            if (!toolkit::ParseInteger<int>(text)) return "not a whole number within 32 bits";
+            break;
+        case ValueType::String:
+            if (IsRecordText(text) && !IsRecordText(value)) return "a record where a text is wanted";
+            break;
+        case ValueType::Path: break;
+        case ValueType::Data:
+            try {
+                const engine::Json json = text.empty() ? engine::Json() : engine::Json::Parse(text);
+                if (CustomData && !json.IsNull()) CustomData->Check(json);
+            } catch (const engine::JsonError& error) {
+                return error.what();
+            }
+            break;
+    }
+    return std::nullopt;
+}
+
 DataTable DataTable::Parse(std::string_view text) {
     DataTable table;
     const engine::Json json = engine::Json::Parse(text);
@@ -94,17 +123,17 @@ DataTable DataTable::Parse(std::string_view text) {
 }
 
 int DataTable::GetInt(std::string_view key) const {
-    const TableEntry* entry = FindEntry(entries, key);
+    const TableEntry* entry = FindEntry(*this, key);
     return entry ? entry->GetIntValue() : -1;
 }
 
 std::string DataTable::GetString(std::string_view key) const {
-    const TableEntry* entry = FindEntry(entries, key);
+    const TableEntry* entry = FindEntry(*this, key);
     return entry ? entry->GetStringValue() : "";
 }
 
 bool DataTable::GetBool(std::string_view key) const {
-    const TableEntry* entry = FindEntry(entries, key);
+    const TableEntry* entry = FindEntry(*this, key);
     return entry && entry->GetBoolValue();
 }
 
@@ -119,6 +148,11 @@ platform::RemoteValues::Values DataTable::GetAllValue() const {
         }
     }
     return values;
+}
+
+const TableEntry* DataTable::Entry(std::string_view key) const {
+    const auto entry = std::ranges::find(entries, key, &TableEntry::key);
+    return entry != entries.end() ? &*entry : nullptr;
 }
 
 const DataTable& RemoteDefaultData() {

@@ -15,6 +15,8 @@ class DataCustom {
 public:
     virtual ~DataCustom() = default;
     virtual engine::Json GetData() const = 0;
+    /// Throws `engine::JsonError` when the JSON is not a record of this asset's kind.
+    virtual void Check(const engine::Json& json) const = 0;
 };
 
 template <class Record>
@@ -22,6 +24,7 @@ class RecordDefault : public DataCustom {
 public:
     explicit RecordDefault(Record data) : Data(std::move(data)) {}
     engine::Json GetData() const override { return engine::ToJson(Data); }
+    void Check(const engine::Json& json) const override { static_cast<void>(engine::FromJson<Record>(json)); }
 
     Record Data;
 };
@@ -49,6 +52,9 @@ struct TableEntry {
     int GetIntValue() const;
     const DataCustom* GetData() const { return CustomData.get(); }
     void ShowLog() const;
+    /// Why a value of the service cannot stand for this key's, or nothing when it can. An empty or null record is
+    /// no record, which its reader says as it meets it; the text of a `Path` is judged by the one who reads it.
+    std::optional<std::string> Refusal(std::string_view text) const;
 };
 
 using TableEntryList = std::vector<TableEntry>;
@@ -64,6 +70,8 @@ struct DataTable {
     std::string GetString(std::string_view key) const;
     bool GetBool(std::string_view key) const;
     platform::RemoteValues::Values GetAllValue() const;
+    /// Null for a key that the table lacks, which is not said.
+    const TableEntry* Entry(std::string_view key) const;
 };
 
 /// The table that ships with the game, `config/remote_defaults.json`.

@@ -15,18 +15,6 @@ std::any ParseRecord(const std::string& text, RecordReader read) {
     return json.IsNull() ? std::any() : read(json);
 }
 
-/// Such a value gives way to its default on every read, so the operator is told once, when it arrives.
-void WarnOfWrongKinds(const DataTable& defaults) {
-    for (const TableEntry& entry : defaults.entries) {
-        const std::optional<std::string> value = RemoteValues::Get().Find(entry.key);
-        if (!value) continue;
-        if ((entry.type == TableEntry::ValueType::Int && !toolkit::ParseInteger<int>(*value)) ||
-            (entry.type == TableEntry::ValueType::Bool && !toolkit::ParseBool(*value))) {
-            engine::log::Warning("[remote] {} cannot be read. Using default", entry.key);
-        }
-    }
-}
-
 }  // namespace
 
 void FirebaseRemoteConfigManager::FirebaseInitialised() {
@@ -34,6 +22,7 @@ void FirebaseRemoteConfigManager::FirebaseInitialised() {
         if (!online) return;
         platform::Later(this, [this] {
             IsCheckFireBaseCompleted = true;
+            SayWrongKinds();  // those kept from the last fetch, or given on the command line
             InitializeRemoteConfig();
             FetchDataAsync();
         });
@@ -68,7 +57,7 @@ void FirebaseRemoteConfigManager::FetchComplete(RemoteValues::Outcome outcome, c
     const Info info = RemoteValues::Get().LastFetch();
     if (info.status == Info::Status::Success) {
         RemoteValues::Get().Activate(this, [this, info](RemoteValues::Outcome, std::string) {
-            WarnOfWrongKinds(_remoteDataDefault);
+            SayWrongKinds();
             EngineLog::LogW("MIREL: Remote data loaded and ready (last fetch time {}).", info.fetchTime.ToIso());
             OnRemoteFetchSuccess();
         });
@@ -78,6 +67,19 @@ void FirebaseRemoteConfigManager::FetchComplete(RemoteValues::Outcome outcome, c
         EngineLog::LogE("MIREL: Fetch throttled until {}", info.throttledUntil.ToIso());
     } else if (info.reason == Info::Reason::Error) {
         EngineLog::LogE("MIREL: Fetch failed for unknown reason: {}", failure);
+    }
+}
+
+void FirebaseRemoteConfigManager::SayWrongKinds() {
+    for (const TableEntry& entry : _remoteDataDefault.entries) {
+        const std::optional<std::string> value = RemoteValues::Get().Find(entry.key);
+        const std::optional<std::string> refusal = value ? entry.Refusal(*value) : std::nullopt;
+        if (!refusal) {
+            _saidWrong.erase(entry.key);
+        } else if (const auto said = _saidWrong.find(entry.key); said == _saidWrong.end() || said->second != *value) {
+            engine::log::Warning("[remote] {} cannot be read ({}). Using default", entry.key, *refusal);
+            _saidWrong.insert_or_assign(entry.key, *value);
+        }
     }
 }
 
@@ -98,9 +100,12 @@ int FirebaseRemoteConfigManager::GetUnsignedInt(std::string_view key) const {
     return value < 0 ? GetIntDefault(key) : value;
 }
 
+/// A record's text is answered as it is: its reader gives way to the default record.
 std::string FirebaseRemoteConfigManager::GetString(std::string_view key) const {
     const std::optional<std::string> value = ServiceValue(key);
-    return value ? *value : _remoteDataDefault.GetString(key);
+    const TableEntry* entry = _remoteDataDefault.Entry(key);
+    const bool isWrongText = value && entry && entry->type == TableEntry::ValueType::String && entry->Refusal(*value);
+    return value && !isWrongText ? *value : _remoteDataDefault.GetString(key);
 }
 
 bool FirebaseRemoteConfigManager::GetBool(std::string_view key) const {
@@ -120,8 +125,8 @@ const std::any& FirebaseRemoteConfigManager::GetValue(std::string_view key, Reco
         std::any record = ParseRecord(text, read);
         if (record.has_value()) return _dataCache.emplace(key, std::move(record)).first->second;
         EngineLog::LogE("[remote] data from key={} is null!!! Using default", key);
-    } catch (const engine::JsonError& error) {
-        engine::log::Warning("[remote] {} cannot be read ({}). Using default", key, error.what());
+    } catch (const engine::JsonError&) {
+        // said as it arrived
     }
     return GetValueDefault(key, read);
 }

@@ -46,6 +46,8 @@ private:
 
     bool IsReadingService() const { return IsCheckFireBaseCompleted && !IsForceUsingRemoteDefault; }
     std::optional<std::string> ServiceValue(std::string_view key) const;
+    /// A value of the wrong kind gives way to its default at every read, so it is said once, as it arrives.
+    void SayWrongKinds();
 
     void InitializeRemoteConfig();
     /// `failure` says why a fetch failed.
@@ -54,5 +56,7 @@ private:
     DataTable _remoteDataDefault = RemoteDefaultData();
     Records _dataDefaultCache;
     Records _dataCache;
+    /// The values of the wrong kind that have been said, by key.
+    std::map<std::string, std::string, std::less<>> _saidWrong;
     bool _isFetchedNewData = false;
 };

@@ -24,11 +24,12 @@ std::string VersionKey(int index) {
     return fmt::format("asset_bundle_version_{}", index);
 }
 
-std::optional<JourneyMasterBundleConfig> ParseList(const std::string& text) {
+/// Says why a list cannot be read, unless that has been said already.
+std::optional<JourneyMasterBundleConfig> ParseList(const std::string& text, bool isSaid = false) {
     try {
         return engine::FromJson<JourneyMasterBundleConfig>(engine::Json::Parse(text));
     } catch (const engine::JsonError& error) {
-        EngineLog::LogE("[Journey Asset]: the list of bundles cannot be read: {}", error.what());
+        if (!isSaid) EngineLog::LogE("[Journey Asset]: the list of bundles cannot be read: {}", error.what());
         return std::nullopt;
     }
 }
@@ -201,7 +202,8 @@ int JourneyAssetBundleManager::GetNumJourneyAvail() const {
 
 void JourneyAssetBundleManager::SetBundleRemoteConfig(const std::string& data) {
     EngineLog::LogI("[Journey Asset]: save bundle={}", data);
-    const std::optional<JourneyMasterBundleConfig> list = ParseList(data);
+    // A remote list that cannot be read was said as it arrived, and the one stored before stays.
+    const std::optional<JourneyMasterBundleConfig> list = ParseList(data, true);
     if (!list) return;
     if (list->GetNumBundle() > MAX_BUNDLES) {
         EngineLog::LogE("[Journey Asset] The list of bundles names {} journeys, and only the first {} are taken",

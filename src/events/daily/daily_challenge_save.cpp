@@ -21,9 +21,16 @@ constexpr std::string_view WHOLE = "MonthYearChallenges";
 /// The member of the list of months that the layout before this one kept under the record's key.
 constexpr std::string_view LISTED = "Months";
 
-int MonthKey(int year, int month) {
-    return year * 100 + month;
-}
+using daily_rows::DayRow;
+using daily_rows::MonthKey;
+using daily_rows::MonthName;
+using daily_rows::MonthOfDayRow;
+using daily_rows::MonthOfRow;
+using daily_rows::MonthRow;
+using daily_rows::NameOf;
+using daily_rows::Rows;
+using daily_rows::StoredDay;
+using daily_rows::StoredMonth;
 
 MonthYearChallenge EmptyMonth(int year, int month) {
     return {.DayMax = engine::DateTime::DaysInMonth(year, month), .Year = year, .Month = month};
@@ -32,49 +39,6 @@ MonthYearChallenge EmptyMonth(int year, int month) {
 /// A month key that a row can be named after, as year and month of four and two digits.
 bool HasName(int key) {
     return key >= 0 && key <= 9999'99;
-}
-
-std::string Rows() {
-    return LocalData::KeyOf(DailyChallengeSave::TYPE_NAME) + "/";
-}
-
-/// What follows `Rows()` in a row's key. Only this part tells what the row is: the data folder's path may hold
-/// anything.
-std::string_view NameOf(std::string_view row) {
-    return row.substr(std::min(row.size(), Rows().size()));
-}
-
-/// The name of a month's row: "2024-05".
-std::string MonthName(int key) {
-    return fmt::format("{:04}-{:02}", key / 100, key % 100);
-}
-
-/// The key of a month's row.
-std::string MonthRow(int key) {
-    return Rows() + MonthName(key);
-}
-
-/// The key of a day's boards.
-std::string DayRow(int key, int day) {
-    return fmt::format("{}-{:02}", MonthRow(key), day);
-}
-
-/// The month whose row has this key under `Rows()`, if it is one: "2024-05".
-std::optional<int> MonthOfRow(std::string_view name) {
-    const auto isDigits = [&](size_t from, size_t count) {
-        return std::ranges::all_of(name.substr(from, count), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (name.size() != 7 || name[4] != '-' || !isDigits(0, 4) || !isDigits(5, 2)) return std::nullopt;
-    return MonthKey(*toolkit::ParseInteger<int>(name.substr(0, 4)), *toolkit::ParseInteger<int>(name.substr(5, 2)));
-}
-
-/// The month whose day's boards the row with this name under `Rows()` holds, if it is one: "2024-05-07", or
-/// "2024-05-07.0" and "2024-05-07.1", the two rows that the layout before this one kept them in.
-std::optional<int> MonthOfDayRow(std::string_view name) {
-    if (name.size() == 12 && name[10] == '.' && (name[11] == '0' || name[11] == '1')) name = name.substr(0, 10);
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    if (name.size() != 10 || name[7] != '-' || !isDigit(name[8]) || !isDigit(name[9])) return std::nullopt;
-    return MonthOfRow(name.substr(0, 7));
 }
 
 /// Whether the row with this name under `Rows()` is one kept aside as damaged.
@@ -88,45 +52,6 @@ Json Written(const Record& record, Part part) {
     Archive archive = Archive::Writing(json);
     (const_cast<Record&>(record).*part)(archive);  // writing only reads the fields
     return json;
-}
-
-template <class Record, class Part>
-void ReadInto(const Json& json, Record& record, Part part) {
-    if (!json.IsObject()) throw engine::JsonError("expected an object");
-    Archive archive = Archive::Reading(json);
-    (record.*part)(archive);
-}
-
-/// What became of a day's boards at a read.
-struct BoardsRead {
-    enum class Outcome { Read, Missing, Damaged };
-
-    Outcome outcome = Outcome::Read;
-    /// Why they cannot be read.
-    std::string fault;
-};
-
-/// Fills the day's boards from the row there. When that cannot be done, the day is left without boards.
-BoardsRead ReadBoards(const std::string& key, DailyChallengeData& day) {
-    const auto lost = [&](BoardsRead::Outcome outcome, std::string fault) {
-        day.jDataInit = day.jDataCurrent = std::nullopt;
-        return BoardsRead{outcome, std::move(fault)};
-    };
-    const std::string text = LocalData::PartText(key);
-    if (text.empty()) return lost(BoardsRead::Outcome::Missing, "");
-    try {
-        const Json boards = LocalData::ParseStored(text);
-        // Both are always written, so a row that lacks one has lost it.
-        for (const std::string_view member : {"jDataInit", "jDataCurrent"}) {
-            if (boards.IsObject() && !boards.Find(member)) {
-                return lost(BoardsRead::Outcome::Damaged, fmt::format("{} is missing", member));
-            }
-        }
-        ReadInto(boards, day, &DailyChallengeData::Boards);
-        return {};
-    } catch (const engine::Error& error) {
-        return lost(BoardsRead::Outcome::Damaged, error.what());
-    }
 }
 
 /// The target of the level made by hand for this day, if it has one.
@@ -291,7 +216,7 @@ void DailyChallengeSave::Fields(engine::Archive& field) {
 
 bool DailyChallengeSave::Read(const std::string& key) {
     ReadAll(key);
-    return _isKeyHeld || !MonthYearChallenges.empty() || !_asides.empty();
+    return _isKeyHeld || !MonthYearChallenges.empty() || !_damage.asides.empty();
 }
 
 DailyChallengeSave::Found DailyChallengeSave::ReadAll(const std::string& key) {
@@ -322,11 +247,11 @@ DailyChallengeSave::Found DailyChallengeSave::ReadAll(const std::string& key) {
     }
 
     const size_t had = MonthYearChallenges.size();
-    const MonthRows rows = ReadMonths(listed.value_or(std::vector<int>()));
+    const daily_rows::MonthsFound rows = ReadMonths(listed.value_or(std::vector<int>()));
     found.fromRows = static_cast<int>(MonthYearChallenges.size() - had);
 
     if (!found.damage.empty()) {
-        const std::string aside = SetAside(key);
+        const std::string aside = _damage.SetAside(key);
         Complain(found.fromRows == 0
                      ? fmt::format("The saved record cannot be read ({}). Starting afresh; it is kept as {}",
                                    found.damage, aside)
@@ -343,13 +268,8 @@ DailyChallengeSave::Found DailyChallengeSave::ReadAll(const std::string& key) {
     return found;
 }
 
-DailyChallengeSave::MonthRows DailyChallengeSave::ReadMonths(const std::vector<int>& listed) {
-    /// The rows of one month, but those kept aside.
-    struct MonthsRows {
-        bool hasOwn = false;
-        std::vector<std::string> days;
-    };
-    std::map<int, MonthsRows> found;
+daily_rows::MonthsFound DailyChallengeSave::ReadMonths(const std::vector<int>& listed) {
+    std::map<int, daily_rows::RowsOfMonth> found;
     for (std::string& row : LocalData::KeysStartingWith(Rows())) {
         const std::string_view name = NameOf(row);
         if (IsAside(name)) continue;
@@ -359,151 +279,16 @@ DailyChallengeSave::MonthRows DailyChallengeSave::ReadMonths(const std::vector<i
             found[*month].days.push_back(std::move(row));
         }
     }
-
-    MonthRows rows;
-    std::vector<std::pair<int, MonthRead>> months;
-    for (const auto& [key, own] : found) {
-        if (own.hasOwn) rows.months.insert(key);
-        // The record as one text is newer than any rows that it has months of.
-        if (MonthYearChallenges.Find(key)) {
-            _stored[key].leftovers = own.days;
-            continue;
-        }
-        if (!own.hasOwn) {
-            // Boards without their day's target, score and win cannot make a day again: they go aside.
-            std::vector<std::string> asides;
-            for (const std::string& day : own.days) asides.push_back(SetAside(day));
-            Complain(
-                fmt::format("The saved month {} of the daily challenges is missing. Its days start afresh, and "
-                            "the boards of {} of them are kept as {} and beside it",
-                            MonthName(key), asides.size(), asides.front()));
-            continue;
-        }
-        try {
-            MonthRead read = ReadMonth(key, own.days, listed);
-            for (const std::string& day : read.unnamed) {
-                read.mended.push_back(
-                    fmt::format("The saved boards {} of the daily challenges belong to no day of "
-                                "their month, and are kept as {}",
-                                NameOf(day), SetAside(day)));
-            }
-            for (const std::string& line : read.mended) Complain(line);
-            read.stored.isToRewrite = read.stored.isToRewrite || !read.mended.empty();
-            rows.isEarlierLayout = rows.isEarlierLayout || read.isEarlierLayout;
-            months.emplace_back(key, std::move(read));
-        } catch (const engine::Error& error) {
-            const std::string aside = SetAside(MonthRow(key));
-            for (const std::string& day : own.days) SetAside(day);
-            Complain(
-                fmt::format("The saved month {} of the daily challenges cannot be read ({}). Its days start afresh; "
-                            "it is kept as {}, and its days' boards beside it",
-                            MonthName(key), error.what(), aside));
-        }
-    }
-
-    std::ranges::stable_sort(months, {}, [](const auto& month) { return month.second.place; });
-    for (auto& [key, read] : months) {
-        MonthYearChallenges[key] = std::move(read.month);
-        _stored[key] = std::move(read.stored);
-    }
-    return rows;
-}
-
-DailyChallengeSave::MonthRead DailyChallengeSave::ReadMonth(int key, const std::vector<std::string>& days,
-                                                            const std::vector<int>& listed) {
-    const std::string name = MonthName(key);
-    const Json text = LocalData::ParseStored(LocalData::PartText(MonthRow(key)));
-    MonthRead read;
-    ReadInto(text, read.month, &MonthYearChallenge::Figures);
-    for (const Json& pair : text.At("Days").AsArray()) {
-        const int day = engine::FromJson<int>(pair.At("Key"));
-        const Json& figures = pair.At("Value");
-        DailyChallengeData data;
-        ReadInto(figures, data, &DailyChallengeData::Figures);
-        // A won day stays won, whatever else the row says of it.
-        if (const DailyChallengeData* had = read.month.Data.Find(day)) {
-            const bool isOneWon = data.IsCompleted != had->IsCompleted;
-            read.mended.push_back(
-                fmt::format("The saved month {} of the daily challenges holds day {} twice, and "
-                            "keeps the {} of them",
-                            name, day, isOneWon ? "won one" : "first"));
-            if (!isOneWon || had->IsCompleted) continue;
-            read.stored.days.erase(day);
-        }
-        read.month.Data[day] = data;
-
-        const Json* boards = figures.Find("Boards");
-        if (!boards) continue;
-        const std::string own = DayRow(key, day);
-        if (boards->IsBool() && boards->AsBool()) {
-            read.stored.days[day].key = own;
-        } else if (boards->IsInteger() && (boards->AsInt64() == 0 || boards->AsInt64() == 1)) {
-            // The layout before this one kept a day's boards in one of two rows, and named which.
-            read.stored.days[day].key = fmt::format("{}.{}", own, boards->AsInt64());
-            read.stored.isToRewrite = read.isEarlierLayout = true;
-        } else if (std::ranges::find(days, own) != days.end()) {
-            read.stored.days[day].key = own;
-            read.mended.push_back(
-                fmt::format("The saved month {} of the daily challenges marks the boards of day {} "
-                            "with {}: they are read from their row {}",
-                            name, day, boards->Dump(), NameOf(own)));
-        } else {
-            read.mended.push_back(
-                fmt::format("The saved month {} of the daily challenges marks the boards of day {} "
-                            "with {}, and there is no row {} of them: the day has none",
-                            name, day, boards->Dump(), NameOf(own)));
-        }
-    }
-    if (const Json* place = text.Find("Order"); place && place->IsInteger()) {
-        read.place = place->AsInt64();
-    } else if (const auto at = std::ranges::find(listed, key); at != listed.end()) {
-        read.place = at - listed.begin();
-    }
-
-    for (const std::string& day : days) {
-        const bool isNamed =
-            std::ranges::any_of(read.stored.days, [&](const auto& named) { return named.second.key == day; });
-        // The layout before this one left a stale copy in the row of the two that it did not name.
-        if (!isNamed) (read.isEarlierLayout ? read.stored.leftovers : read.unnamed).push_back(day);
-    }
-    return read;
-}
-
-std::string DailyChallengeSave::SetAside(const std::string& key) {
-    std::string aside = LocalData::AsideKey(key);
-    _asides.emplace_back(key, aside);
-    return aside;
+    const daily_rows::MonthsFound months = daily_rows::ReadMonths(found, listed, MonthYearChallenges, _stored, _damage);
+    Tell();
+    return months;
 }
 
 void DailyChallengeSave::Open(int key) {
     MonthYearChallenge* month = MonthYearChallenges.Find(key);
     if (!month || !_opened.insert(key).second) return;
-
-    StoredMonth& stored = _stored[key];
-    for (auto day = stored.days.begin(); day != stored.days.end();) {
-        DailyChallengeData* data = month->Data.Find(day->first);
-        const BoardsRead read = data ? ReadBoards(day->second.key, *data) : BoardsRead();
-        const std::string_view name = NameOf(day->second.key);
-        // The month's next write says that the day has none, and a damaged row goes aside.
-        switch (read.outcome) {
-            case BoardsRead::Outcome::Read:
-                if (data)
-                    std::tie(day->second.init, day->second.current) = std::tie(data->jDataInit, data->jDataCurrent);
-                ++day;
-                continue;
-            case BoardsRead::Outcome::Missing:
-                Complain(fmt::format("The saved boards of the daily challenge of {} are missing", name));
-                break;
-            case BoardsRead::Outcome::Damaged:
-                Complain(
-                    fmt::format("The saved boards of the daily challenge of {} cannot be read ({}). The day keeps "
-                                "its scores; they are kept as {}",
-                                name, read.fault, SetAside(day->second.key)));
-                break;
-        }
-        day = stored.days.erase(day);
-    }
-    stored.isRead = true;
+    daily_rows::ReadBoardsOf(*month, _stored[key], _damage);
+    Tell();
 }
 
 void DailyChallengeSave::OpenAll() {
@@ -515,16 +300,17 @@ MonthYearChallenge DailyChallengeSave::WithBoards(int key) const {
     const auto stored = _stored.find(key);
     if (_opened.contains(key) || stored == _stored.end()) return month;
     for (const auto& [day, boards] : stored->second.days) {
-        if (DailyChallengeData* data = month.Data.Find(day)) ReadBoards(boards.key, *data);
+        if (DailyChallengeData* data = month.Data.Find(day)) daily_rows::ReadBoards(boards.key, *data);
     }
     return month;
 }
 
-DailyChallengeSave::StoredMonth DailyChallengeSave::AddMonth(LocalData::Batch& batch, int key, int place) {
+daily_rows::StoredMonth DailyChallengeSave::AddMonth(LocalData::Batch& batch, int key, int place) {
     const MonthYearChallenge& month = *MonthYearChallenges.Find(key);
     const StoredMonth& before = _stored[key];
     // First, so that a row which this version writes again in their place is written after they go.
     for (const std::string& leftover : before.leftovers) batch.DeleteKey(leftover);
+    if (const auto& [aside, text] = before.asFound; !aside.empty()) batch.SetString(aside, text);
 
     StoredMonth after{.isRead = true};
     Json::Array days;
@@ -558,7 +344,7 @@ DailyChallengeSave::StoredMonth DailyChallengeSave::AddMonth(LocalData::Batch& b
 
 bool DailyChallengeSave::Store(const std::vector<int>& months) {
     LocalData::Batch batch;
-    for (const auto& [key, aside] : _asides) {
+    for (const auto& [key, aside] : _damage.asides) {
         batch.SetString(aside, LocalData::PartText(key));
         batch.DeleteKey(key);
     }
@@ -585,13 +371,16 @@ bool DailyChallengeSave::Store(const std::vector<int>& months) {
         return !month.second.isToRewrite || written.contains(month.first) || !places.contains(month.first) ||
                !HasName(month.first);
     });
+    if (isRewritten && !_textAside.empty())
+        batch.SetString(_textAside, LocalData::PartText(LocalData::KeyOf(TYPE_NAME)));
     if (isRewritten) batch.DeleteKey(LocalData::KeyOf(TYPE_NAME));
 
     if (!batch.Commit()) return false;
     for (auto& [key, stored] : written) _stored[key] = std::move(stored);
     for (const int key : gone) _stored.erase(key);
-    _asides.clear();
+    _damage.asides.clear();
     _isKeyHeld = _isKeyHeld && !isRewritten;
+    if (isRewritten) _textAside.clear();
     return true;
 }
 
@@ -626,30 +415,32 @@ void DailyChallengeSave::Rewrite() {
             isWhole = false;
         }
     }
-    if (isWhole && (_isKeyHeld || !_asides.empty())) Store({});
+    if (isWhole && (_isKeyHeld || !_damage.asides.empty())) Store({});
 }
 
 void DailyChallengeSave::Complain(const std::string& line) const {
     if (!_isQuiet) EngineLog::LogE(line);
 }
 
+void DailyChallengeSave::Tell() {
+    for (const std::string& line : _damage.lines) Complain(line);
+    _damage.lines.clear();
+}
+
 void DailyChallengeSave::OnLoad() {
     // A month is found by its key, so that is what its own figures must agree with.
     for (const int key : std::views::keys(MonthYearChallenges)) {
-        if (!HasName(key))
-            Complain(fmt::format("The saved month {} names no month of a calendar, and is not kept", key));
+        if (!HasName(key)) {
+            // Only a text read whole holds such a month, and the text goes once the others are in rows.
+            if (_isKeyHeld && _textAside.empty()) _textAside = LocalData::AsideKey(LocalData::KeyOf(TYPE_NAME));
+            Complain(_isKeyHeld ? fmt::format("The saved month {} names no month of a calendar: the record goes on "
+                                              "without it, and its text is kept as {}",
+                                              key, _textAside)
+                                : fmt::format("The saved month {} names no month of a calendar, and is not kept", key));
+        }
         if (!engine::DateTime::IsValid(key / 100, key % 100, 1)) continue;
-        MonthYearChallenge& month = MonthYearChallenges[key];
-        const MonthYearChallenge sound = EmptyMonth(key / 100, key % 100);
-        const auto mend = [&](std::string_view name, int& value, int soundValue) {
-            if (value == soundValue) return;
-            Complain(fmt::format("The saved month {} of the daily challenges has {} {}, and now {}", MonthName(key),
-                                 name, std::exchange(value, soundValue), soundValue));
-            _stored[key].isToRewrite = true;
-        };
-        mend("Year", month.Year, sound.Year);
-        mend("Month", month.Month, sound.Month);
-        mend("DayMax", month.DayMax, sound.DayMax);
+        daily_rows::MendToKey(key, MonthYearChallenges[key], _stored[key], _damage);
+        Tell();
     }
     Rewrite();
 }

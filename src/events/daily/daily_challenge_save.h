@@ -10,6 +10,7 @@
 #include "data/local_data.h"
 #include "data/user_data.h"
 #include "engine/base/archive.h"
+#include "events/daily/daily_challenge_rows.h"
 
 /// One day's challenge. The boards are saved games of the number board, as JSON text.
 struct DailyChallengeData {
@@ -123,26 +124,6 @@ public:
     engine::OrderedMap<int, MonthYearChallenge> MonthYearChallenges;
 
 private:
-    /// What the preferences hold of a day's boards.
-    struct StoredDay {
-        /// The row that holds them.
-        std::string key;
-        /// As they were last read or written, while the month's boards are in memory.
-        std::optional<std::string> init, current;
-    };
-
-    /// What the preferences hold of a month.
-    struct StoredMonth {
-        /// The days that have boards.
-        std::map<int, StoredDay> days;
-        /// `days` holds the boards as stored, so that a save can tell which changed.
-        bool isRead = false;
-        /// Its rows are in an earlier form, or were mended as they were read, and the start rewrites them.
-        bool isToRewrite = false;
-        /// Rows of the month that this version does not use, which the month's next write removes.
-        std::vector<std::string> leftovers;
-    };
-
     /// What a read found.
     struct Found {
         /// The months read from rows of their own.
@@ -153,44 +134,18 @@ private:
         std::string damage;
     };
 
-    /// What the rows of months held.
-    struct MonthRows {
-        /// The months that have a row of their own.
-        std::set<int> months;
-        /// A day names its boards as the layout before this one did.
-        bool isEarlierLayout = false;
-    };
-
-    /// A month as its row has it.
-    struct MonthRead {
-        /// Where it stands among the months: as it was written, else as the list had it.
-        int64_t place = INT64_MAX;
-        MonthYearChallenge month;
-        StoredMonth stored;
-        bool isEarlierLayout = false;
-        /// The rows of boards that no day of the month names.
-        std::vector<std::string> unnamed;
-        /// What was mended in the row, a line each.
-        std::vector<std::string> mended;
-    };
-
     /// Reads the text under the key itself and the rows under it, and says in a line what it rebuilt or set aside.
     Found ReadAll(const std::string& key);
     /// The rows of months under the record's key, but for the months that the record has already. `listed` gives the
     /// order of those in the layout before this one, which kept it in a list.
-    MonthRows ReadMonths(const std::vector<int>& listed);
-    /// The month of this row, whose days' rows of boards are `days`. Throws `engine::Error` for a row that cannot be
-    /// read.
-    static MonthRead ReadMonth(int key, const std::vector<std::string>& days, const std::vector<int>& listed);
-    /// Keeps the row aside as damaged at the next write, and answers where.
-    std::string SetAside(const std::string& key);
+    daily_rows::MonthsFound ReadMonths(const std::vector<int>& listed);
     /// Reads the boards of the month under this key, once.
     void Open(int key);
     void OpenAll();
     /// The month with its boards, read from its rows if they are not in memory.
     MonthYearChallenge WithBoards(int key) const;
     /// Adds to the batch the rows of the month that changed, and answers what the preferences hold once it lasts.
-    StoredMonth AddMonth(LocalData::Batch& batch, int key, int place);
+    daily_rows::StoredMonth AddMonth(LocalData::Batch& batch, int key, int place);
     /// Writes these months, what was set aside, and the removal of what the record no longer holds, as one batch.
     /// False when it could not be kept, with nothing changed.
     bool Store(const std::vector<int>& months);
@@ -200,16 +155,20 @@ private:
     /// Lets the month's boards go from memory, to be read again when it is next asked for.
     void Close(int key);
     void Complain(const std::string& line) const;
+    /// Says the lines of what was found damaged since it last did.
+    void Tell();
 
     /// By month key.
-    std::map<int, StoredMonth> _stored;
+    std::map<int, daily_rows::StoredMonth> _stored;
     /// The months whose boards are in memory.
     std::set<int> _opened;
-    /// Rows that cannot be read, by the key that each is kept aside under.
-    std::vector<std::pair<std::string, std::string>> _asides;
+    /// Rows that cannot be read, to be kept aside at the next write.
+    daily_rows::Damage _damage;
     /// The key itself holds the record as one text, or the list of months of the layout before, to go once all is
     /// rewritten.
     bool _isKeyHeld = false;
+    /// Where that text is kept aside as it goes, when it holds a month that cannot be kept in rows.
+    std::string _textAside;
     /// For a copy that only reads, and has nothing to say.
     bool _isQuiet = false;
 };

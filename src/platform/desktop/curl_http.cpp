@@ -175,7 +175,9 @@ private:
         Set(CURLOPT_FOLLOWLOCATION, _request.form.empty() ? 1L : 0L);
         Set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         Set(CURLOPT_FAILONERROR, 1L);
-        Set(CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(_request.timeoutSeconds * 1000)));
+        if (_request.timeoutSeconds) {
+            Set(CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(*_request.timeoutSeconds * 1000)));
+        }
         // Otherwise giving up on a name look-up waits for it, and the frame with it.
         Set(CURLOPT_QUICK_EXIT, 1L);
     }

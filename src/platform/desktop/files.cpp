@@ -243,6 +243,22 @@ std::optional<std::string> Read(const fs::path& path, const Reading& reading, st
     return content;
 }
 
+/// Why a path that the user chose may not be written, where it leads into the data folder or to it. The folders are
+/// compared as the system knows them, so that neither a link, `..` nor a second mount of the folder leads past it.
+std::optional<std::string> IntoTheDataFolder(const fs::path& path) {
+    struct stat own, status;
+    if (dataFolder.empty() || stat(dataFolder.c_str(), &own) != 0) return std::nullopt;
+    std::error_code error;
+    const fs::path resolved = fs::weakly_canonical(fs::absolute(path, error), error);
+    if (error) return fmt::format("it cannot be followed: {}", error.message());
+    for (fs::path step = resolved;; step = step.parent_path()) {
+        if (stat(step.c_str(), &status) == 0 && status.st_dev == own.st_dev && status.st_ino == own.st_ino) {
+            return step == resolved ? "it is the game's data folder" : "it is in the game's data folder";
+        }
+        if (step == step.parent_path()) return std::nullopt;
+    }
+}
+
 bool Fail(const fs::path& path, std::string_view reason) {
     engine::log::Error("Cannot write {}: {}", path.string(), reason);
     return false;
@@ -348,6 +364,14 @@ std::optional<fs::path> FileToReplace(const fs::path& path, std::string& failure
     failure = error ? "it is a link that leads to no file"
                     : fmt::format("it is a link to {}, not to a file", KindOf(status.st_mode));
     return std::nullopt;
+}
+
+std::optional<fs::path> ChosenFileToReplace(const fs::path& path, std::string& failure) {
+    if (const std::optional<std::string> refusal = IntoTheDataFolder(path)) {
+        failure = *refusal;
+        return std::nullopt;
+    }
+    return FileToReplace(path, failure);
 }
 
 bool WriteFile(const fs::path& path, std::string_view content) {

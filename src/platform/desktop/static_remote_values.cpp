@@ -34,12 +34,10 @@ public:
         if (_backing.baseUrl.empty() && !_backing.offline) {
             Later(&_life, [finish] { finish({.body = "{}"}); });
         } else {
-            Http::Get().Send(&_life,
-                             {.url = Address(),
-                              .headers = {{"Cache-Control", "no-cache"}},
-                              .timeoutSeconds = FETCH_SECONDS,
-                              .maxBytes = most_bytes::REMOTE_VALUES},
-                             finish);
+            Http::Get().Send(
+                &_life,
+                {.url = Address(), .headers = {{"Cache-Control", "no-cache"}}, .maxBytes = most_bytes::REMOTE_VALUES},
+                finish);
         }
     }
 
@@ -62,7 +60,6 @@ public:
     }
 
 private:
-    static constexpr float FETCH_SECONDS = 60;
     static constexpr int64_t MAX_THROTTLE_SECONDS = 86400;
     static constexpr int TOO_MANY_REQUESTS = 429;
 

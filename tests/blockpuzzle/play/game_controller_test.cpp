@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "blockpuzzle/play/block_game_fixture.h"
@@ -155,6 +156,54 @@ TEST_F(BlockPlay, ARotateButtonTakesTheWholeStripUnderItsPieceAndNoneOfThePiece)
         EXPECT_EQ(Game().objectToDrag, piece);
         Drive("up\nwait 0.3");
     }
+}
+
+/// The rotate buttons in sight, by name, with their centres in whole pixels of the logical screen.
+std::map<std::string, std::pair<int, int>> RotateButtons() {
+    std::map<std::string, std::pair<int, int>> buttons;
+    for (const app::Sighting& sighting : app::Look()) {
+        const std::string& name = sighting.object->Name();
+        if (sighting.kind != app::Sighting::Kind::Control || !name.starts_with("Rotate ")) continue;
+        const Vec2 centre = sighting.bounds.Center();
+        buttons[name] = {std::lround(centre.x), std::lround(centre.y)};
+    }
+    return buttons;
+}
+
+TEST_F(BlockPlay, RotationSwitchedOnDuringAGameLaysTheTrayOutAgainWithItsButtonsALittleHigherUntilTheNextDeal) {
+    Configure(R"({"IsCanRotate": false})");
+    Resume(BYSTANDER, {"#", "##", "#/#"});
+    Wait(2);  // until then the camera's fitting places the buttons every frame
+    ASSERT_TRUE(RotateButtons().empty());
+    Drive("place 0 0 0");
+    Game().ChangeModeRotate(true);
+    Wait(0.5);
+
+    // Laid out again by their places in the tray.
+    const std::map<std::string, std::pair<int, int>> switchedOn = RotateButtons();
+    EXPECT_THAT(switchedOn, testing::ElementsAre(testing::Key("Rotate 0"), testing::Key("Rotate 1")));
+    Drive("tap Rotate 1\nwait 0.3");
+    EXPECT_EQ(Piece(0)->rotateDegree, 0);
+    EXPECT_EQ(Piece(1)->rotateDegree, 90);
+    EXPECT_EQ(Piece(1)->getMatrixSize(), Vec2i(2, 1)) << "the upright pair, turned";
+
+    EventDispatch::Dispatch(true, EventDispatch::UpdateCamera);
+    const std::map<std::string, std::pair<int, int>> fitted = RotateButtons();
+    ASSERT_EQ(fitted.size(), switchedOn.size());
+    for (const auto& [name, place] : switchedOn) {
+        EXPECT_EQ(place.first, fitted.at(name).first) << name;
+        // 0.06 of the tray's units higher: 0.2 under the tray against 0.26.
+        EXPECT_THAT(place.second - fitted.at(name).second, testing::AllOf(testing::Ge(8), testing::Le(14))) << name;
+    }
+
+    Drive("place 0 2 2\nplace 1 6 2\nwait 0.5");
+    std::map<std::string, std::pair<int, int>> dealt = RotateButtons();
+    ASSERT_EQ(dealt.size(), 3u);
+    dealt.erase("Rotate 2");
+    EXPECT_EQ(dealt, fitted) << "a deal puts them where the camera's fitting does";
+
+    Game().ChangeModeRotate(false);
+    EXPECT_TRUE(RotateButtons().empty());
 }
 
 TEST_F(BlockPlay, ASwappedPieceKeepsItsSlotAndItsButton) {

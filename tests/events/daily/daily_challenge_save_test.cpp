@@ -559,6 +559,169 @@ TEST_F(DailyStoreTest, ADaysBoardsMarkedWithAnotherValueAreKept) {
     }
 }
 
+TEST_F(DailyStoreTest, TheMarksOfTheLayoutBeforeNameItsRowsOnlyWhereTheyAreThere) {
+    // Day 4 of March is in progress, with both boards in its row.
+    struct Case {
+        const char* what;
+        std::string mark;
+        /// Rows beside the day's own, by what follows its key, or none to remove its own row.
+        std::vector<std::pair<std::string, std::optional<std::string>>> rows;
+        std::optional<std::string> current;
+        std::vector<std::string> lines;
+        /// Where a row found goes aside, by what follows `Key()`, with the text it has there.
+        std::vector<std::pair<std::string, std::string>> asides;
+    };
+    const std::string own = BoardsRow(OPENING, OPENING);
+    const Case cases[] = {
+        {"1, on a month of this layout", "1", {}, OPENING, {"with 1: they are read from their row 2026-03-04"}, {}},
+        {"0, on a month of this layout", "0", {}, OPENING, {"with 0: they are read from their row 2026-03-04"}, {}},
+        {"1, beside the other row of the layout before",
+         "1",
+         {{".0", "stale"}},
+         OPENING,
+         {"with 1: they are read from their row 2026-03-04",
+          "boards 2026-03-04.0 of the daily challenges belong to no day"},
+         {{"/2026-03-04.0.damaged-1", "stale"}}},
+        {"1, where neither row is there", "1", {{"", std::nullopt}}, std::nullopt, {"with 1, and there is no row"}, {}},
+        {"1, where its row is there beside the day's own",
+         "1",
+         {{".1", BoardsRow(OPENING, LATER)}},
+         LATER,
+         {"boards 2026-03-04 of the daily challenges belong to no day", "has no list of its months"},
+         {{"/2026-03-04.damaged-1", own}}},
+    };
+    for (const Case& test : cases) {
+        InEarlierLaunch([&] {
+            Boot();
+            platform::prefs::DeleteAll();
+            StoreThreeMonths();
+            EditDay("2026-03", 4, R"("Boards":true)", R"("Boards":)" + test.mark);
+            for (const auto& [suffix, text] : test.rows) {
+                if (text) {
+                    platform::prefs::SetString(Key() + "/2026-03-04" + suffix, *text);
+                } else {
+                    platform::prefs::DeleteKey(Key() + "/2026-03-04" + suffix);
+                }
+            }
+        });
+        InEarlierLaunch([&] {
+            Boot();
+            const ConsoleCapture complaints(engine::log::Level::Warning);
+            EXPECT_EQ(Store().GetChallengeData({2026, 3, 4})->jDataCurrent, test.current) << test.what;
+            std::vector<testing::Matcher<const std::string&>> lines;
+            for (const std::string& line : test.lines) lines.push_back(HasSubstr(line));
+            EXPECT_THAT(complaints.lines, testing::ElementsAreArray(lines)) << test.what;
+        });
+        InEarlierLaunch([&] {
+            Boot();
+            const ConsoleCapture complaints(engine::log::Level::Warning);
+            EXPECT_EQ(Store().GetChallengeData({2026, 3, 4})->jDataCurrent, test.current) << test.what;
+            EXPECT_EQ(Store().GetOrCreateMonthYearChallenge(2026, 3).GetChallengeData(4)->ScoreAchieved, 250);
+            EXPECT_THAT(complaints.lines, IsEmpty()) << test.what;
+            if (test.current) {
+                EXPECT_EQ(platform::prefs::GetString(Key() + "/2026-03-04"), BoardsRow(OPENING, test.current))
+                    << test.what;
+            }
+            for (const auto& [aside, text] : test.asides) {
+                EXPECT_EQ(platform::prefs::GetString(Key() + aside), text) << test.what;
+            }
+            EXPECT_THAT(EarlierRows(), IsEmpty()) << test.what;
+        });
+    }
+}
+
+TEST_F(DailyStoreTest, ADayThatIsNoDayOfItsMonthIsSaidOnceAndKeptAside) {
+    InEarlierLaunch([&] {
+        Boot();
+        StoreThreeMonths();
+        // Days 4, 8 and 12 are in progress, with their boards in rows of their own.
+        EditDay("2026-03", 4, R"("Key":4)", R"("Key":0)");
+        EditDay("2026-03", 8, R"("Key":8)", R"("Key":32)");
+        EditDay("2026-03", 12, R"("Key":12)", R"("Key":"12")");
+    });
+    InEarlierLaunch([&] {
+        Boot();
+        const ConsoleCapture complaints(engine::log::Level::Warning);
+        EXPECT_EQ(Store().GetOrCreateMonthYearChallenge(2026, 3).GetDaysCompletedChallenge(), 24);
+        EXPECT_EQ(Store().GetMonthYearChallenge(2026, 3)->Data.size(), 28);
+        EXPECT_EQ(Store().GetChallengeData({2026, 3, 5})->jDataInit, OPENING);
+        const std::string aside = "kept as " + Key() + "/2026-03.damaged-1";
+        EXPECT_THAT(
+            complaints.lines,
+            ElementsAre(AllOf(HasSubstr("month 2026-03 of the daily challenges holds day 0,"), HasSubstr(aside)),
+                        AllOf(HasSubstr("month 2026-03 of the daily challenges holds day 32,"), HasSubstr(aside)),
+                        AllOf(HasSubstr(R"(month 2026-03 of the daily challenges holds day "12",)"), HasSubstr(aside)),
+                        HasSubstr("boards 2026-03-04 of the daily challenges belong to no day"),
+                        HasSubstr("boards 2026-03-08 of the daily challenges belong to no day"),
+                        HasSubstr("boards 2026-03-12 of the daily challenges belong to no day")));
+    });
+
+    Boot();
+    const ConsoleCapture complaints(engine::log::Level::Warning);
+    EXPECT_EQ(Store().GetOrCreateMonthYearChallenge(2026, 3).GetDaysCompletedChallenge(), 24);
+    EXPECT_EQ(Store().GetChallengeData({2026, 3, 4}), nullptr);
+    EXPECT_EQ(Store().GetChallengeData({2026, 3, 5})->jDataInit, OPENING);
+    EXPECT_THAT(complaints.lines, IsEmpty());
+    EXPECT_THAT(platform::prefs::GetString(Key() + "/2026-03.damaged-1"),
+                AllOf(HasSubstr(R"("Key":0,)"), HasSubstr(R"("Key":32,)"), HasSubstr(R"("Key":"12",)")));
+    EXPECT_THAT(platform::prefs::GetString(Key() + "/2026-03"), Not(HasSubstr(R"("Key":0,)")));
+    for (const std::string day : {"04", "08", "12"}) {
+        EXPECT_EQ(platform::prefs::GetString(Key() + "/2026-03-" + day + ".damaged-1"), BoardsRow(OPENING, OPENING));
+    }
+}
+
+TEST_F(DailyStoreTest, AMonthThatNoCalendarHasInAnOldRecordGoesAsideWithTheText) {
+    std::string old = WholeRecord(2, OPENING);
+    const std::string april = R"("Key":202604)";
+    old.replace(old.find(april), april.size(), R"("Key":2026040)");
+    InEarlierLaunch([&] {
+        Boot();
+        platform::prefs::SetString(Key(), old);
+        const ConsoleCapture complaints(engine::log::Level::Warning);
+        EXPECT_EQ(Store().GetChallengeData({2026, 3, 4})->jDataCurrent, OPENING);
+        EXPECT_THAT(complaints.lines, ElementsAre(AllOf(HasSubstr("month 2026040 names no month of a calendar"),
+                                                        HasSubstr("kept as " + Key() + ".damaged-1"))));
+    });
+
+    Boot();
+    const ConsoleCapture complaints(engine::log::Level::Warning);
+    EXPECT_EQ(MonthsOf(Stored<DailyChallengeSave>()).size(), 1);
+    EXPECT_THAT(complaints.lines, IsEmpty());
+    EXPECT_EQ(platform::prefs::GetString(Key() + ".damaged-1"), old);
+    EXPECT_FALSE(platform::prefs::HasKey(Key()));
+}
+
+TEST_F(DailyStoreTest, ADayThatIsNoDayOfItsMonthInAnOldRecordIsSaidOnceAndKeptAside) {
+    // April comes first in the text.
+    std::string old = WholeRecord(3, OPENING);
+    for (const auto& [from, to] : {std::pair(R"({"Key":4,"Value")", R"({"Key":0,"Value")"),
+                                   std::pair(R"({"Key":8,"Value")", R"({"Key":100,"Value")")}) {
+        old.replace(old.find(from), std::string_view(from).size(), to);
+    }
+    InEarlierLaunch([&] {
+        Boot();
+        platform::prefs::SetString(Key(), old);
+        const ConsoleCapture complaints(engine::log::Level::Warning);
+        EXPECT_EQ(Store().GetMonthYearChallenge(2026, 4)->Data.size(), 28);
+        const std::string aside = "kept as " + Key() + "/2026-04.damaged-1";
+        EXPECT_THAT(
+            complaints.lines,
+            ElementsAre(AllOf(HasSubstr("month 2026-04 of the daily challenges holds day 0,"), HasSubstr(aside)),
+                        AllOf(HasSubstr("month 2026-04 of the daily challenges holds day 100,"), HasSubstr(aside))));
+    });
+
+    Boot();
+    const ConsoleCapture complaints(engine::log::Level::Warning);
+    EXPECT_EQ(Store().GetOrCreateMonthYearChallenge(2026, 4).GetDaysCompletedChallenge(), 23);
+    EXPECT_EQ(Store().GetChallengeData({2026, 4, 5})->jDataInit, OPENING);
+    EXPECT_THAT(complaints.lines, IsEmpty());
+    EXPECT_THAT(platform::prefs::GetString(Key() + "/2026-04.damaged-1"),
+                AllOf(HasSubstr(R"({"Key":0,"Value":{"jDataInit")"), HasSubstr(R"({"Key":100,"Value")")));
+    EXPECT_THAT(platform::prefs::KeysStartingWith(Key() + "/2026-04-"), testing::Each(testing::Not(HasSubstr("-00"))));
+    EXPECT_EQ(platform::prefs::KeysStartingWith(Key() + "/2026-04-").size(), 28);
+    EXPECT_FALSE(platform::prefs::HasKey(Key()));
+}
+
 TEST_F(DailyStoreTest, ALineNamesTheRowByItsKeyAndSaysThatBoardsOfNothingAreLost) {
     InEarlierLaunch([&] {
         Boot();
