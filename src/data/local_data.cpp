@@ -26,6 +26,9 @@ constexpr RecordKind KINDS[] = {
     {.name = BasicUserData::TYPE_NAME, .isKeptByPlay = false},
 };
 
+/// The records whose take-over could not be written, by the data folder under whose path they stay for the run.
+moved_folder::Standing standing;
+
 /// Damaged texts that could not be kept aside, by the key that holds them, and where they go. Nothing is written over
 /// one but in the transaction that keeps it.
 std::map<std::string, std::string, std::less<>> toSetAside;
@@ -97,20 +100,19 @@ const RecordKind* LocalData::KindOf(std::string_view name) {
     return kind == std::end(KINDS) ? nullptr : &*kind;
 }
 
-bool LocalData::IsDamagedMark(std::string_view text) {
-    const std::string_view number = text.substr(std::min(text.size(), DAMAGED.size()));
-    return text.starts_with(DAMAGED) && !number.empty() &&
-           std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; });
+std::string LocalData::KeyOf(std::string_view typeName) {
+    const auto stands = standing.find(typeName);
+    return KeyIn(stands == standing.end() ? platform::DataFolder().string() : stands->second, typeName);
 }
 
-std::string LocalData::KeyOf(std::string_view typeName) {
-    return fmt::format("{}/{}", moved_folder::FolderOf(typeName), typeName);
+std::string LocalData::KeyIn(std::string_view folder, std::string_view typeName) {
+    return fmt::format("{}/{}", folder, typeName);
 }
 
 std::string LocalData::AsideKey(const std::string& key) {
     std::string copyKey;
     for (int number = 1; copyKey.empty() || platform::prefs::HasKey(copyKey); ++number) {
-        copyKey = fmt::format("{}{}{}", key, DAMAGED, number);
+        copyKey = fmt::format("{}{}{}", key, platform::DAMAGED, number);
     }
     return copyKey;
 }
@@ -160,7 +162,7 @@ UserData& LocalData::Load(std::string_view typeName, std::unique_ptr<UserData> (
         if (record->TypeName() == typeName) return *record;
     }
     if (!KindOf(typeName)) throw engine::Error(fmt::format("{} is not among the kinds of record", typeName));
-    moved_folder::TakeOverIfMissing(typeName);
+    standing.merge(moved_folder::TakeOverIfMissing(typeName));
 
     Ins();  // from the first record on, someone must be there to save on focus and quit
     std::unique_ptr<UserData> record = make();
@@ -204,7 +206,7 @@ void LocalData::Replace(std::string_view typeName, std::string_view text) {
     const RecordKind* kind = KindOf(typeName);
     for (const std::string& row : KeysStartingWith(key + "/")) {
         const std::string_view name = std::string_view(row).substr(key.size() + 1);
-        if (kind && kind->isRowName && kind->isRowName(name) && name.find(DAMAGED) == std::string_view::npos) {
+        if (kind && kind->isRowName && kind->isRowName(name) && !platform::FoundUnder(name)) {
             batch.DeleteKey(row);
         }
     }

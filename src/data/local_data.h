@@ -54,13 +54,11 @@ public:
     /// None for a name that is not a kind of record.
     static const RecordKind* KindOf(std::string_view name);
 
-    /// What the key of a record or row kept aside as damaged has after the key it was found under, with a number.
-    static constexpr std::string_view DAMAGED = platform::DAMAGED;
-    /// Whether this is all that such a key has after the key it was found under: `DAMAGED` and a number.
-    static bool IsDamagedMark(std::string_view text);
-
-    /// The preference that holds the record of this type name.
+    /// The preference that holds the record of this type name: under this data folder's path, unless the record could
+    /// not be taken over from another's in this run.
     static std::string KeyOf(std::string_view typeName);
+    /// The preference that holds the record of this type name, kept under the path of this data folder.
+    static std::string KeyIn(std::string_view folder, std::string_view typeName);
 
     /// Reads the text under this key, as the store reads a whole record. False when nothing is stored there, or when
     /// `read` finds no sense in it (it throws `engine::Error`); such a text is kept aside as damaged, with a line.

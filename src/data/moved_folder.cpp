@@ -15,7 +15,7 @@ namespace {
 namespace prefs = platform::prefs;
 
 std::string OwnKeyOf(std::string_view record) {
-    return fmt::format("{}/{}", platform::DataFolder().string(), record);
+    return LocalData::KeyIn(platform::DataFolder().string(), record);
 }
 
 /// The data folder and the record that a key was written for.
@@ -31,10 +31,7 @@ std::optional<Owner> OwnerOf(std::string_view key) {
     if (slash == std::string_view::npos || slash == 0) return std::nullopt;
     const std::string_view head = key.substr(0, slash), name = key.substr(slash + 1);
     for (const RecordKind& kind : LocalData::Kinds()) {
-        if (name.starts_with(kind.name) &&
-            (name.size() == kind.name.size() || LocalData::IsDamagedMark(name.substr(kind.name.size())))) {
-            return Owner{std::string(head), kind.name};
-        }
+        if (name == kind.name || platform::FoundUnder(name) == kind.name) return Owner{std::string(head), kind.name};
     }
     for (const RecordKind& kind : LocalData::Kinds()) {
         if (!kind.isRowName || !kind.isRowName(name) || !head.ends_with(kind.name)) continue;
@@ -48,11 +45,9 @@ std::optional<Owner> OwnerOf(std::string_view key) {
 /// Looked for once a run, by the first record that finds none of its keys here: after that there is nothing to take.
 bool hasLookedElsewhere = false;
 
-/// The records whose take-over could not be written, by the folder that still holds them.
-std::map<std::string, std::string, std::less<>> standing;
-
 /// Where the records of several are here, they need not be one player's: none is taken, and they stay as they are.
-void TakeOverFromAnotherFolder() {
+/// Answers the records whose take-over could not be written.
+Standing TakeOverFromAnotherFolder() {
     std::map<std::string, std::map<std::string_view, std::vector<std::string>>> found;
     const std::string own = platform::DataFolder().string();
     for (std::string& key : prefs::KeysStartingWith("/")) {
@@ -66,9 +61,9 @@ void TakeOverFromAnotherFolder() {
             "Saved records of several other data folders are here, and none is taken, so that no two players' "
             "records are mixed: {}",
             fmt::format("{}", fmt::join(folders, ", ")));
-        return;
+        return {};
     }
-    if (found.empty()) return;
+    if (found.empty()) return {};
 
     // All in one transaction, so that a kill leaves every key where it was or every key here.
     const auto& [folder, records] = *found.begin();
@@ -76,27 +71,29 @@ void TakeOverFromAnotherFolder() {
     std::vector<std::string_view> taken;
     for (const auto& [record, keys] : records) {
         if (IsHere(record)) continue;
-        const std::string from = fmt::format("{}/{}", folder, record), to = OwnKeyOf(record);
+        const std::string from = LocalData::KeyIn(folder, record), to = OwnKeyOf(record);
         for (const std::string& key : keys) {
             batch.SetString(to + key.substr(from.size()), prefs::GetString(key));
             batch.DeleteKey(key);
         }
         taken.push_back(record);
     }
-    if (batch.IsEmpty()) return;
+    if (batch.IsEmpty()) return {};
     if (batch.Commit()) {
         for (const std::string_view record : taken) {
             EngineLog::LogE("The saved {} is taken over from the data folder {}", record, folder);
         }
-        return;
+        return {};
     }
     // Begun afresh, a record would be written under this folder's key, and no later start would take it over. So it
     // is read and written where it is, and nothing of this run's play is lost.
+    Standing standing;
     for (const std::string_view record : taken) standing.emplace(record, folder);
     EngineLog::LogE(
         "The saved {} of the data folder {} cannot be taken over now: this run keeps them there, and the next start "
         "takes them over",
         fmt::format("{}", fmt::join(taken, ", ")), folder);
+    return standing;
 }
 
 }  // namespace
@@ -105,22 +102,15 @@ bool IsHere(std::string_view record) {
     const std::string key = OwnKeyOf(record);
     const RecordKind* kind = LocalData::KindOf(record);
     // Another folder may lie below this one's key: its keys are not this record's rows.
-    const auto isDamagedCopy = [](std::string_view number) {
-        return LocalData::IsDamagedMark(fmt::format("{}{}", LocalData::DAMAGED, number));
-    };
+    const auto isDamagedCopy = [](std::string_view rest) { return platform::FoundUnder(rest) == ""; };
     return prefs::HasKey(key) || (kind && kind->isRowName && prefs::HasKeyStartingWith(key + "/", kind->isRowName)) ||
-           prefs::HasKeyStartingWith(fmt::format("{}{}", key, LocalData::DAMAGED), isDamagedCopy);
+           prefs::HasKeyStartingWith(key, isDamagedCopy);
 }
 
-void TakeOverIfMissing(std::string_view record) {
-    if (hasLookedElsewhere || IsHere(record)) return;
+Standing TakeOverIfMissing(std::string_view record) {
+    if (hasLookedElsewhere || IsHere(record)) return {};
     hasLookedElsewhere = true;
-    TakeOverFromAnotherFolder();
-}
-
-std::string FolderOf(std::string_view record) {
-    const auto stands = standing.find(record);
-    return stands == standing.end() ? platform::DataFolder().string() : stands->second;
+    return TakeOverFromAnotherFolder();
 }
 
 }  // namespace moved_folder

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -11,12 +12,12 @@ namespace moved_folder {
 /// of either.
 bool IsHere(std::string_view record);
 
+/// Records by name, each with the data folder under whose path it stays for the run.
+using Standing = std::map<std::string, std::string, std::less<>>;
+
 /// For a record that this folder has no key of, once a run: takes over every record that this folder lacks from the
 /// one other folder whose records are here, all in one transaction. Where that cannot be written, they stay where they
-/// are, are kept there for the run, and the next start takes them over.
-void TakeOverIfMissing(std::string_view record);
-
-/// The data folder under whose path this run keeps the record: this one, unless its take-over could not be written.
-std::string FolderOf(std::string_view record);
+/// are, and the next start takes them over: answers those, which the run keeps there.
+Standing TakeOverIfMissing(std::string_view record);
 
 }  // namespace moved_folder

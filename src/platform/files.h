@@ -108,6 +108,9 @@ bool MakeFolder(const std::filesystem::path& folder);
 /// What the name of anything kept aside as damaged, a file or a preference, has after the name it was found under,
 /// followed by a number.
 inline constexpr std::string_view DAMAGED = ".damaged-";
+/// The name under which something kept aside as damaged was found: this name without its closing `DAMAGED` and
+/// number. None for a name that does not end so, which is no such copy's.
+std::optional<std::string_view> FoundUnder(std::string_view name);
 
 /// Renames a damaged file to its name, `DAMAGED` and the first number that nothing else has, and answers that name;
 /// empty when it cannot be renamed.

@@ -1,3 +1,9 @@
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+
+#include "app/open/staged_block_game.h"
+#include "blockpuzzle/play/progress_data.h"
 #include "data/data_test.h"
 #include "data/journey_profile_data.h"
 #include "data/user_profile_data.h"
@@ -30,12 +36,35 @@ std::vector<std::string> KeysOf(const std::string& folder) {
     return keys;
 }
 
+/// Mounts a file system of its own, of this many bytes, on the folder, for this process and those that it starts:
+/// as root, or in a namespace of the user's own where the system allows one. False where it allows neither.
+bool MountSmallDisk(const fs::path& folder, uintmax_t bytes) {
+    if (unshare(CLONE_NEWNS) != 0) {
+        const std::string uid = fmt::format("0 {} 1", getuid()), gid = fmt::format("0 {} 1", getgid());
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !platform::WriteFile("/proc/self/setgroups", "deny") ||
+            !platform::WriteFile("/proc/self/uid_map", uid) || !platform::WriteFile("/proc/self/gid_map", gid)) {
+            return false;
+        }
+    }
+    fs::create_directories(folder);
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("lumbo-test", folder.c_str(), "tmpfs", 0, fmt::format("size={}", bytes).c_str()) == 0;
+}
+
+/// Takes all but this much of the room that is left on the folder's file system.
+void FillDisk(const fs::path& folder, uintmax_t bytesLeft) {
+    const int ballast = open((folder / "ballast").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(ballast, 0);
+    EXPECT_EQ(posix_fallocate(ballast, 0, static_cast<off_t>(fs::space(folder).available - bytesLeft)), 0);
+    close(ballast);
+}
+
 class MovedFolderTest : public DataTest {
 protected:
     /// A launch that plays every record, the daily over two months with boards and the years before with some, and
     /// leaves a damaged copy of the profile and of a month. Then the folder is copied to another place, where the next
     /// launches start.
-    Played PlayAndCopy(fs::path copy = {}, int years = 0) {
+    Played PlayAndCopy(fs::path copy = {}, int years = 0, int boardCells = 400) {
         const fs::path kept = options.dataDir.parent_path() / "played.json";
         InEarlierLaunch([&] {
             Boot();
@@ -52,7 +81,7 @@ protected:
                 for (int month = 1; month <= 12; ++month) {
                     daily.GetOrCreateChallengeData({year, month, 1});
                     for (int day = 1; day <= engine::DateTime::DaysInMonth(year, month); ++day) {
-                        const std::string board = Json(Json::Object{{"board", Json::Array(400, day)}}).Dump();
+                        const std::string board = Json(Json::Object{{"board", Json::Array(boardCells, day)}}).Dump();
                         daily.GetMonthYearChallenge(year, month)->GetOrCreateChallengeData(day).Save(board, 300, 90, 1);
                     }
                 }
@@ -239,6 +268,70 @@ TEST_F(MovedFolderTest, ATakeOverThatAFullDiskRefusesKeepsTheRecordsWhereTheyAre
     EXPECT_EQ(engine::ToJson(KeysOf(platform::DataFolder().string())), then.At("keys"));
     EXPECT_THAT(KeysOf(played.folder), IsEmpty());
     EXPECT_EQ(console.lines.size(), 3);
+}
+
+TEST_F(MovedFolderTest, ATakeOverThatASmallDiskRefusesGivesItsRoomBackToTheRunsOtherSaves) {
+    constexpr uintmax_t DISK_BYTES = 64 << 20;
+    // Three years of boards as real play leaves them, some 12 kB a day: more than the room left.
+    const Played played = PlayAndCopy({}, 3, 2000);
+    const fs::path disk = options.dataDir.parent_path() / "small", copied = options.dataDir;
+    const fs::path unmounted = disk.parent_path() / "unmounted", scored = disk.parent_path() / "score";
+    for (const uintmax_t room : {8 << 20, 1'500'000}) {
+        InEarlierLaunch([&] {
+            if (!MountSmallDisk(disk, DISK_BYTES)) return (void)platform::WriteFile(unmounted, "");
+            options.dataDir = disk / "lumbo";
+            fs::copy(copied, options.dataDir, fs::copy_options::recursive);
+            FillDisk(disk, room);
+            const fs::path log = options.dataDir / "preferences.db-wal";
+            InEarlierLaunch([&] {
+                Boot();
+                const ConsoleCapture console(engine::log::Level::Error);
+                const uintmax_t logBefore = fs::exists(log) ? fs::file_size(log) : 0;
+                EXPECT_EQ(UserProfileData::Ins().totalWinDaily, 24) << room;
+                EXPECT_LE(fs::exists(log) ? fs::file_size(log) : 0, logBefore) << room;
+
+                // A block game paused, then a day won: both are kept where they belong.
+                app::StageBlockGame({}, {"#", "##", "###"}, 120);
+                Launch("block");
+                Drive("wait 0.7\nautoplay 6\nbackground\nwait 0.5\nforeground\nwait 0.2");
+                const int score = ProgressData::GetSharedProgressData().progressClassic.value().pointsScored;
+                EXPECT_EQ(SaveLoadProgress::LoadGame2().progressClassic.value_or(GameProgressRavo()).pointsScored,
+                          score)
+                    << room;
+                DailyChallengeData& day = DailyChallengeSave::Ins().GetOrCreateChallengeData({2026, 5, 10});
+                day.Save(R"({"board":[3]})", 350, 360, 1);
+                day.IsCompleted = true;
+                DailyChallengeSave::Ins().Save();
+                ++UserProfileData::Ins().totalWinDaily;
+                UserProfileData::Ins().Save();
+
+                // The take-over is not tried again, and its refusal is said once.
+                const std::string refused = fmt::format(
+                    "The saved DailyChallengeSave, JourneyProfileData, UserProfileData of the data folder {} cannot "
+                    "be taken over now: this run keeps them there, and the next start takes them over",
+                    played.folder);
+                EXPECT_THAT(console.lines, ElementsAre(testing::StartsWith(fmt::format(
+                                                           "Cannot write the preferences under \"{}/", played.folder)),
+                                                       refused))
+                    << room;
+                EXPECT_THAT(KeysOf(options.dataDir.string()), IsEmpty()) << room;
+                platform::WriteFile(scored, std::to_string(score));
+            });
+            const int score = std::stoi(platform::ReadFile(scored).value_or("-1"));
+            ASSERT_GT(score, 120) << room;
+
+            // With room again, the next start takes the records over with what was played.
+            fs::remove(disk / "ballast");
+            Boot();
+            const ConsoleCapture console;
+            EXPECT_EQ(UserProfileData::Ins().totalWinDaily, 25) << room;
+            EXPECT_TRUE(DailyChallengeSave::Ins().GetMonthYearChallenge(2026, 5)->IsDayExistAndCompleted(10)) << room;
+            EXPECT_EQ(SaveLoadProgress::LoadGame2().progressClassic.value().pointsScored, score) << room;
+            EXPECT_THAT(KeysOf(played.folder), IsEmpty()) << room;
+            EXPECT_EQ(console.lines.size(), 3) << room;
+        });
+        if (fs::exists(unmounted)) GTEST_SKIP() << "the system lets no test mount a file system";
+    }
 }
 
 TEST_F(MovedFolderTest, AFolderNamedAfterARecordIsTakenOverWhenItIsMovedUpIntoItsParent) {

@@ -18,6 +18,7 @@
 #include <csignal>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <span>
 #include <sstream>
 #include <thread>
@@ -210,7 +211,6 @@ TEST_F(PlatformTest, DamagedPreferencesAreSetAsideAndNeverOverwritten) {
 }
 
 TEST_F(PlatformTest, DamageThatShowsOnlyAfterTheStartLosesNothing) {
-    constexpr size_t PAGE_BYTES = 4096;
     const std::string large(6000, 'l');
     const struct {
         const char* what;
@@ -218,8 +218,6 @@ TEST_F(PlatformTest, DamageThatShowsOnlyAfterTheStartLosesNothing) {
     } cases[] = {
         // SQLite meets it when a write needs a page.
         {"a list of free pages that leads out of the file", [](std::string& bytes) { bytes[35] ^= 0x40; }},
-        // The start reads the key from the index, and no write meets the table's copy.
-        {"a key that its index lacks", [&](std::string& bytes) { bytes[bytes.find("name", PAGE_BYTES)] ^= 0x20; }},
     };
     for (const auto& hidden : cases) {
         fs::remove_all(folder);
@@ -450,7 +448,9 @@ TEST_F(PlatformTest, ABatchLastsWholeOrNotAtAll) {
     OnAFullDisk([&] { committed = batch.Commit(); });
 
     EXPECT_FALSE(committed);
-    EXPECT_THAT(console.lines, testing::ElementsAre(HasSubstr("Cannot write the preferences")));
+    EXPECT_THAT(
+        console.lines,
+        testing::ElementsAre(testing::StartsWith("Cannot write the preferences under \"a/3\", \"b/2\", \"z\": ")));
     for (const bool reopened : {false, true}) {
         if (reopened) Open();
         EXPECT_EQ(prefs::KeysStartingWith("a/"), listed) << reopened;
@@ -460,6 +460,22 @@ TEST_F(PlatformTest, ABatchLastsWholeOrNotAtAll) {
     prefs::SetString("b/2", "later");  // the failed batch left nothing open behind it
     Open();
     EXPECT_EQ(prefs::GetString("b/2"), "later");
+
+    // A disk that stays full refuses each write again: a key is named once, until a write of it lands.
+    const std::string large(200'000, 'x');
+    const std::vector<std::string> refusals = ConsoleCapture::During(engine::log::Level::Error, [&] {
+        OnAFullDisk([&] {
+            batch.SetString("b/2", "small");
+            batch.SetString("z", large);
+            EXPECT_FALSE(batch.Commit());
+            prefs::SetString("z", large);
+        });
+        prefs::SetString("z", "short");
+        OnAFullDisk([&] { prefs::SetString("z", large); });
+    });
+    EXPECT_THAT(refusals,
+                testing::ElementsAre(testing::StartsWith("Cannot write the preferences under \"b/2\", \"z\": "),
+                                     testing::StartsWith("Cannot write the preferences under \"z\": ")));
 }
 
 /// Something that is not a file where the game keeps one.
@@ -597,6 +613,22 @@ TEST_F(PlatformTest, TheDataFolderOverridesSettingsAndABrokenFileIsNotQuoted) {
         EXPECT_THAT([&] { Open(); },
                     ThrowsMessage<engine::Error>(HasSubstr("settings.json: it is " + KindOf(oddity) + ", not a file")));
     }
+}
+
+TEST(DamagedMarkTest, OnlyAClosingMarkAndNumberMakeANameOneKeptAside) {
+    const std::pair<std::string_view, std::optional<std::string_view>> cases[] = {
+        {"UserProfileData.damaged-1", "UserProfileData"},
+        {"2024-05-07.damaged-12", "2024-05-07"},
+        {".damaged-3", ""},
+        {"preferences.db.damaged-1.damaged-2", "preferences.db.damaged-1"},
+        {"UserProfileData", std::nullopt},
+        {"UserProfileData.damaged-", std::nullopt},
+        {"UserProfileData.damaged-1x", std::nullopt},
+        {"UserProfileData.damaged--1", std::nullopt},
+        // The data folder's path may hold the mark.
+        {"old.damaged-1/UserProfileData", std::nullopt},
+    };
+    for (const auto& [name, foundUnder] : cases) EXPECT_EQ(platform::FoundUnder(name), foundUnder) << name;
 }
 
 TEST_F(PlatformTest, AFileLargerThanTheGameWritesIsSetAsideUnreadInOneLine) {
@@ -758,6 +790,221 @@ TEST_F(PlatformTest, DamageMetInMeasuringTheRowsLosesOnlyTheRowThatItHit) {
     EXPECT_FALSE(prefs::HasKey(damagedKey));
     EXPECT_TRUE(ReadFile(file.string() + ".damaged-1") == bytes);
     EXPECT_THAT(ConsoleCapture::During(engine::log::Level::Error, [&] { Open(); }), testing::IsEmpty());
+}
+
+/// The two b-trees of a file of the preferences, read from its bytes as SQLite lays them out: the table's, whose leaves
+/// hold the rows, and its index's, whose entries each hold a key and the rowid of the key's row.
+class BTrees {
+public:
+    static constexpr size_t PAGE_BYTES = 4096;
+    static constexpr uint8_t INDEX_INTERIOR = 0x02, TABLE_INTERIOR = 0x05, INDEX_LEAF = 0x0a, TABLE_LEAF = 0x0d;
+    static constexpr uint32_t TABLE_ROOT = 2, INDEX_ROOT = 3;  // in a file that the game made
+
+    /// A row of a leaf of the table, or an entry of a leaf of the index.
+    struct Cell {
+        std::string key;
+        size_t keyAt = 0;
+        /// An entry's rowid, big-endian.
+        size_t rowidAt = 0, rowidBytes = 0;
+    };
+
+    explicit BTrees(const std::string& bytes) : _bytes(bytes) {}
+
+    static size_t At(uint32_t page) { return (page - 1) * PAGE_BYTES; }
+    uint8_t Kind(uint32_t page) const { return Byte(At(page)); }
+
+    /// The pages below an interior page, in order.
+    std::vector<uint32_t> Children(uint32_t page) const {
+        std::vector<uint32_t> children;
+        for (const size_t cell : CellsOf(page)) children.push_back(Number(cell));
+        children.push_back(Number(At(page) + 8));
+        return children;
+    }
+
+    /// The leaves at or below a page, in order.
+    std::vector<uint32_t> Leaves(uint32_t page) const {
+        if (Kind(page) == TABLE_LEAF || Kind(page) == INDEX_LEAF) return {page};
+        std::vector<uint32_t> leaves;
+        for (const uint32_t child : Children(page)) std::ranges::copy(Leaves(child), std::back_inserter(leaves));
+        return leaves;
+    }
+
+    std::vector<Cell> Cells(uint32_t leaf) const {
+        std::vector<Cell> cells;
+        for (size_t at : CellsOf(leaf)) {
+            Varint(at);  // the payload's size
+            if (Kind(leaf) == TABLE_LEAF) Varint(at);
+            size_t types = at;
+            const size_t body = at + Varint(types);
+            const size_t keyBytes = (Varint(types) - 13) / 2;
+            const uint64_t rowidType = Varint(types);
+            cells.push_back({.key = _bytes.substr(body, keyBytes),
+                             .keyAt = body,
+                             .rowidAt = body + keyBytes,
+                             .rowidBytes = Kind(leaf) == INDEX_LEAF ? rowidType : 0});
+        }
+        return cells;
+    }
+
+    /// The keys of the rows at or below a page of the table.
+    std::set<std::string> KeysBelow(uint32_t page) const {
+        std::set<std::string> keys;
+        for (const uint32_t leaf : Leaves(page)) {
+            for (const Cell& cell : Cells(leaf)) keys.insert(cell.key);
+        }
+        return keys;
+    }
+
+private:
+    uint8_t Byte(size_t at) const { return static_cast<uint8_t>(_bytes.at(at)); }
+    uint32_t Number(size_t at) const { return Byte(at) << 24 | Byte(at + 1) << 16 | Byte(at + 2) << 8 | Byte(at + 3); }
+
+    uint64_t Varint(size_t& at) const {
+        uint64_t value = 0;
+        for (int read = 0; read < 9; ++read) {
+            const uint8_t byte = Byte(at++);
+            if (read == 8) return value << 8 | byte;
+            value = value << 7 | (byte & 0x7f);
+            if (byte < 0x80) break;
+        }
+        return value;
+    }
+
+    std::vector<size_t> CellsOf(uint32_t page) const {
+        const size_t at = At(page), header = Kind(page) == TABLE_LEAF || Kind(page) == INDEX_LEAF ? 8 : 12;
+        std::vector<size_t> cells;
+        for (size_t cell = 0, count = Byte(at + 3) << 8 | Byte(at + 4); cell < count; ++cell) {
+            cells.push_back(at + (Byte(at + header + 2 * cell) << 8 | Byte(at + header + 2 * cell + 1)));
+        }
+        return cells;
+    }
+
+    const std::string& _bytes;
+};
+
+// What the table's pages still hold stays the player's, whatever happened to the index: keys and values come from the
+// rows, a damaged page of the table costs only the rows below it, and one of the index costs none.
+TEST_F(PlatformTest, ADamagedPageOfThePreferencesCostsOnlyTheRowsBelowIt) {
+    // Two rows a leaf, and more leaves than one page above them can list, so that the table has pages between its
+    // root and its leaves. One value runs on over pages of its own.
+    constexpr int ROWS = 1200;
+    const std::string overflowing = "overflowing", longValue(20'000, 'o');
+    const auto keyOf = [](int row) { return fmt::format("key {:04}", row); };
+    std::map<std::string, std::string> written{{overflowing, longValue}};
+    for (int row = 0; row < ROWS; ++row) written[keyOf(row)] = fmt::format("{:04} {}", row, std::string(1900, 'v'));
+    Open();
+    prefs::Batch batch;
+    for (const auto& [key, value] : written) batch.SetString(key, value);
+    ASSERT_TRUE(batch.Commit());
+    session.reset();
+    const fs::path file = folder / "preferences.db";
+    const std::string sound = ReadFile(file).value();
+    const BTrees trees(sound);
+    ASSERT_EQ(trees.Kind(BTrees::TABLE_ROOT), BTrees::TABLE_INTERIOR);
+    ASSERT_EQ(trees.Kind(trees.Children(BTrees::TABLE_ROOT).front()), BTrees::TABLE_INTERIOR);
+    ASSERT_EQ(trees.Kind(BTrees::INDEX_ROOT), BTrees::INDEX_INTERIOR);
+    const std::vector<uint32_t> tableLeaves = trees.Leaves(BTrees::TABLE_ROOT);
+    const std::vector<uint32_t> indexLeaves = trees.Leaves(BTrees::INDEX_ROOT);
+
+    /// The keys that the damage costs, and those of the table's rows that it gives another key.
+    struct Damage {
+        std::set<std::string> lost;
+        std::map<std::string, std::string> moved;
+    };
+    // A page whose kind no b-tree has.
+    const auto spoilKind = [](std::string& bytes, uint32_t page) { bytes[BTrees::At(page)] = 0; };
+    const struct {
+        const char* what;
+        std::function<Damage(std::string&)> damage;
+    } cases[] = {
+        {"a leaf of the table",
+         [&](std::string& bytes) {
+             const uint32_t leaf = tableLeaves[tableLeaves.size() / 2];
+             spoilKind(bytes, leaf);
+             return Damage{.lost = trees.KeysBelow(leaf)};
+         }},
+        {"a page of the table above its leaves",
+         [&](std::string& bytes) {
+             const uint32_t page = trees.Children(BTrees::TABLE_ROOT).front();
+             spoilKind(bytes, page);
+             return Damage{.lost = trees.KeysBelow(page)};
+         }},
+        {"the root of the table",
+         [&](std::string& bytes) {
+             spoilKind(bytes, BTrees::TABLE_ROOT);
+             return Damage{.lost = trees.KeysBelow(BTrees::TABLE_ROOT)};
+         }},
+        {"a page that a long value runs on to",
+         [&](std::string& bytes) {
+             // An overflow page begins with the number of the next, here one past the end of the file.
+             const size_t page = sound.find(std::string(BTrees::PAGE_BYTES - 4, 'o'));
+             EXPECT_EQ(page % BTrees::PAGE_BYTES, 4u);
+             bytes.replace(page - 4, 4, std::string("\x7f\xff\xff\xff", 4));
+             return Damage{.lost = {overflowing}};
+         }},
+        {"a leaf of the index",
+         [&](std::string& bytes) {
+             spoilKind(bytes, indexLeaves[indexLeaves.size() / 2]);
+             return Damage{};
+         }},
+        {"the root of the index",
+         [&](std::string& bytes) {
+             spoilKind(bytes, BTrees::INDEX_ROOT);
+             return Damage{};
+         }},
+        {"a letter of a key in the index",
+         [&](std::string& bytes) {
+             const BTrees::Cell entry = trees.Cells(indexLeaves[1]).at(10);
+             bytes[entry.keyAt + 2] = 'x';
+             return Damage{};
+         }},
+        {"the rows of two entries of the index swapped",
+         [&](std::string& bytes) {
+             const std::vector<BTrees::Cell> entries = trees.Cells(indexLeaves[2]);
+             const BTrees::Cell &one = entries.at(10), &other = entries.at(20);
+             EXPECT_EQ(one.rowidBytes, other.rowidBytes);
+             for (size_t at = 0; at < one.rowidBytes; ++at)
+                 std::swap(bytes[one.rowidAt + at], bytes[other.rowidAt + at]);
+             return Damage{};
+         }},
+        {"a letter of a key in the table",
+         [&](std::string& bytes) {
+             const BTrees::Cell row = trees.Cells(tableLeaves[tableLeaves.size() / 3]).front();
+             bytes[row.keyAt + 2] = 'x';
+             std::string moved = row.key;
+             moved[2] = 'x';
+             return Damage{.moved = {{row.key, moved}}};
+         }},
+    };
+    for (const auto& [what, damage] : cases) {
+        session.reset();
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::string bytes = sound;
+        const Damage done = damage(bytes);
+        WriteFile(file, bytes);
+        std::map<std::string, std::string> expected = written;
+        for (const std::string& key : done.lost) expected.erase(key);
+        for (const auto& [key, moved] : done.moved) expected[moved] = expected.extract(key).mapped();
+
+        const std::vector<std::string> errors = ConsoleCapture::During(engine::log::Level::Error, [&] { Open(); });
+        EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("kept as " + file.string() + ".damaged-1"))) << what;
+        const std::string line = fmt::format("{}", fmt::join(errors, "\n"));
+        for (const auto& [key, moved] : done.moved) EXPECT_THAT(line, HasSubstr(key)) << what;
+        // The line names each key lost, and only once.
+        for (const std::string& key : done.lost) {
+            const size_t named = line.find(key);
+            EXPECT_NE(named, std::string::npos) << what << ": " << key;
+            EXPECT_EQ(line.find(key, named + 1), std::string::npos) << what << ": " << key;
+        }
+        for (int reopened = 0; reopened < 2; ++reopened) {
+            const std::vector<std::string> keys = prefs::KeysStartingWith("");
+            EXPECT_THAT(keys, testing::ElementsAreArray(std::views::keys(expected))) << what;
+            for (const auto& [key, value] : expected) EXPECT_EQ(prefs::GetString(key), value) << what << ": " << key;
+            EXPECT_THAT(ConsoleCapture::During(engine::log::Level::Error, [&] { Open(); }), testing::IsEmpty()) << what;
+        }
+        EXPECT_TRUE(ReadFile(file.string() + ".damaged-1") == bytes) << what;
+    }
 }
 
 TEST_F(PlatformTest, RemovingAFileAnswersWhetherNoneIsLeftThere) {
@@ -1508,8 +1755,9 @@ TEST_F(PlatformTest, ASyncThatFailsAsThePreferencesAreMadeIsSaidOnceAndTheyGoOn)
             prefs::SetString("key", "newer");
             prefs::Save();
         });
-        EXPECT_THAT(errors, testing::ElementsAre(
-                                fmt::format("Cannot write the preferences: cannot sync {}: {}", log.string(), reason)));
+        EXPECT_THAT(errors,
+                    testing::ElementsAre(fmt::format("Cannot write the preferences under \"key\": cannot sync {}: {}",
+                                                     log.string(), reason)));
     }
 
     // A journal that can never be synced leaves no write that could be kept: the start stops, and says why.

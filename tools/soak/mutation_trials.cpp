@@ -225,7 +225,7 @@ private:
 
         for (const auto& [name, text] : _soundRecords) {
             Store(name, text);
-            prefs::DeleteKey(LocalData::KeyOf(fmt::format("{}{}1", name, LocalData::DAMAGED)));
+            prefs::DeleteKey(LocalData::KeyOf(fmt::format("{}{}1", name, platform::DAMAGED)));
         }
         platform::WriteFile(platform::DataFolder() / PROGRESS_FILE, _soundProgress);
     }

@@ -256,7 +256,7 @@ Belongings::Belongings() {
 void Belongings::ExpectIntact(std::string_view except) const {
     for (const auto& [name, then] : _achievements) {
         if (name == except) continue;
-        if (!ReadStored(fmt::format("{}{}1", name, LocalData::DAMAGED)).empty()) {
+        if (!ReadStored(fmt::format("{}{}1", name, platform::DAMAGED)).empty()) {
             throw engine::Error(name + " was set aside");
         }
         const auto now = Achievements(name, Json::Parse(ReadStored(name)));

@@ -43,7 +43,7 @@ bool HasName(int key) {
 
 /// Whether the row with this name under `Rows()` is one kept aside as damaged.
 bool IsAside(std::string_view name) {
-    return name.find(LocalData::DAMAGED) != std::string_view::npos;
+    return platform::FoundUnder(name).has_value();
 }
 
 template <class Record, class Part>
@@ -174,11 +174,8 @@ void MonthYearChallenge::Figures(engine::Archive& field) {
 }
 
 bool DailyChallengeSave::IsRowName(std::string_view name) {
-    if (const size_t aside = name.find(LocalData::DAMAGED); aside != std::string_view::npos) {
-        if (!LocalData::IsDamagedMark(name.substr(aside))) return false;
-        name = name.substr(0, aside);
-    }
-    return MonthOfRow(name) || MonthOfDayRow(name);
+    const std::string_view row = platform::FoundUnder(name).value_or(name);
+    return MonthOfRow(row) || MonthOfDayRow(row);
 }
 
 DailyChallengeSave& DailyChallengeSave::Ins() {

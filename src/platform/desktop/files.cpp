@@ -134,7 +134,7 @@ bool Clear(const fs::path& path, bool isFolder) {
     return SetAsideAsDamaged(path, fmt::format("is {}, not a {}", what, isFolder ? "folder" : "file"));
 }
 
-fs::path FolderOf(const fs::path& path) {
+fs::path FolderHolding(const fs::path& path) {
     return path.has_parent_path() ? path.parent_path() : fs::path(".");
 }
 
@@ -154,7 +154,7 @@ bool MakeOne(const fs::path& folder) {
     struct stat status;
     if (stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return true;
     if (mkdir(folder.c_str(), 0777) == 0) {
-        SynchroniseFolder(FolderOf(folder), folder);
+        SynchroniseFolder(FolderHolding(folder), folder);
         return true;
     }
     if (errno == EEXIST) errno = ENOTDIR;
@@ -395,7 +395,7 @@ bool ReplaceFile(const fs::path& source, const fs::path& target) {
     if (!Synchronise(source) || (IsInDataFolder(target) && !Clear(target, false))) return Fail(target);
     if (rename(source.c_str(), file->c_str()) != 0) return Fail(target);
     // Until its folder is synced, a loss of power can undo the rename, even once what relies on it has gone.
-    return SynchroniseFolder(FolderOf(*file), *file);
+    return SynchroniseFolder(FolderHolding(*file), *file);
 }
 
 bool Synchronise(const fs::path& path) {
@@ -458,6 +458,16 @@ bool SetAsideAsDamaged(const fs::path& path, std::string_view fault) {
     }
     engine::log::Error("{} {}. It is set aside as {}", path.string(), fault, aside.string());
     return true;
+}
+
+std::optional<std::string_view> FoundUnder(std::string_view name) {
+    const size_t mark = name.rfind(DAMAGED);
+    if (mark == std::string_view::npos) return std::nullopt;
+    const std::string_view number = name.substr(mark + DAMAGED.size());
+    if (number.empty() || !std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; })) {
+        return std::nullopt;
+    }
+    return name.substr(0, mark);
 }
 
 fs::path SetAside(const fs::path& path) {

@@ -8,9 +8,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <optional>
 #include <ranges>
+#include <set>
 #include <span>
 #include <utility>
 #include <variant>
@@ -68,9 +70,12 @@ public:
 
     int64_t Integer(int column) const { return sqlite3_column_int64(_statement.get(), column); }
 
-    std::string Text(int column) const {
+    std::string Text(int column) const { return std::string(View(column)); }
+
+    /// Valid until the next step.
+    std::string_view View(int column) const {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement.get(), column));
-        return text ? std::string(text, sqlite3_column_bytes(_statement.get(), column)) : "";
+        return text ? std::string_view(text, sqlite3_column_bytes(_statement.get(), column)) : "";
     }
 
     Value Column(int column) const {
@@ -179,8 +184,10 @@ struct Rows {
     std::vector<int64_t> fitting;
     /// Damage kept them from being measured, though a read may still find them whole.
     std::vector<int64_t> unmeasured;
-    /// Damage cut the walk of the table short, so there may be rows that it did not reach.
-    bool isWalkCut = false;
+    /// Larger than the game ever writes, and named by their key among the faults.
+    std::vector<int64_t> refused;
+    /// Every row that the walk of the table listed.
+    std::vector<int64_t> listed;
     /// What is wrong with the file, naming a row's key where it can be found.
     std::vector<std::string> faults;
 };
@@ -233,39 +240,92 @@ private:
     std::unique_ptr<sqlite3_blob, decltype(&sqlite3_blob_close)> _blob{nullptr, &sqlite3_blob_close};
 };
 
+/// The first row from which a walk of the table (`sql`, from the row bound to it) gets past damage that stops one
+/// from `stuck`: steps that double cross the damage, and steps that halve find where it ends. None where no walk
+/// past it can start.
+std::optional<int64_t> PastDamage(sqlite3* connection, const std::string& sql, int64_t stuck) {
+    constexpr int64_t LAST = std::numeric_limits<int64_t>::max();
+    const auto walks = [&](int64_t from) {
+        try {
+            Statement(connection, sql.c_str(), from).Step();
+            return true;
+        } catch (const DatabaseError& error) {
+            if (!error.IsDamage()) throw;
+            return false;
+        }
+    };
+    int64_t walking = stuck;
+    for (int64_t step = 1;; step = step > LAST / 2 ? LAST : 2 * step) {
+        walking = step > LAST - stuck ? LAST : stuck + step;
+        if (walks(walking)) break;
+        if (walking == LAST) return std::nullopt;
+        stuck = walking;
+    }
+    while (walking - stuck > 1) {
+        const int64_t middle = stuck + (walking - stuck) / 2;
+        (walks(middle) ? walking : stuck) = middle;
+    }
+    return walking;
+}
+
+/// A walk of the table's rows in their order, which never goes by the index. Where it meets a page that it cannot
+/// read, it goes on at the first row past the damage that a look-up can reach, so that a damaged leaf costs only the
+/// rows that it holds, and a damaged page above the leaves only the rows below it. `columns` follow the rowid.
+template <class Visit>
+void WalkTable(sqlite3* connection, std::string_view columns, std::vector<std::string>& faults, const Visit& visit) {
+    const std::string sql =
+        fmt::format("SELECT rowid, {} FROM preferences NOT INDEXED WHERE rowid >= ? ORDER BY rowid", columns);
+    std::optional<int64_t> last;
+    for (int64_t from = std::numeric_limits<int64_t>::min();;) {
+        try {
+            for (Statement row(connection, sql.c_str(), from); row.Step();) {
+                last = row.Integer(0);
+                visit(row);
+            }
+            return;
+        } catch (const DatabaseError& error) {
+            if (!error.IsDamage()) throw;
+            // The game's rows begin at 1.
+            const std::optional<int64_t> next = last == std::numeric_limits<int64_t>::max()
+                                                    ? std::nullopt
+                                                    : PastDamage(connection, sql, std::max(last ? *last + 1 : 1, from));
+            std::string where = last ? fmt::format(" after row {}", *last) : "";
+            if (next) where += fmt::format("{} before row {}", last ? " and" : "", *next);
+            faults.push_back(fmt::format("the table cannot be read{}: {}", where, error.what()));
+            if (!next) return;
+            from = *next;
+        }
+    }
+}
+
 Rows Measure(sqlite3* connection) {
     Rows rows;
     Lengths keys(connection, "key"), values(connection, "value");
-    try {
-        for (Statement row(connection,
-                           "SELECT rowid, typeof(key) IN ('text', 'blob'), typeof(value) IN ('text', 'blob') "
-                           "FROM preferences NOT INDEXED");
-             row.Step();) {
-            const int64_t id = row.Integer(0);
-            std::string key;
-            try {
-                const std::optional<uintmax_t> keyBytes = row.Integer(1) != 0 ? keys.Of(id, &key) : sizeof(int64_t);
-                const std::optional<uintmax_t> valueBytes = row.Integer(2) != 0 ? values.Of(id) : sizeof(int64_t);
-                if (!keyBytes || !valueBytes) {
-                    rows.faults.push_back(fmt::format("the table lists row {} and then cannot find it", id));
-                } else if (*keyBytes + *valueBytes <= most_bytes::PREFERENCE) {
-                    rows.fitting.push_back(id);
-                } else {
-                    rows.faults.push_back(
-                        fmt::format("the row of \"{}\" is larger than {}, which the game never writes", key,
-                                    SizeText(most_bytes::PREFERENCE)));
-                }
-            } catch (const DatabaseError& error) {
-                if (!error.IsDamage()) throw;
-                rows.unmeasured.push_back(id);
-                rows.faults.push_back(fmt::format("row {} cannot be measured: {}", id, error.what()));
-            }
-        }
-    } catch (const DatabaseError& error) {
-        if (!error.IsDamage()) throw;
-        rows.isWalkCut = true;
-        rows.faults.push_back(fmt::format("a walk of the table stops short: {}", error.what()));
-    }
+    WalkTable(connection, "typeof(key) IN ('text', 'blob'), typeof(value) IN ('text', 'blob')", rows.faults,
+              [&](const Statement& row) {
+                  const int64_t id = row.Integer(0);
+                  rows.listed.push_back(id);
+                  std::string key;
+                  try {
+                      const std::optional<uintmax_t> keyBytes =
+                          row.Integer(1) != 0 ? keys.Of(id, &key) : sizeof(int64_t);
+                      const std::optional<uintmax_t> valueBytes = row.Integer(2) != 0 ? values.Of(id) : sizeof(int64_t);
+                      if (!keyBytes || !valueBytes) {
+                          rows.faults.push_back(fmt::format("the table lists row {} and then cannot find it", id));
+                      } else if (*keyBytes + *valueBytes <= most_bytes::PREFERENCE) {
+                          rows.fitting.push_back(id);
+                      } else {
+                          rows.refused.push_back(id);
+                          rows.faults.push_back(
+                              fmt::format("the row of \"{}\" is larger than {}, which the game never writes", key,
+                                          SizeText(most_bytes::PREFERENCE)));
+                      }
+                  } catch (const DatabaseError& error) {
+                      if (!error.IsDamage()) throw;
+                      rows.unmeasured.push_back(id);
+                      rows.faults.push_back(fmt::format("row {} cannot be measured: {}", id, error.what()));
+                  }
+              });
     return rows;
 }
 
@@ -273,19 +333,20 @@ Rows Measure(sqlite3* connection) {
 /// only at a write loses nothing: the file goes aside, and a new one takes the copy.
 class Database {
 public:
-    /// A row larger than the game ever writes is damage, and never read: the file goes aside with it, and a new one
-    /// takes the rest, so that the next start does not meet it again. So does a file in which the measuring meets
-    /// damage, with all of it that can still be read.
+    /// Keys and values come from the table's rows alone. A row larger than the game ever writes is damage, and never
+    /// read: the file goes aside with it, and a new one takes the rest, so that the next start does not meet it again.
+    /// So does a file in which the reading meets damage, with all of it that can still be read, and one whose index
+    /// does not lead each key to its own row.
     explicit Database(fs::path path) : _path(std::move(path)), _connection(Connect(_path, LASTING)) {
-        const Rows rows = Measure(_connection.get());
+        Rows rows = Measure(_connection.get());
+        RowKeys read;
         if (rows.faults.empty()) {
-            // Going by the index reads that too, so damage to either shows now and not at the first write.
-            for (Statement row(_connection.get(), "SELECT key, value FROM preferences ORDER BY key"); row.Step();) {
-                _values.emplace(row.Text(0), row.Column(1));
-            }
+            ReadAll(read, rows.faults);
         } else {
-            ReadWhatCanBe(rows);
+            ReadEach(rows.fitting, read);
+            ReadEach(rows.unmeasured, read);
         }
+        CheckIndex(rows, read);
         sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         if (!rows.faults.empty()) Renew(fmt::format("{}", fmt::join(rows.faults, "; ")));
     }
@@ -335,10 +396,12 @@ public:
             if (change->value ? !text || *text != *change->value : stored != nullptr) needed.push_back(change);
         }
         if (needed.empty()) return true;
+        std::vector<std::string_view> keys;
         for (const prefs::Batch::Change* change : needed) {
             if (change->value) Storing()(change->key, *change->value);
+            keys.push_back(change->key);
         }
-        const bool kept = Attempt([&] {
+        const bool kept = Attempt(keys, [&] {
             sqlite3* connection = _connection.get();
             Statement(connection, "BEGIN IMMEDIATE").Step();
             try {
@@ -399,38 +462,103 @@ public:
     }
 
 private:
-    /// Every row of a damaged file that can still be read, so that as little as can be is lost with it. No value
-    /// longer than the game ever writes is read, even where damage hid its size.
-    void ReadWhatCanBe(const Rows& rows) {
+    /// The key of each row read, by its rowid.
+    using RowKeys = std::map<int64_t, std::string_view>;
+
+    void Keep(RowKeys& read, int64_t id, std::string key, Value value) {
+        read.emplace(id, _values.emplace(std::move(key), std::move(value)).first->first);
+    }
+
+    /// Every row of a file in which the measuring found nothing wrong, in one walk.
+    void ReadAll(RowKeys& read, std::vector<std::string>& faults) {
+        // The game writes every key as text: damage to a row's header can make a number of one.
+        WalkTable(_connection.get(), "typeof(key) = 'text', key, value", faults, [&](const Statement& row) {
+            if (row.Integer(1) != 0) Keep(read, row.Integer(0), row.Text(2), row.Column(3));
+        });
+    }
+
+    /// The rows of a damaged file that can still be read, one by one, so that as little as can be is lost with it.
+    /// No value longer than the game ever writes is read, even where damage hid its size.
+    void ReadEach(std::span<const int64_t> ids, RowKeys& read) {
         sqlite3* connection = _connection.get();
         const int usual = sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, static_cast<int>(most_bytes::PREFERENCE));
-        const auto read = [&](const char* sql, const auto&... values) {
+        for (const int64_t id : ids) {
             try {
-                for (Statement row(connection, sql, values...); row.Step();)
-                    _values.emplace(row.Text(0), row.Column(1));
+                Statement row(connection,
+                              "SELECT key, value FROM preferences NOT INDEXED WHERE rowid = ? AND typeof(key) = 'text'",
+                              id);
+                if (row.Step()) Keep(read, id, row.Text(0), row.Column(1));
             } catch (const DatabaseError& error) {
                 if (!error.IsDamage() && error.code != SQLITE_TOOBIG) throw;
             }
-        };
-        for (const std::vector<int64_t>* ids : {&rows.fitting, &rows.unmeasured}) {
-            // The game writes every key as text: damage to a row's header can make a number of one.
-            for (const int64_t id : *ids) {
-                read("SELECT key, value FROM preferences WHERE rowid = ? AND typeof(key) = 'text'", id);
+        }
+        sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, usual);
+    }
+
+    /// The index is only a way to find a row, and must lead each key to its own: where it does not, or cannot be
+    /// read, the file is damaged, and is renewed from the rows. A row that the walk of the table could not reach is
+    /// read where the index leads, and the index names the keys of those that cannot be read at all.
+    void CheckIndex(Rows& rows, RowKeys& read) {
+        std::vector<std::pair<std::string, int64_t>> astray;
+        size_t led = 0;
+        bool isWhole = true;
+        try {
+            for (Statement entry(_connection.get(),
+                                 "SELECT key, rowid FROM preferences INDEXED BY sqlite_autoindex_preferences_1");
+                 entry.Step();) {
+                if (const auto row = read.find(entry.Integer(1)); row != read.end() && row->second == entry.View(0)) {
+                    ++led;
+                } else {
+                    astray.emplace_back(entry.Text(0), entry.Integer(1));
+                }
+            }
+        } catch (const DatabaseError& error) {
+            if (!error.IsDamage()) throw;
+            isWhole = false;
+            rows.faults.push_back(fmt::format("the index cannot be read: {}", error.what()));
+        }
+
+        std::ranges::sort(rows.listed);
+        std::vector<int64_t> unreached;
+        for (const int64_t id : std::views::values(astray)) {
+            if (!std::ranges::binary_search(rows.listed, id)) unreached.push_back(id);
+        }
+        ReadEach(unreached, read);
+
+        std::set<std::string_view> lost;
+        std::set<int64_t> misled;  // rows that the index leads another key to
+        for (const auto& [key, id] : astray) {
+            if (const auto row = read.find(id); row != read.end()) {
+                if (row->second == key) {
+                    ++led;
+                } else {
+                    misled.insert(id);
+                    rows.faults.push_back(fmt::format("the index leads the key {} to the row of another", key));
+                }
+            } else if (!_values.contains(key) && std::ranges::find(rows.refused, id) == rows.refused.end()) {
+                lost.insert(key);
             }
         }
-        if (rows.isWalkCut) read("SELECT key, value FROM preferences ORDER BY key");
-        sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, usual);
+        if (const size_t named = led + misled.size(); isWhole && named < read.size()) {
+            rows.faults.push_back(fmt::format("the index lacks {} of the rows", read.size() - named));
+        }
+        if (!lost.empty()) {
+            std::string keys;
+            for (const std::string_view key : lost) keys += fmt::format("{}\"{}\"", keys.empty() ? "" : ", ", key);
+            rows.faults.push_back(fmt::format("the rows of {} cannot be read", keys));
+        }
     }
 
     template <class... Values>
     bool Write(const char* sql, const Values&... values) {
-        return Attempt([&] { Statement(_connection.get(), sql, values...).Step(); });
+        return Attempt({}, [&] { Statement(_connection.get(), sql, values...).Step(); });
     }
 
     /// A write of one key, whose first value is the key.
     template <class... Values>
     bool WriteKey(const char* sql, const std::string& key, const Values&... values) {
-        return Attempt([&] {
+        const std::string_view keys[] = {key};
+        return Attempt(keys, [&] {
             ExpectIndexToLeadTo(key);
             Statement(_connection.get(), sql, key, values...).Step();
         });
@@ -448,21 +576,60 @@ private:
     }
 
     /// Damage that a write meets loses nothing: the file is renewed from the copy in memory and the write tried again.
+    /// The keys are those that the write changes.
     template <class Writing>
-    bool Attempt(const Writing& write) {
+    bool Attempt(std::span<const std::string_view> keys, const Writing& write) {
         std::string damage = "they were left without a file";
         try {
-            if (_connection) return write(), true;
+            if (_connection) return write(), Landed(keys);
         } catch (const DatabaseError& error) {
-            if (!error.IsDamage()) return Fail(error.what());
+            if (!error.IsDamage()) return Refused(keys, error.what());
             damage = error.what();
         }
         if (!Renew(damage)) return false;
         try {
-            return write(), true;
+            return write(), Landed(keys);
         } catch (const DatabaseError& error) {
-            return Fail(error.what());
+            return Refused(keys, error.what());
         }
+    }
+
+    bool Landed(std::span<const std::string_view> keys) {
+        for (const std::string_view key : keys) {
+            if (const auto said = _refusedKeys.find(key); said != _refusedKeys.end()) _refusedKeys.erase(said);
+        }
+        return true;
+    }
+
+    /// A disk that stays full refuses every write, and a line for each would bury the ones that matter: a key is named
+    /// once, until a write of it lands.
+    bool Refused(std::span<const std::string_view> keys, std::string_view reason) {
+        GiveBackRoom();
+        if (keys.empty()) return Fail(reason);
+        std::vector<std::string_view> unsaid;
+        for (const std::string_view key : keys) {
+            if (_refusedKeys.emplace(key).second) unsaid.push_back(key);
+        }
+        if (unsaid.empty()) return false;
+        constexpr size_t NAMED = 3;
+        const std::string named = fmt::format("\"{}\"", fmt::join(unsaid | std::views::take(NAMED), "\", \""));
+        engine::log::Error(
+            "Cannot write the preferences under {}: {}",
+            unsaid.size() <= NAMED ? named : fmt::format("{} and {} other keys", named, unsaid.size() - NAMED), reason);
+        return false;
+    }
+
+    /// A refused transaction leaves SQLite's log as long as it grew, which on a full disk is all the room there was,
+    /// and later writes only fill it again: emptying it gives that room back to the game's other files.
+    void GiveBackRoom() {
+        sqlite3* connection = _connection.get();
+        if (!connection || !sqlite3_get_autocommit(connection)) return;
+        if (sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK ||
+            std::exchange(_isRoomKept, true)) {
+            return;
+        }
+        engine::log::Error("The preferences' log keeps the room that a refused write took: {}",
+                           DatabaseError(connection).what());
     }
 
     /// Empty when SQLite finds nothing wrong. A quicker check would miss a key that its index lacks.
@@ -527,6 +694,10 @@ private:
     Connection _connection{nullptr, &sqlite3_close};
     Values _values;
     bool _isLogNamed = false;
+    /// Those whose refused write has been said.
+    std::set<std::string, std::less<>> _refusedKeys;
+    /// Whether a log that could not be emptied after a refused write has been said, which is once a run.
+    bool _isRoomKept = false;
 };
 
 std::unique_ptr<Database> database;
