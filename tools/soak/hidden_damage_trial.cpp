@@ -113,10 +113,8 @@ std::vector<std::string> Differences(const Files& expected, const Files& found, 
 
     // A row that the damage reaches may go aside, under a key of its own.
     const auto isReached = [&](const std::string& key) {
-        const size_t mark = key.rfind(LocalData::DAMAGED);
-        return comparison.Hit().contains(key) ||
-               (mark != key.npos && LocalData::IsDamagedMark(std::string_view(key).substr(mark)) &&
-                comparison.Hit().contains(key.substr(0, mark)));
+        const std::optional<std::string_view> kept = platform::FoundUnder(key);
+        return comparison.Hit().contains(key) || (kept && comparison.Hit().contains(std::string(*kept)));
     };
     for (const auto& [key, value] : *expectedRows) {
         if (isReached(key)) continue;
