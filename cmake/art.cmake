@@ -1,8 +1,10 @@
 # SVG sources to atlases: each folder of assets/art becomes art/<folder>.json and its pages.
 
 # Every build waits for the packer, so it stands apart from the engine and is fast in every preset.
+# Of the platform it takes only the rule of what may be written where the user chose.
 file(GLOB pack_sources CONFIGURE_DEPENDS tools/pack/*.cpp)
-add_executable(lumbo-pack ${pack_sources})
+add_executable(lumbo-pack ${pack_sources} src/platform/desktop/chosen_files.cpp)
+target_include_directories(lumbo-pack PRIVATE src)
 target_link_libraries(lumbo-pack PRIVATE system::fmt)
 target_compile_options(lumbo-pack PRIVATE -O2 -g0 -fno-sanitize=all)
 target_link_options(lumbo-pack PRIVATE -fno-sanitize=all)

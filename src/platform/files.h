@@ -67,22 +67,40 @@ std::string SizeText(uintmax_t bytes);
 std::filesystem::path DraftOf(const std::filesystem::path& path);
 
 /// The file that a write to this path replaces. In the data folder it is the path itself, and whatever else stands
-/// there is set aside when written. Elsewhere the user chose the path: a link there is followed to the file it leads
-/// to, and nothing but a file is replaced, so that none is answered, with the reason in `failure` (as in "it is a
-/// pipe, not a file"), where something else stands or the link leads.
+/// there is set aside when written. Elsewhere the user chose the path, and it is the one that `FileOrLinkedFile` gives.
 std::optional<std::filesystem::path> FileToReplace(const std::filesystem::path& path, std::string& failure);
 /// The same for a path that the user chose, as for a screenshot, where the data folder is the game's alone: none, with
 /// the reason, where the path leads into it or to it, by name, through a link or `..`, or from a relative path. Its
 /// files and folders, their drafts and what it keeps aside are all the game's, and nothing else may take their place.
 std::optional<std::filesystem::path> ChosenFileToReplace(const std::filesystem::path& path, std::string& failure);
 
-/// Replaces the file all at once, making its folder if need be, so that a loss of power at any moment leaves the one or
-/// the other. A failure is logged and leaves the earlier content, unless only making the new one last has failed.
-bool WriteFile(const std::filesystem::path& path, std::string_view content);
+/// What became of a new file that was to take the place of another.
+struct Replaced {
+    enum Outcome {
+        /// The earlier file, or none, stands as it stood, and the new content is not there.
+        No,
+        /// The new file is in place, but its folder could not be synced, so that a loss of power may yet bring back the
+        /// earlier one. It is the one to go on with.
+        UntilAPowerCut,
+        ForGood,
+    };
 
-/// Puts a finished file in another's place all at once, for good: its data is synced before the rename, and its folder
-/// after. The place is the one `FileToReplace` gives. A failure is logged.
-bool ReplaceFile(const std::filesystem::path& source, const std::filesystem::path& target);
+    Replaced(Outcome outcome) : outcome(outcome) {}
+    /// Whether the new file is in place, for good or not.
+    explicit operator bool() const { return outcome != No; }
+    bool operator==(const Replaced&) const = default;
+
+    Outcome outcome;
+};
+
+/// Replaces the file all at once, making its folder if need be, so that a loss of power at any moment leaves the one or
+/// the other. A failure is logged.
+Replaced WriteFile(const std::filesystem::path& path, std::string_view content);
+
+/// Puts a finished file in another's place all at once: its data is synced before the rename, and its folder after.
+/// The place is the one `FileToReplace` gives. A failure is logged; where the rename was not made, the source is still
+/// there.
+Replaced ReplaceFile(const std::filesystem::path& source, const std::filesystem::path& target);
 
 /// Makes what is written to a file, or the names in a folder, survive a loss of power. False, with the reason in
 /// `errno`, when that fails, whatever the reason.

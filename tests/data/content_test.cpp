@@ -539,28 +539,53 @@ TEST_F(ContentTest, TheToolWritesOnlyAFileOrThroughALinkToOne) {
     EXPECT_EQ(RunTool("check", file).status, 0);
 }
 
-// A journey that has taken the place of the earlier one is there to be played, though its folder's sync has failed.
-TEST_F(ContentTest, AJourneyWhoseFolderCannotBeSyncedAfterItsRenameIsPlayed) {
+// A journey that has taken the place of the earlier one is there to be played, though its folder's sync has failed;
+// one whose rename has failed is refused, and the earlier one stays.
+TEST_F(ContentTest, AJourneyIsPlayedWhereItsRenameWasMadeAndTheEarlierWhereNot) {
     using Call = DiskCalls::Call;
     DownloadVersionOneEarlier();
-    WebServer server;
-    server.Serve("/journey", {PackJourney(2)});
-    server.Serve("/levels", {PackCollection(2)});
-    Offer(server, 2);
-
-    DiskCalls disk(options.dataDir);
-    disk.fails = [&](const Call& call) {
-        return call == Call{DiskCalls::Kind::Sync, "."} && !disk.calls.empty() &&
-               disk.calls.back() == Call{DiskCalls::Kind::Rename, "journey4.new", "journey4"};
+    const fs::path journey = fs::canonical(options.dataDir) / "journey4";
+    const struct {
+        Call fails;
+        int version;
+        std::string line;
+    } cases[] = {
+        {{DiskCalls::Kind::Rename, "journey4.new", "journey4"},
+         1,
+         "[Journey Asset] Fail to download master bundle: it could not take the place of the earlier one"},
+        {{DiskCalls::Kind::Sync, "."},
+         2,
+         fmt::format("Cannot sync {}: Input/output error, so {} may not last a loss of power",
+                     journey.parent_path().string(), journey.string())},
     };
-    const ConsoleCapture log(engine::log::Level::Error);
+    for (const auto& [fails, version, line] : cases) {
+        InEarlierLaunch([&] {
+            WebServer server;
+            server.Serve("/journey", {PackJourney(2)});
+            server.Serve("/levels", {PackCollection(2)});
+            Offer(server, 2);
+            DiskCalls disk(options.dataDir);
+            disk.fails = [&](const Call& call) {
+                const Call rename{DiskCalls::Kind::Rename, "journey4.new", "journey4"};
+                return call == fails && (call == rename || (!disk.calls.empty() && disk.calls.back() == rename));
+            };
+            const ConsoleCapture log(engine::log::Level::Error);
+            Start();
+            EXPECT_EQ(JourneyVersion(), version);
+            EXPECT_FALSE(fs::exists(options.dataDir / "journey4.new"));
+            EXPECT_EQ(std::ranges::count(log.lines, line), 1) << testing::PrintToString(log.lines);
+            EXPECT_EQ(std::ranges::count_if(log.lines,
+                                            [](const std::string& logged) {
+                                                return logged.find("Fail to download master bundle") !=
+                                                       std::string::npos;
+                                            }),
+                      version == 1 ? 1 : 0);
+        });
+    }
+
+    options.services = "offline";
     Start();
     EXPECT_EQ(JourneyVersion(), 2);
-    const fs::path journey = fs::canonical(options.dataDir) / "journey4";
-    EXPECT_THAT(log.lines, testing::Contains(fmt::format("Cannot sync {}: Input/output error, so {} may not last a "
-                                                         "loss of power",
-                                                         journey.parent_path().string(), journey.string())));
-    EXPECT_THAT(log.lines, testing::Not(testing::Contains(testing::HasSubstr("Fail to download"))));
 }
 
 }  // namespace

@@ -403,13 +403,13 @@ TEST_F(PlatformTest, AFullDiskLeavesTheEarlierValueAndTheEarlierFile) {
     WriteFile(folder / "file", "earlier");
     const ConsoleCapture console;
 
-    bool written = true;
+    std::optional<Replaced> written;
     OnAFullDisk([&] {
         prefs::SetString("key", std::string(200'000, 'x'));
         written = WriteFile(folder / "file", std::string(200'000, 'x'));
     });
 
-    EXPECT_FALSE(written);
+    EXPECT_EQ(written, Replaced::No);
     EXPECT_EQ(console.lines.size(), 2u);
     EXPECT_EQ(prefs::GetString("key"), "earlier");
     Open();
@@ -1083,7 +1083,12 @@ TEST_F(PlatformTest, AFolderThatCannotBeSyncedSaysThatWhatWasWrittenThereMayNotL
         } cases[] = {
             // A folder that has been made is used, whether its name lasts or not.
             {[&] { return MakeFolder(folder / "new"); }, folder, folder / "new", false},
-            {[&] { return WriteFile(folder / "old/file", "newer"); }, folder / "old", folder / "old/file", true},
+            // The new file is in place, and says that it may not last.
+            {[&] {
+                 return WriteFile(folder / "old/file", "newer") ==
+                        (lasts ? Replaced::ForGood : Replaced::UntilAPowerCut);
+             },
+             folder / "old", folder / "old/file", false},
             // SQLite syncs the folder of its log as it first writes there.
             {[&] {
                  prefs::SetString("key", std::to_string(error));
@@ -1143,6 +1148,69 @@ TEST_F(PlatformTest, ARenewalWhoseFolderCannotBeSyncedGoesOnWithTheNewFile) {
     EXPECT_EQ(prefs::GetInt("count"), 2);
     EXPECT_TRUE(fs::exists(folder / "preferences.db.damaged-1"));
     EXPECT_FALSE(fs::exists(folder / "preferences.db.damaged-2"));
+}
+
+// A kill can cut a renewal short once the damaged file has gone aside, when the draft holds all there is. A start that
+// cannot put it in place goes no further, so that it is there for the next start to take up; one that has put it in
+// place goes on with it, though its folder cannot be synced.
+TEST_F(PlatformTest, ARenewalCutShortIsTakenUpWhereItsRenameIsMadeAndKeptWhereNot) {
+    using Call = DiskCalls::Call;
+    const fs::path file = folder / "preferences.db";
+    const struct {
+        Call fails;
+        bool starts;
+        std::string line;
+    } cases[] = {
+        {{DiskCalls::Kind::Rename, "preferences.db.new", "preferences.db"},
+         false,
+         fmt::format("Cannot write {}: Input/output error", file.string())},
+        {{DiskCalls::Kind::Sync, "."},
+         true,
+         fmt::format("Cannot sync {}: Input/output error, so {} may not last a loss of power", folder.string(),
+                     file.string())},
+    };
+    for (const auto& [fails, starts, line] : cases) {
+        Open();
+        prefs::SetString("name", line);
+        session.reset();
+        fs::rename(file, DraftOf(file));
+        {
+            DiskCalls disk(folder);
+            disk.fails = [&](const Call& call) { return call == fails; };
+            const std::vector<std::string> errors = ConsoleCapture::During(engine::log::Level::Error, [&] {
+                if (starts) {
+                    EXPECT_NO_THROW(Open());
+                } else {
+                    EXPECT_THAT([&] { Open(); },
+                                ThrowsMessage<engine::Error>(HasSubstr("which cannot take its place")));
+                }
+            });
+            EXPECT_THAT(errors, testing::ElementsAre(line));
+            EXPECT_EQ(fs::exists(DraftOf(file)), !starts);
+        }
+        Open();
+        EXPECT_EQ(prefs::GetString("name"), line);
+        EXPECT_FALSE(fs::exists(DraftOf(file)));
+    }
+}
+
+// A renewal whose rename fails keeps the draft, and the next start takes it up.
+TEST_F(PlatformTest, ARenewalWhoseRenameFailsIsTakenUpByTheNextStart) {
+    const std::string large(6000, 'l');
+    PlantHiddenDamage(large, [](std::string& bytes) { bytes[35] ^= 0x40; });
+    Open();
+    {
+        DiskCalls disk(folder);
+        disk.fails = [](const DiskCalls::Call& call) { return call.kind == DiskCalls::Kind::Rename; };
+        const std::vector<std::string> errors =
+            ConsoleCapture::During(engine::log::Level::Error, [&] { prefs::SetString("large", large); });
+        EXPECT_THAT(errors,
+                    Contains(fmt::format("Cannot write {}: Input/output error", (folder / "preferences.db").string())));
+        EXPECT_THAT(errors, testing::Not(Contains(HasSubstr("a new file holds what the game had"))));
+    }
+    Open();
+    EXPECT_EQ(prefs::GetString("name"), "earlier");
+    EXPECT_FALSE(fs::exists(DraftOf(folder / "preferences.db")));
 }
 
 TEST_F(PlatformTest, KeptRemoteValuesThatCannotBeReadAreSetAsideInOneLine) {
@@ -1671,6 +1739,84 @@ TEST_F(PlatformTest, AFileThatCannotBeSyncedIsAFailureWhateverTheReason) {
         errors = ConsoleCapture::During(engine::log::Level::Error, [&] { EXPECT_FALSE(prefs::Sync()) << reason; });
         EXPECT_THAT(errors, testing::ElementsAre(
                                 fmt::format("Cannot write the preferences: cannot sync {}: {}", log.string(), reason)));
+    }
+}
+
+// A replacement says what a caller goes on with: the new file wherever the rename was made, whether its folder could be
+// synced or not, and the earlier one wherever it was not, with nothing left beside it by a write.
+TEST_F(PlatformTest, AReplacementSaysWhetherTheNewFileIsInPlaceAndWhetherItLasts) {
+    using Kind = DiskCalls::Kind;
+    using Call = DiskCalls::Call;
+    const fs::path file = folder / "file", source = folder / "source";
+    const std::string cannotWrite = fmt::format("Cannot write {}: Input/output error", file.string()),
+                      mayNotLast = fmt::format("Cannot sync {}: Input/output error, so {} may not last a loss of power",
+                                               folder.string(), file.string());
+    const struct {
+        const char* what;
+        std::function<bool(const Call&)> fails;
+        int error;
+        Replaced replaced;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {"nothing fails", nullptr, EIO, Replaced::ForGood, {}},
+        {"its folder cannot be synced",
+         [](const Call& call) {
+             return call == Call{Kind::Sync, "."};
+         },
+         EIO,
+         Replaced::UntilAPowerCut,
+         {mayNotLast}},
+        {"its folder's file system syncs no folder",
+         [](const Call& call) {
+             return call == Call{Kind::Sync, "."};
+         },
+         EINVAL,
+         Replaced::ForGood,
+         {}},
+        {"the rename fails",
+         [](const Call& call) { return call.kind == Kind::Rename; },
+         EIO,
+         Replaced::No,
+         {cannotWrite}},
+        {"the new file cannot be synced",
+         [](const Call& call) { return call.kind == Kind::Sync && call.path != "."; },
+         EIO,
+         Replaced::No,
+         {cannotWrite}},
+    };
+    Open();
+    for (const auto& [what, fails, error, replaced, expectedErrors] : cases) {
+        for (const bool isWrite : {true, false}) {
+            ASSERT_EQ(WriteFile(file, "earlier"), Replaced::ForGood);
+            if (!isWrite) {
+                NewFile made(source);
+                ASSERT_TRUE(made.Write("newer") && made.Close());
+            }
+            DiskCalls disk(folder);
+            disk.error = error;
+            std::vector<Call> tried;
+            disk.fails = [&](const Call& call) {
+                tried.push_back(call);
+                return fails && fails(call);
+            };
+            std::optional<Replaced> answer;
+            const std::vector<std::string> errors = ConsoleCapture::During(engine::log::Level::Error, [&] {
+                answer = isWrite ? WriteFile(file, "newer") : ReplaceFile(source, file);
+            });
+            const std::string how = fmt::format("{} as a {}", what, isWrite ? "file is written" : "file is replaced");
+            EXPECT_EQ(answer, replaced) << how;
+            EXPECT_EQ(bool(replaced), replaced != Replaced::No) << how;
+            EXPECT_EQ(errors, expectedErrors) << how;
+            EXPECT_EQ(ReadFile(file), replaced ? "newer" : "earlier") << how;
+            EXPECT_FALSE(fs::exists(DraftOf(file))) << how;
+            EXPECT_EQ(fs::exists(source), !isWrite && !replaced) << how << ": the source is there to be tried again";
+            if (replaced) {
+                ExpectEachLasts(tried);
+            } else {
+                EXPECT_EQ(std::ranges::count(disk.calls, Kind::Rename, &Call::kind), 0) << how;
+            }
+            fs::remove(source);
+        }
     }
 }
 

@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <climits>
 
-#include "platform/files.h"
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -103,6 +101,11 @@ void PrintTo(const DiskCalls::Call& call, std::ostream* stream) {
     constexpr const char* NAMES[] = {"store", "sync", "rename", "make folder", "remove"};
     *stream << NAMES[static_cast<int>(call.kind)] << ' ' << call.path;
     if (!call.to.empty()) *stream << " to " << call.to;
+}
+
+void platform::PrintTo(const Replaced& replaced, std::ostream* stream) {
+    constexpr const char* NAMES[] = {"not replaced", "replaced until a loss of power", "replaced for good"};
+    *stream << NAMES[replaced.outcome];
 }
 
 void ExpectEachLasts(const std::vector<DiskCalls::Call>& calls) {

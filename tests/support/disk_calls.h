@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/ref.h"
+#include "platform/files.h"
 
 /// The calls of the game's own code that decide what a loss of power leaves of a folder, in the order in which they
 /// were made, while one of these lives: the link hands syncs, renames, new folders and removals to it first. SQLite's
@@ -47,6 +48,10 @@ public:
 };
 
 void PrintTo(const DiskCalls::Call& call, std::ostream* stream);
+
+namespace platform {
+void PrintTo(const Replaced& replaced, std::ostream* stream);
+}  // namespace platform
 
 /// Each rename in the folder comes after a sync of what it renames, and is followed at once by a sync of the folder it
 /// leads into; each new folder is followed at once by a sync of its parent.

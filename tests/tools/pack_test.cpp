@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/assets.h"
@@ -95,14 +96,34 @@ TEST_F(PackTest, NamesTheFileThatIsWrong) {
     }
 }
 
+// The rule of the game's own programs: only into a file, or the file that a link leads to.
 TEST_F(PackTest, WritesOnlyIntoAFile) {
+    const fs::path index = folder / "art.json", pipe = folder / "pipe";
     Draw("dot.svg", R"(width="8" height="8")", "");
-    ASSERT_EQ(mkfifo((folder / "art.json").c_str(), 0600), 0);
-    EXPECT_FALSE(Pack());
-    std::ifstream errors(folder / "errors");
-    EXPECT_THAT(std::string(std::istreambuf_iterator<char>(errors), {}),
-                testing::HasSubstr("art.json: it is not a file"));
-    EXPECT_TRUE(fs::is_fifo(folder / "art.json"));
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::pair<const char*, std::function<void()>> oddities[] = {
+        {"it is a pipe, not a file", [&] { ASSERT_EQ(mkfifo(index.c_str(), 0600), 0); }},
+        {"it is a link to a pipe, not to a file", [&] { fs::create_symlink("pipe", index); }},
+        {"it is a link that leads to no file", [&] { fs::create_symlink("absent", index); }},
+    };
+    for (const auto& [reason, plant] : oddities) {
+        fs::remove(index);
+        plant();
+        const fs::file_type type = fs::symlink_status(index).type();
+        EXPECT_FALSE(Pack()) << reason;
+        std::ifstream errors(folder / "errors");
+        EXPECT_THAT(std::string(std::istreambuf_iterator<char>(errors), {}),
+                    testing::HasSubstr(fmt::format("art.json: {}", reason)));
+        EXPECT_EQ(fs::symlink_status(index).type(), type) << reason;
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe));
+
+    fs::remove(index);
+    std::ofstream(folder / "earlier.json") << "earlier";
+    fs::create_symlink("earlier.json", index);
+    ASSERT_TRUE(Pack());
+    EXPECT_TRUE(fs::is_symlink(index));
+    EXPECT_TRUE(Index().contains("sprites"));
 }
 
 }  // namespace

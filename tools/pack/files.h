@@ -3,8 +3,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
+
+#include "platform/chosen_files.h"
 
 namespace pack {
 
@@ -16,9 +19,10 @@ inline std::string ReadFile(const std::filesystem::path& file) {
 
 /// Only into a file, or the file that a link leads to: a pipe would hold the build until something read it.
 inline void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
-    if (std::filesystem::exists(std::filesystem::symlink_status(file)) && !std::filesystem::is_regular_file(file))
-        throw std::runtime_error("cannot write " + file.string() + ": it is not a file");
-    std::ofstream stream(file, std::ios::binary);
+    std::string failure;
+    const std::optional<std::filesystem::path> target = platform::FileOrLinkedFile(file, failure);
+    if (!target) throw std::runtime_error("cannot write " + file.string() + ": " + failure);
+    std::ofstream stream(*target, std::ios::binary);
     if (!(stream << bytes << std::flush)) throw std::runtime_error("cannot write " + file.string());
 }
 

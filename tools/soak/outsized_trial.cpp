@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "cost/cost.h"
 #include "platform/files.h"
 #include "player.h"
 #include "saves.h"
@@ -41,15 +42,6 @@ constexpr uintmax_t HUGE_BYTES = 3ull << 30;
 constexpr uintmax_t MOST_MORE_MEMORY = 20 << 20;
 constexpr double MOST_MORE_SECONDS = 1;
 
-/// A figure of /proc/self/status, in bytes.
-uintmax_t StatusFigure(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field)) return std::stoull(line.substr(field.size())) << 10;
-    }
-    throw engine::Error(fmt::format("no {} in /proc/self/status", field));
-}
-
 double ProcessorSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -68,17 +60,18 @@ std::pair<Cost, Life> Play(const fs::path& folder, int number) {
     app::Options options = OptionsFor(folder, number);
     options.services = Site::ADDRESS;
     Life life = Live([&] {
-        const uintmax_t before = StatusFigure("VmRSS:");
-        Player player(options);
-        const Belongings belongings;
-        player.Launch();
-        player.GoHome();
-        player.Enter(Player::Puzzle::Block);
-        player.Play(1);
-        player.GoHome();
-        player.Quit();
-        belongings.ExpectIntact();
-        Remark(fmt::format("{} {}", StatusFigure("VmHWM:") - before, ProcessorSeconds()));
+        const uintmax_t memory = cost::PeakGrowth([&] {
+            Player player(options);
+            const Belongings belongings;
+            player.Launch();
+            player.GoHome();
+            player.Enter(Player::Puzzle::Block);
+            player.Play(1);
+            player.GoHome();
+            player.Quit();
+            belongings.ExpectIntact();
+        });
+        Remark(fmt::format("{} {}", memory, ProcessorSeconds()));
     });
     Cost cost;
     if (!life.remarks.empty()) {

@@ -1,15 +1,12 @@
 // The game is killed, or its disk fills up, while it plays and saves. Its next run must find what it wrote.
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <csignal>
 
 #include "app/drive/monkey.h"
 #include "data/local_data.h"
 #include "engine/base/log.h"
 #include "events/daily/daily_challenge_save.h"
+#include "full_disk/full_disk.h"
 #include "platform/digest.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
@@ -29,7 +26,6 @@ std::vector<std::string> Watched() {
     watched.emplace_back(PROGRESS_FILE);
     return watched;
 }
-constexpr const char* BALLAST = "ballast";
 
 /// One content of one record or file, as "name digest".
 std::string Version(const std::string& name, std::string_view content) {
@@ -113,23 +109,6 @@ std::vector<std::string> Relaunch(int number, const fs::path& folder, const Oddi
     return life.remarks;
 }
 
-/// A small file system of the trial's own is really filled. On any other, a limit on the size of files stands in.
-void FillDisk(const fs::path& folder, int bytesLeft) {
-    constexpr uintmax_t SMALL_DISK = 16 << 20;
-
-    const fs::space_info space = fs::space(folder);
-    if (space.capacity > SMALL_DISK) {
-        const rlimit limit{static_cast<rlim_t>(bytesLeft), RLIM_INFINITY};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &limit);
-        return Count("by a limit on file sizes");
-    }
-    const int ballast = open((folder / BALLAST).c_str(), O_WRONLY | O_CREAT, S_IRUSR | S_IWUSR);
-    posix_fallocate(ballast, 0, static_cast<off_t>(space.available) - bytesLeft);
-    close(ballast);
-    Count("by a file system that is really full");
-}
-
 }  // namespace
 
 void KillTrial(int number, const fs::path& folder) {
@@ -187,9 +166,12 @@ void FullDiskTrial(int number, const fs::path& folder) {
         engine::Random random(number);
         const int bytesLeft = random.Value() < 0.5f ? 0 : random.Range(0, MOST_BYTES_LEFT);
         const bool isFullAtStart = random.Value() < 0.25f && !fs::is_empty(folder);
-        bool isFull = false;
+        // A small file system of the trial's own is really filled; on any other, a limit on file sizes stands in.
+        std::optional<FullDisk> full;
         const auto fill = [&] {
-            if (!std::exchange(isFull, true)) FillDisk(folder, bytesLeft);
+            if (full) return;
+            full.emplace(folder, bytesLeft);
+            Count(full->IsReal() ? "by a file system that is really full" : "by a limit on file sizes");
         };
         WatchWrites(random.Range(0, LATEST_WRITE), fill);
         if (isFullAtStart) fill();
@@ -209,7 +191,6 @@ void FullDiskTrial(int number, const fs::path& folder) {
     const auto end = std::ranges::find(victim.remarks, "end");
     history.insert(history.end(), victim.remarks.begin(), end);
 
-    fs::remove(folder / BALLAST);
     const std::vector<std::string> found = Relaunch(number, folder, oddity);
     if (!std::equal(found.begin(), found.end(), end + 1, victim.remarks.end())) {
         throw engine::Error("the relaunch does not find what the game took to be stored");

@@ -20,7 +20,7 @@ std::filesystem::path ProgressFile() {
     return platform::DataFolder() / "progress.gd";
 }
 
-bool WriteStore() {
+platform::Replaced WriteStore() {
     return platform::WriteFile(ProgressFile(), engine::ToJson(ProgressData::GetSharedProgressData()).ToCbor());
 }
 
@@ -158,5 +158,6 @@ ProgressData SaveLoadProgress::LoadGame2() {
 }
 
 void SaveLoadProgress::SaveGame() {
+    // Only where the earlier game stands: one in place until a loss of power is saved, and its sync has said so.
     if (!WriteStore()) throw engine::Error("cannot write " + ProgressFile().string());
 }

@@ -50,14 +50,13 @@ public:
             result = archive ? data::Accept(_target.filename(), *archive, check)
                              : Result{.refusal = "it could not be read back from the disk"};
         }
-        // A rename whose folder could not be synced has been made all the same, and has said so.
-        std::error_code absent;
-        if (result.bundle && !platform::ReplaceFile(_draft, _target) &&
-            fs::exists(fs::symlink_status(_draft, absent))) {
+        // One in place until a loss of power is there to be played, and has said so.
+        if (result.bundle && !platform::ReplaceFile(_draft, _target)) {
             result = {.refusal = "it could not take the place of the earlier one"};
         }
 
         // Now and not later, since the callback may start the same download again.
+        std::error_code absent;
         fs::remove(_draft, absent);
         _finished = true;
         return result;

@@ -13,6 +13,7 @@
 
 #include "engine/base/log.h"
 #include "platform/bundle.h"
+#include "platform/chosen_files.h"
 #include "platform/desktop/desktop.h"
 
 namespace platform {
@@ -110,18 +111,6 @@ std::vector<fs::path> FoldersOnTheWay(const fs::path& path) {
         folders.push_back(folder /= *part);
     }
     return folders;
-}
-
-std::string_view KindOf(mode_t mode) {
-    if (S_ISLNK(mode)) return "a link";
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a pipe";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "a device";
-}
-
-std::string NotAFile(mode_t mode) {
-    return fmt::format("it is {}, not a file", KindOf(mode));
 }
 
 /// Makes room in the data folder for a file or a folder of the game. Something else in its place is set aside.
@@ -259,12 +248,12 @@ std::optional<std::string> IntoTheDataFolder(const fs::path& path) {
     }
 }
 
-bool Fail(const fs::path& path, std::string_view reason) {
+Replaced Fail(const fs::path& path, std::string_view reason) {
     engine::log::Error("Cannot write {}: {}", path.string(), reason);
-    return false;
+    return Replaced::No;
 }
 
-bool Fail(const fs::path& path) {
+Replaced Fail(const fs::path& path) {
     return Fail(path, std::strerror(errno));
 }
 
@@ -351,19 +340,7 @@ fs::path DraftOf(const fs::path& path) {
 }
 
 std::optional<fs::path> FileToReplace(const fs::path& path, std::string& failure) {
-    struct stat status;
-    // What is not there yet is made; what cannot be looked at says why when it is written.
-    if (IsInDataFolder(path) || lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return path;
-    if (!S_ISLNK(status.st_mode)) {
-        failure = NotAFile(status.st_mode);
-        return std::nullopt;
-    }
-    std::error_code error;
-    fs::path file = fs::canonical(path, error);
-    if (!error && stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode)) return file;
-    failure = error ? "it is a link that leads to no file"
-                    : fmt::format("it is a link to {}, not to a file", KindOf(status.st_mode));
-    return std::nullopt;
+    return IsInDataFolder(path) ? path : FileOrLinkedFile(path, failure);
 }
 
 std::optional<fs::path> ChosenFileToReplace(const fs::path& path, std::string& failure) {
@@ -374,7 +351,7 @@ std::optional<fs::path> ChosenFileToReplace(const fs::path& path, std::string& f
     return FileToReplace(path, failure);
 }
 
-bool WriteFile(const fs::path& path, std::string_view content) {
+Replaced WriteFile(const fs::path& path, std::string_view content) {
     Storing()(path.native(), content);
     std::string failure;
     const std::optional<fs::path> target = FileToReplace(path, failure);
@@ -382,12 +359,12 @@ bool WriteFile(const fs::path& path, std::string_view content) {
     // Beside the file itself, so that the rename stays on its file system.
     const fs::path draft = DraftOf(*target);
     NewFile file(draft);
-    const bool written = file.Write(content) && file.Close() ? ReplaceFile(draft, *target) : Fail(path);
-    if (!written) unlink(draft.c_str());
-    return written;
+    const Replaced replaced = file.Write(content) && file.Close() ? ReplaceFile(draft, *target) : Fail(path);
+    if (!replaced) unlink(draft.c_str());
+    return replaced;
 }
 
-bool ReplaceFile(const fs::path& source, const fs::path& target) {
+Replaced ReplaceFile(const fs::path& source, const fs::path& target) {
     std::string failure;
     const std::optional<fs::path> file = FileToReplace(target, failure);
     if (!file) return Fail(target, failure);
@@ -395,7 +372,7 @@ bool ReplaceFile(const fs::path& source, const fs::path& target) {
     if (!Synchronise(source) || (IsInDataFolder(target) && !Clear(target, false))) return Fail(target);
     if (rename(source.c_str(), file->c_str()) != 0) return Fail(target);
     // Until its folder is synced, a loss of power can undo the rename, even once what relies on it has gone.
-    return SynchroniseFolder(FolderHolding(*file), *file);
+    return SynchroniseFolder(FolderHolding(*file), *file) ? Replaced::ForGood : Replaced::UntilAPowerCut;
 }
 
 bool Synchronise(const fs::path& path) {

@@ -670,8 +670,8 @@ private:
             Reopen();
             return Fail(fmt::format("{}, and they cannot be set aside", damage));
         }
-        // A rename whose folder could not be synced has still been made, and the new file is the one to go on with.
-        if ((!ReplaceFile(draft, _path) && Exists(draft)) || !Reopen()) return false;
+        // A new file in place until a loss of power is the one to go on with all the same.
+        if (!ReplaceFile(draft, _path) || !Reopen()) return false;
         constexpr std::string_view RENEWED = "a new file holds what the game had of them";
         engine::log::Error("The preferences are damaged ({}). {}", damage,
                            aside.empty() ? "A" + std::string(RENEWED.substr(1))
@@ -751,7 +751,8 @@ void CheckFiles(const fs::path& path) {
 }
 
 /// A kill can cut a renewal short. The draft is whole once the damaged database has gone aside, and its log is that
-/// database's.
+/// database's. A draft that cannot take its place holds all there is: the start does not go on without it, and the next
+/// one tries again.
 void TakeUpDraft(const fs::path& path) {
     const fs::path draft = DraftOf(path), log = path.string() + "-wal";
     std::error_code absent;
@@ -761,7 +762,12 @@ void TakeUpDraft(const fs::path& path) {
         return;
     }
     if (fs::symlink_status(log, absent).type() == fs::file_type::regular) SetAside(log);
-    ReplaceFile(draft, path);
+    if (!ReplaceFile(draft, path)) {
+        throw engine::Error(
+            fmt::format("cannot open {}: what the game had of the preferences is in {}, which cannot "
+                        "take its place",
+                        path.string(), draft.string()));
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/preferences.h"
 #include "support/console_capture.h"
+#include "support/disk_calls.h"
 
 using namespace blockpuzzle;
 
@@ -97,6 +98,45 @@ TEST_F(BlockSaves, AFileLargerThanTheGameWritesIsSetAsideUnread) {
                                                    "It is set aside as " +
                                                    file.string() + ".damaged-1"));
     EXPECT_FALSE(fs::exists(file));
+}
+
+// A game in place is saved, though its folder cannot be synced, and that is said once; a game that cannot take the
+// place of the earlier one is a failure, and the earlier one stays.
+TEST_F(BlockSaves, ASaveIsAFailureOnlyWhereTheEarlierGameStands) {
+    using Call = DiskCalls::Call;
+    Boot();
+    const fs::path file = platform::DataFolder() / "progress.gd";
+    ProgressData& store = ProgressData::GetSharedProgressData();
+    const struct {
+        Call fails;
+        bool isSaved;
+        std::string line;
+    } cases[] = {
+        {{DiskCalls::Kind::Sync, "."},
+         true,
+         fmt::format("Cannot sync {}: Input/output error, so {} may not last a loss of power",
+                     file.parent_path().string(), file.string())},
+        {{DiskCalls::Kind::Rename, "progress.gd.new", "progress.gd"},
+         false,
+         fmt::format("Cannot write {}: Input/output error", file.string())},
+    };
+    for (const auto& [fails, isSaved, line] : cases) {
+        store = {};
+        SaveLoadProgress::SaveGame();
+        app::StageBlockGame(Drawn("#"), {"#", "##"}, 5);
+        store.ProgressJourney = store.progressClassic;
+        DiskCalls disk(platform::DataFolder());
+        disk.fails = [&](const Call& call) { return call == fails; };
+        const std::vector<std::string> errors = ConsoleCapture::During(engine::log::Level::Error, [&] {
+            if (isSaved) {
+                EXPECT_NO_THROW(SaveLoadProgress::SaveGame());
+            } else {
+                EXPECT_THROW(SaveLoadProgress::SaveGame(), engine::Error);
+            }
+        });
+        EXPECT_THAT(errors, testing::ElementsAre(line));
+        EXPECT_EQ(SaveLoadProgress::LoadGame2(), isSaved ? store : ProgressData());
+    }
 }
 
 TEST_F(BlockSaves, MusicIsOffUntilSwitchedOnAndTheRatingPromptRestsForTheDay) {

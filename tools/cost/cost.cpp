@@ -1,4 +1,4 @@
-#include "support/cost.h"
+#include "cost/cost.h"
 
 #include <fcntl.h>
 #include <spawn.h>
