@@ -119,42 +119,6 @@ enum class Start {
     OldDaily,
 };
 
-/// The daily challenges of the folder's player and of the full months before, as one text in the old form. Three days
-/// of four are won and the fourth is under way, each with the boards of the folder's own day under way.
-std::string OldDailyText() {
-    constexpr int MONTHS = 2, WON_OF_FOUR = 3, TARGET = 400, REACHED = 250;
-
-    DailyChallengeSave kept;
-    engine::FromJson(engine::Json::Parse(DailyChallengeSave::StoredText()), kept);
-    const DailyChallengeData* played = nullptr;
-    for (const MonthYearChallenge& month : std::views::values(kept.MonthYearChallenges)) {
-        for (const DailyChallengeData& day : std::views::values(month.Data)) {
-            if (day.jDataCurrent && !day.IsNew()) played = &day;
-        }
-    }
-    if (!played) throw engine::Error("the folder has no daily challenge under way");
-
-    DailyChallengeSave old;
-    const engine::DateTime today = engine::wall::Today();
-    for (int back = MONTHS; back > 0; --back) {
-        const int index = today.Year() * 12 + today.Month() - 1 - back, year = index / 12, number = index % 12 + 1;
-        MonthYearChallenge& month = old.MonthYearChallenges[year * 100 + number];
-        month = {.DayMax = engine::DateTime::DaysInMonth(year, number), .Year = year, .Month = number};
-        for (int day = 1; day <= month.DayMax; ++day) {
-            const bool isWon = day % 4 < WON_OF_FOUR;
-            month.Data[day] = {.jDataInit = played->jDataInit,
-                               .jDataCurrent = isWon ? std::nullopt : played->jDataCurrent,
-                               .ScoreTarget = TARGET,
-                               .ScoreAchieved = isWon ? 0 : REACHED,
-                               .ScoreMultiCoeff = 1,
-                               .Date = engine::DateTime(year, number, day),
-                               .IsCompleted = isWon};
-        }
-    }
-    for (const auto& [key, month] : kept.MonthYearChallenges) old.MonthYearChallenges[key] = month;
-    return engine::ToJson(old).Set("$type", DailyChallengeSave::TYPE_NAME).Dump();
-}
-
 const Files& StartingFolder(Start start, const fs::path& folder) {
     static std::map<Start, Files> starts;
     if (starts.empty()) {
@@ -404,6 +368,40 @@ void TryEveryCut(int number, const fs::path& folder, const std::vector<Event>& e
 }
 
 }  // namespace
+
+std::string OldDailyText() {
+    constexpr int MONTHS = 2, WON_OF_FOUR = 3, TARGET = 400, REACHED = 250;
+
+    DailyChallengeSave kept;
+    engine::FromJson(engine::Json::Parse(DailyChallengeSave::StoredText()), kept);
+    const DailyChallengeData* played = nullptr;
+    for (const MonthYearChallenge& month : std::views::values(kept.MonthYearChallenges)) {
+        for (const DailyChallengeData& day : std::views::values(month.Data)) {
+            if (day.jDataCurrent && !day.IsNew()) played = &day;
+        }
+    }
+    if (!played) throw engine::Error("the folder has no daily challenge under way");
+
+    DailyChallengeSave old;
+    const engine::DateTime today = engine::wall::Today();
+    for (int back = MONTHS; back > 0; --back) {
+        const int index = today.Year() * 12 + today.Month() - 1 - back, year = index / 12, number = index % 12 + 1;
+        MonthYearChallenge& month = old.MonthYearChallenges[year * 100 + number];
+        month = {.DayMax = engine::DateTime::DaysInMonth(year, number), .Year = year, .Month = number};
+        for (int day = 1; day <= month.DayMax; ++day) {
+            const bool isWon = day % 4 < WON_OF_FOUR;
+            month.Data[day] = {.jDataInit = played->jDataInit,
+                               .jDataCurrent = isWon ? std::nullopt : played->jDataCurrent,
+                               .ScoreTarget = TARGET,
+                               .ScoreAchieved = isWon ? 0 : REACHED,
+                               .ScoreMultiCoeff = 1,
+                               .Date = engine::DateTime(year, number, day),
+                               .IsCompleted = isWon};
+        }
+    }
+    for (const auto& [key, month] : kept.MonthYearChallenges) old.MonthYearChallenges[key] = month;
+    return engine::ToJson(old).Set("$type", DailyChallengeSave::TYPE_NAME).Dump();
+}
 
 void PowerCutTrial(int number, const fs::path& folder) {
     constexpr int STARTS = 3;

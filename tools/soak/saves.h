@@ -54,6 +54,11 @@ std::string HeldText(const std::string& name);
 /// there, as a start begins it afresh.
 std::string StoredWhole(const std::string& name);
 
+/// The daily challenges of the folder's player and of the full months before, as one text in the form that the game
+/// kept them in before it kept them in rows. Three days of four are won and the fourth is under way, each with the
+/// boards of the folder's own day under way.
+std::string OldDailyText();
+
 /// Notes what a player would hate to lose from the stored records.
 class Belongings {
 public:
