@@ -794,8 +794,9 @@ TEST_F(PlatformTest, DamageMetInMeasuringTheRowsLosesOnlyTheRowThatItHit) {
 }
 
 // What the table's pages still hold stays the player's, whatever happened to the index: keys and values come from the
-// rows, a damaged page of the table costs only the rows below it, and one of the index costs none.
-TEST_F(PlatformTest, ADamagedPageOfThePreferencesCostsOnlyTheRowsBelowIt) {
+// rows, a damaged leaf of the table costs only the rows that it holds, and a page above the leaves or of the index
+// costs none.
+TEST_F(PlatformTest, ADamagedPageOfThePreferencesCostsOnlyTheRowsThatItHolds) {
     // Two rows a leaf, and more leaves than one page above them can list, so that the table has pages between its
     // root and its leaves. One value runs on over pages of its own.
     constexpr int ROWS = 1200;
@@ -834,16 +835,23 @@ TEST_F(PlatformTest, ADamagedPageOfThePreferencesCostsOnlyTheRowsBelowIt) {
              spoilKind(bytes, leaf);
              return Damage{.lost = trees.KeysBelow(leaf)};
          }},
+        // No look-up gets past these, but the leaves below them are whole.
         {"a page of the table above its leaves",
          [&](std::string& bytes) {
-             const uint32_t page = trees.Children(BTrees::TABLE_ROOT).front();
-             spoilKind(bytes, page);
-             return Damage{.lost = trees.KeysBelow(page)};
+             spoilKind(bytes, trees.Children(BTrees::TABLE_ROOT).front());
+             return Damage{};
          }},
         {"the root of the table",
          [&](std::string& bytes) {
              spoilKind(bytes, BTrees::TABLE_ROOT);
-             return Damage{.lost = trees.KeysBelow(BTrees::TABLE_ROOT)};
+             return Damage{};
+         }},
+        {"the root of the table, and a leaf below it",
+         [&](std::string& bytes) {
+             spoilKind(bytes, BTrees::TABLE_ROOT);
+             const uint32_t leaf = tableLeaves[tableLeaves.size() / 4];
+             spoilKind(bytes, leaf);
+             return Damage{.lost = trees.KeysBelow(leaf)};
          }},
         {"a page that a long value runs on to",
          [&](std::string& bytes) {
@@ -919,6 +927,38 @@ TEST_F(PlatformTest, ADamagedPageOfThePreferencesCostsOnlyTheRowsBelowIt) {
         }
         EXPECT_TRUE(ReadFile(file.string() + ".damaged-1") == bytes) << what;
     }
+}
+
+// A run that was killed leaves its last writes in the log, which a read of the leaves past damage takes as SQLite does.
+TEST_F(PlatformTest, RowsPastADamagedPageAreReadAsTheLogLeavesThem) {
+    constexpr int ROWS = 1200;
+    const auto keyOf = [](int row) { return fmt::format("key {:04}", row); };
+    Open();
+    prefs::Batch batch;
+    for (int row = 0; row < ROWS; ++row) batch.SetString(keyOf(row), std::string(1900, 'v'));
+    ASSERT_TRUE(batch.Commit());
+    Open();
+    // In the log alone: a new row in the last leaf, and a row of the first leaf deleted, which its earlier copy in
+    // the file still holds.
+    prefs::SetString("logged", "since the last checkpoint");
+    prefs::DeleteKey(keyOf(0));
+    const fs::path file = folder / "preferences.db", log = file.string() + "-wal";
+    const std::string killed = ReadFile(file).value(), logged = ReadFile(log).value();
+    ASSERT_FALSE(logged.empty());
+    session.reset();
+
+    std::string bytes = killed;
+    ASSERT_EQ(BTrees(bytes).Kind(BTrees::TABLE_ROOT), BTrees::TABLE_INTERIOR);
+    bytes[BTrees::At(BTrees::TABLE_ROOT)] = 0;
+    fs::remove(file);
+    WriteFile(file, bytes);
+    WriteFile(log, logged);
+    const std::vector<std::string> errors = ConsoleCapture::During(engine::log::Level::Error, [&] { Open(); });
+    EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("the table cannot be read")));
+    EXPECT_EQ(prefs::GetString("logged"), "since the last checkpoint");
+    EXPECT_FALSE(prefs::HasKey(keyOf(0)));
+    EXPECT_EQ(prefs::KeysStartingWith("key ").size(), ROWS - 1u);
+    EXPECT_EQ(prefs::GetString(keyOf(ROWS - 1)), std::string(1900, 'v'));
 }
 
 TEST_F(PlatformTest, RemovingAFileAnswersWhetherNoneIsLeftThere) {

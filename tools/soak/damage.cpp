@@ -384,9 +384,21 @@ Comparison::Comparison(const std::string& sound, const std::string& damaged, con
         const size_t start = layout.Start(page);
         if (sound.compare(start, layout.PageBytes(), damaged, start, layout.PageBytes()) != 0) pages.insert(page);
     }
+    // The game reads the rows below a damaged page of the table above its leaves from the leaves, under the keys that
+    // the index gives them: such a page reaches a row only where the index is damaged too.
+    const auto isOf = [&](int page, std::initializer_list<Layout::PageKind> kinds) {
+        const auto kind = layout.Kinds().find(page);
+        return kind != layout.Kinds().end() && std::ranges::count(kinds, kind->second) != 0;
+    };
+    const bool isIndexWhole = std::ranges::none_of(pages, [&](int page) {
+        return isOf(page, {Layout::IndexInterior, Layout::IndexLeaf});
+    });
+    const auto reaches = [&](int page) {
+        return pages.contains(page) && !(isIndexWhole && isOf(page, {Layout::TableInterior}));
+    };
     std::vector<int64_t> hit;
     for (const Layout::Row& row : layout.Rows()) {
-        if (std::ranges::none_of(row.pages, [&](int page) { return pages.contains(page); })) continue;
+        if (std::ranges::none_of(row.pages, reaches)) continue;
         _hit.insert(row.key);
         hit.push_back(row.rowid);
     }
@@ -394,7 +406,7 @@ Comparison::Comparison(const std::string& sound, const std::string& damaged, con
         const auto kind = layout.Kinds().find(page);
         std::vector<std::string> keys;
         for (const Layout::Row& row : layout.Rows()) {
-            if (std::ranges::count(row.pages, page) != 0) keys.push_back(Named(row.key, folder));
+            if (std::ranges::count(row.pages, page) != 0 && reaches(page)) keys.push_back(Named(row.key, folder));
         }
         const char* what = kind != layout.Kinds().end() ? NameOf(kind->second)
                            : !keys.empty()              ? "a page that a value overflows into"

@@ -20,6 +20,7 @@
 
 #include "engine/base/log.h"
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/leaf_pages.h"
 #include "platform/files.h"
 
 namespace platform {
@@ -108,9 +109,10 @@ private:
 using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 using Values = std::map<std::string, Value, std::less<>>;
 
-/// The data folder is ours alone. Not sharing spares the log its index file, for which a full disk has no room.
+/// The data folder is ours alone. Not sharing spares the log its index file, for which a full disk has no room. What
+/// is deleted is overwritten, so that a row read from the leaves past damage is never an earlier copy of itself.
 constexpr const char* LASTING[] = {"PRAGMA locking_mode = EXCLUSIVE", "PRAGMA journal_mode = WAL",
-                                   "PRAGMA synchronous = NORMAL"};
+                                   "PRAGMA synchronous = NORMAL", "PRAGMA secure_delete = ON"};
 /// A draft that fails is thrown away, and one that is finished is made to last as a whole.
 constexpr const char* DRAFT[] = {"PRAGMA journal_mode = OFF", "PRAGMA synchronous = OFF"};
 
@@ -525,7 +527,23 @@ private:
         for (const int64_t id : std::views::values(astray)) {
             if (!std::ranges::binary_search(rows.listed, id)) unreached.push_back(id);
         }
+        // The index names rows that a walk of the table that met no damage did not list.
+        if (!unreached.empty() && rows.faults.empty()) {
+            rows.faults.push_back(
+                fmt::format("a walk of the table misses {} of the rows that the index names", unreached.size()));
+        }
         ReadEach(unreached, read);
+        // Damage to a page above the leaves cuts short every look-up of the rows below it, which its leaves may still
+        // hold whole. The index names them, and a row is taken from a leaf only under the key that it leads to.
+        std::map<int64_t, std::string> wanted;
+        for (const auto& [key, id] : astray) {
+            if (!read.contains(id) && !_values.contains(key) &&
+                std::ranges::find(rows.refused, id) == rows.refused.end())
+                wanted.emplace(id, key);
+        }
+        for (auto& [id, row] : desktop::RowsInLeaves(_path, wanted, most_bytes::PREFERENCE)) {
+            Keep(read, id, std::move(row.key), std::move(row.value));
+        }
 
         std::set<std::string_view> lost;
         std::set<int64_t> misled;  // rows that the index leads another key to
